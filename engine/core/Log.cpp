@@ -21,17 +21,26 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
   switch (level) {
-    case LogLevel::Warning: return "warning: ";
-    case LogLevel::Error: return "error: ";
-    default: return "";
+    case LogLevel::Warning:
+      return "warning: ";
+    case LogLevel::Error:
+      return "error: ";
+    default:
+      return "";
   }
 }
 
 }  // namespace
 
-void Log::Message(const std::string& text) { Write(LogLevel::Message, text); }
-void Log::Warning(const std::string& text) { Write(LogLevel::Warning, text); }
-void Log::Error(const std::string& text) { Write(LogLevel::Error, text); }
+void Log::Message(const std::string& text) {
+  Write(LogLevel::Message, text);
+}
+void Log::Warning(const std::string& text) {
+  Write(LogLevel::Warning, text);
+}
+void Log::Error(const std::string& text) {
+  Write(LogLevel::Error, text);
+}
 
 void Log::Write(LogLevel level, const std::string& text) {
   LogState& state = State();
@@ -55,9 +64,13 @@ bool Log::OpenFile(const std::filesystem::path& path) {
   return true;
 }
 
-void Log::CloseFile() { State().file.close(); }
+void Log::CloseFile() {
+  State().file.close();
+}
 
-void Log::SetEchoMessages(bool echo) { State().echoMessages = echo; }
+void Log::SetEchoMessages(bool echo) {
+  State().echoMessages = echo;
+}
 
 int Log::AddListener(Listener listener) {
   LogState& state = State();
@@ -65,6 +78,8 @@ int Log::AddListener(Listener listener) {
   return state.nextHandle++;
 }
 
-void Log::RemoveListener(int handle) { State().listeners.erase(handle); }
+void Log::RemoveListener(int handle) {
+  State().listeners.erase(handle);
+}
 
 }  // namespace Engine

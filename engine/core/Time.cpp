@@ -2,7 +2,9 @@
 
 namespace Engine {
 
-void Time::SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+void Time::SetTimeScale(float scale) {
+  timeScale_ = scale < 0 ? 0 : scale;
+}
 
 void Time::BeginFrame(float unscaledSeconds) {
   if (unscaledSeconds < 0) unscaledSeconds = 0;

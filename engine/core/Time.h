@@ -7,12 +7,12 @@ namespace Engine {
 class Time {
  public:
   static float time() { return static_cast<float>(time_); }  // scaled seconds since start, at frame start
-  static float deltaTime() { return deltaTime_; }          // scaled seconds of the current frame
+  static float deltaTime() { return deltaTime_; }            // scaled seconds of the current frame
   static float unscaledTime() { return static_cast<float>(unscaledTime_); }  // real seconds, at frame start
   static float unscaledDeltaTime() { return unscaledDt_; }  // real seconds of the current frame
-  static float timeScale() { return timeScale_; }          // = 1, 0 freezes game time
-  static int frameCount() { return frameCount_; }          // frames begun so far
-  static void SetTimeScale(float scale);                   // negative values are clamped to 0
+  static float timeScale() { return timeScale_; }           // = 1, 0 freezes game time
+  static int frameCount() { return frameCount_; }           // frames begun so far
+  static void SetTimeScale(float scale);                    // negative values are clamped to 0
 
   // Runtime only: begins a frame that lasted `unscaledSeconds` of real time.
   static void BeginFrame(float unscaledSeconds);

@@ -1,0 +1,40 @@
+#include "app/App.h"
+
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Runtime.h"
+
+namespace {
+
+Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
+  Engine::RuntimeOptions runtime;
+  runtime.dataFolder = options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
+  runtime.seed = options.seedGiven ? options.seed : 1;
+  runtime.realTime = !options.headless;
+  return runtime;
+}
+
+}  // namespace
+
+int RunApp(int argc, char** argv) {
+  const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "sticker-room: %s\n\n%s", parsed.error.c_str(), Usage().c_str());
+    return 2;
+  }
+  const AppOptions& options = parsed.options;
+  if (options.help) {
+    std::printf("%s", Usage().c_str());
+    return 0;
+  }
+  if (options.version) {
+    std::printf("sticker-room %s\n", STICKER_ROOM_VERSION);
+    return 0;
+  }
+  Engine::Runtime runtime(RuntimeOptionsFor(options));
+  runtime.Run(options.frames);
+  return 0;
+}

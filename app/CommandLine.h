@@ -1,0 +1,39 @@
+// Every flag of the executable, parsed in one place. An unknown flag or a bad value is an error that
+// names it; the caller prints the error and the usage and exits with code 2.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct AppOptions {
+  std::filesystem::path dataDir;  // empty: the default data folder
+  bool headless = false;
+  int frames = 0;  // 0: run until quit
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  int width = 540;
+  int height = 960;
+  bool vsync = true;
+  std::filesystem::path screenshot;
+  std::string demo;  // "render" or "ui"
+  bool checkContent = false;
+  std::filesystem::path remoteConfig;
+  std::string consent;  // "applies", "not-applies", "unknown"
+  std::string ads;      // "ok", "fail", "no-reward"
+  int autoplay = 0;
+  float speed = 1;
+  std::filesystem::path shotsDir;
+  bool help = false;
+  bool version = false;
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // empty when the command line is valid
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();

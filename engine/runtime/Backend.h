@@ -1,0 +1,28 @@
+// What the runtime needs of a platform: the window and its events, drawing, and a real clock.
+// The null backend runs with no window, GPU or sound card; the windowed one lives in engine/backend/.
+#pragma once
+
+namespace Engine {
+
+class Scene;
+
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  // Turns the platform's pending events into queued input; false once the player asked to quit.
+  virtual bool PollEvents() = 0;
+  // Draws the scene's frame and presents it.
+  virtual void Present(Scene& scene) = 0;
+  // Seconds of real time since some fixed moment, for the frame's length in real-time runs.
+  virtual double Now() const = 0;
+};
+
+// No window, no drawing: PollEvents never asks to quit and Present does nothing.
+class NullBackend final : public Backend {
+ public:
+  bool PollEvents() override { return true; }
+  void Present(Scene&) override {}
+  double Now() const override { return 0; }
+};
+
+}  // namespace Engine

@@ -1,0 +1,76 @@
+#include "engine/runtime/Runtime.h"
+
+#include <algorithm>
+
+#include "engine/core/DataFolder.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+
+namespace Engine {
+namespace {
+
+std::filesystem::path StorePath(const std::filesystem::path& folder) {
+  if (folder.empty() || !EnsureFolder(folder)) return ":memory:";
+  return folder / "save.db";
+}
+
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
+    : options_(std::move(options)), backend_(backend ? std::move(backend) : std::make_unique<NullBackend>()) {
+  Time::Reset();
+  Input::Reset();
+  Random::Seed(options_.seed);
+  const std::filesystem::path storePath = StorePath(options_.dataFolder);
+  if (storePath != ":memory:") Log::OpenFile(options_.dataFolder / "game.log");
+  store_ = std::make_unique<KeyValueStore>(storePath);
+  KeyValueStore::SetCurrent(store_.get());
+  scene_ = std::make_unique<Scene>();
+}
+
+Runtime::~Runtime() {
+  scene_.reset();
+  store_->Flush();
+  KeyValueStore::SetCurrent(nullptr);
+  Log::CloseFile();
+}
+
+void Runtime::LoadScene() {
+  reloadRequested_ = false;
+  scene_->Clear();
+  if (sceneLoader_) sceneLoader_(*scene_);
+}
+
+void Runtime::Step(float unscaledSeconds) {
+  if (reloadRequested_) LoadScene();
+  Time::BeginFrame(unscaledSeconds);
+  Input::BeginFrame();
+  scene_->Update();
+  scene_->ResumeRoutines();
+  scene_->LateUpdate();
+  backend_->Present(*scene_);
+  scene_->EndFrame();
+}
+
+int Runtime::Run(int frames) {
+  int run = 0;
+  double last = backend_->Now();
+  while ((frames <= 0 || run < frames) && !quitRequested_) {
+    if (!backend_->PollEvents()) break;
+    float step = options_.fixedStep;
+    if (options_.realTime) {
+      const double now = backend_->Now();
+      // A stall (a breakpoint, a dragged window) counts as at most a third of a second of play.
+      step = static_cast<float>(std::clamp(now - last, 0.0, 1.0 / 3.0));
+      last = now;
+    }
+    Step(step);
+    ++run;
+  }
+  store_->Flush();
+  return run;
+}
+
+}  // namespace Engine

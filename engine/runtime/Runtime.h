@@ -1,0 +1,56 @@
+// The engine of one run: the data folder, the log file, the store, the scene and the frame loop.
+// One frame is: clock, input, Update, routines, LateUpdate, drawing, end-of-frame routines, destruction.
+// Tests build one with a memory store and step it by hand with an explicit delta time.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "engine/runtime/Backend.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace Engine {
+
+struct RuntimeOptions {
+  std::filesystem::path dataFolder;  // empty: nothing is written to disk (memory store, no log file)
+  uint64_t seed = 0;                 // the random generator's seed
+  float fixedStep = 1.0f / 60.0f;    // seconds per frame for Run() when the backend has no real clock
+  bool realTime = false;             // Run() measures frames with the backend's clock
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend = nullptr);
+  ~Runtime();
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+
+  Scene& scene() { return *scene_; }
+  KeyValueStore& store() { return *store_; }
+  const RuntimeOptions& options() const { return options_; }
+
+  // One frame that lasted `unscaledSeconds` of real time.
+  void Step(float unscaledSeconds);
+  // Frames until `frames` have run (0: until quit), then flushes the store. Returns the frames run.
+  int Run(int frames);
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  // Builds the scene afresh at the next frame boundary with `loader` (set by the app).
+  void SetSceneLoader(std::function<void(Scene&)> loader) { sceneLoader_ = std::move(loader); }
+  void ReloadScene() { reloadRequested_ = true; }
+  void LoadScene();
+
+ private:
+  RuntimeOptions options_;
+  std::unique_ptr<Backend> backend_;
+  std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<Scene> scene_;
+  std::function<void(Scene&)> sceneLoader_;
+  bool quitRequested_ = false;
+  bool reloadRequested_ = false;
+};
+
+}  // namespace Engine

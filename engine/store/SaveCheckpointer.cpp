@@ -1,0 +1,58 @@
+#include "engine/store/SaveCheckpointer.h"
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+namespace Engine {
+namespace {
+
+constexpr int kWritesPerCheckpoint = 200;
+constexpr auto kQuietDelay = std::chrono::milliseconds(500);
+
+}  // namespace
+
+SaveCheckpointer::SaveCheckpointer(std::filesystem::path path) : path_(std::move(path)) {
+  worker_ = std::thread([this] { Work(); });
+}
+
+SaveCheckpointer::~SaveCheckpointer() {
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    stopping_ = true;
+  }
+  wake_.notify_one();
+  worker_.join();
+}
+
+void SaveCheckpointer::NoteWrite() {
+  bool batchFull = false;
+  {
+    std::lock_guard<std::mutex> lock(mutex_);
+    batchFull = ++pendingWrites_ >= kWritesPerCheckpoint;
+  }
+  if (batchFull) wake_.notify_one();
+}
+
+void SaveCheckpointer::Work() {
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+    sqlite3_close(db);
+    return;  // the store still checkpoints when it is flushed
+  }
+  sqlite3_busy_timeout(db, 50);
+  std::unique_lock<std::mutex> lock(mutex_);
+  while (!stopping_) {
+    wake_.wait_for(lock, kQuietDelay, [this] { return stopping_ || pendingWrites_ >= kWritesPerCheckpoint; });
+    if (stopping_ || pendingWrites_ == 0) continue;
+    pendingWrites_ = 0;
+    lock.unlock();
+    // Passive: copies what it can without blocking the game's writes.
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    lock.lock();
+  }
+  lock.unlock();
+  sqlite3_close(db);
+}
+
+}  // namespace Engine
