@@ -1,0 +1,155 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <random>
+
+namespace Engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+class KeyValueStoreTest : public ::testing::Test {
+ protected:
+  KeyValueStoreTest() {
+    folder = fs::temp_directory_path() / ("sticker-room-store-" + std::to_string(getpid()) + "-" +
+                                          std::to_string(std::random_device{}()));
+    fs::create_directories(folder);
+    path = folder / "save.db";
+  }
+  ~KeyValueStoreTest() override { fs::remove_all(folder); }
+
+  std::vector<fs::path> MovedAside() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      if (entry.path().filename().string().find("save.db.damaged-") == 0) found.push_back(entry.path());
+    }
+    return found;
+  }
+
+  fs::path folder, path;
+};
+
+TEST_F(KeyValueStoreTest, ValuesRoundTripAndSurviveReopening) {
+  {
+    KeyValueStore store(path);
+    store.SetInt("STICKER_PACK_INDEX", 7);
+    store.SetFloat("CONSUMABLE_coins_UNITS", 25.5f);
+    store.SetString("SURFACE_STATERoom1", R"({"stickers":["Cat"]})");
+    store.SetInt("STICKER_PACK_INDEX", -3);  // overwritten in place
+  }
+  KeyValueStore store(path);
+  EXPECT_EQ(store.GetInt("STICKER_PACK_INDEX"), -3);
+  EXPECT_EQ(store.GetFloat("CONSUMABLE_coins_UNITS"), 25.5f);
+  EXPECT_EQ(store.GetString("SURFACE_STATERoom1"), R"({"stickers":["Cat"]})");
+  EXPECT_TRUE(store.movedAsidePath().empty());
+}
+
+TEST_F(KeyValueStoreTest, MissingKeysAndOtherTypesGiveTheDefault) {
+  KeyValueStore store(":memory:");
+  store.SetFloat("f", 1.5f);
+  store.SetString("s", "12");
+  store.SetInt("i", 4);
+  EXPECT_EQ(store.GetInt("absent"), 0);
+  EXPECT_EQ(store.GetInt("absent", 9), 9);
+  EXPECT_EQ(store.GetString("absent"), "");
+  EXPECT_EQ(store.GetInt("f", -1), -1);
+  EXPECT_EQ(store.GetInt("s", -1), -1);
+  EXPECT_EQ(store.GetFloat("i", 2.0f), 2.0f);
+  EXPECT_EQ(store.GetString("i", "none"), "none");
+  EXPECT_TRUE(store.HasKey("f"));
+  EXPECT_FALSE(store.HasKey("absent"));
+}
+
+TEST_F(KeyValueStoreTest, KeysAndValuesCannotChangeTheQuery) {
+  KeyValueStore store(":memory:");
+  const std::string hostile = "x'); DELETE FROM kv; --";
+  store.SetString("keep", "1");
+  store.SetString(hostile, hostile);
+  EXPECT_EQ(store.GetString(hostile), hostile);
+  EXPECT_EQ(store.GetString("keep"), "1");
+  const std::string withNul("a\0b", 3);
+  store.SetString("nul", withNul);
+  EXPECT_EQ(store.GetString("nul"), withNul);
+}
+
+TEST_F(KeyValueStoreTest, DeleteAllClearsEveryKey) {
+  KeyValueStore store(path);
+  store.SetInt("a", 1);
+  store.SetString("b", "x");
+  store.DeleteAll();
+  store.Flush();
+  EXPECT_FALSE(store.HasKey("a"));
+  EXPECT_FALSE(store.HasKey("b"));
+}
+
+TEST_F(KeyValueStoreTest, ADamagedSaveIsMovedAsideAndAFreshOneUsed) {
+  for (const std::string& garbage : {std::string("this is not a database"), std::string(8192, '\x5a')}) {
+    { std::ofstream(path, std::ios::binary) << garbage; }
+    KeyValueStore store(path);
+    ASSERT_EQ(MovedAside().size(), 1u);
+    EXPECT_EQ(store.movedAsidePath(), MovedAside().front());
+    std::ifstream kept(MovedAside().front(), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);  // never overwritten
+    store.SetInt("fresh", 1);
+    EXPECT_EQ(store.GetInt("fresh"), 1);
+    fs::remove(MovedAside().front());
+  }
+}
+
+TEST_F(KeyValueStoreTest, ACorruptPageFailsTheIntegrityCheckAndIsMovedAside) {
+  {
+    KeyValueStore store(path);
+    for (int i = 0; i < 2000; ++i) store.SetString("key" + std::to_string(i), std::string(100, 'v'));
+    store.Flush();
+  }
+  {
+    // Scribble over the middle of the file, past the header, as a bad sector would.
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(static_cast<std::streamoff>(fs::file_size(path) / 2));
+    const std::string noise(4096, '\x13');
+    file.write(noise.data(), static_cast<std::streamsize>(noise.size()));
+  }
+  KeyValueStore store(path);
+  EXPECT_EQ(MovedAside().size(), 1u);
+  EXPECT_FALSE(store.HasKey("key1"));
+}
+
+// A writer killed at a random moment leaves a store that opens cleanly and holds every write it saw
+// complete.
+TEST_F(KeyValueStoreTest, AWriterKilledMidWriteLosesNoCompletedWrite) {
+  for (int run = 0; run < 5; ++run) {
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(pipeFds[0]);
+      KeyValueStore store(path);
+      for (int32_t i = 1;; ++i) {
+        store.SetInt("counter", i);
+        store.SetString("text" + std::to_string(i % 50), std::string(static_cast<size_t>(i % 300), 'x'));
+        if (write(pipeFds[1], &i, sizeof i) != sizeof i) _exit(1);
+      }
+    }
+    close(pipeFds[1]);
+    int32_t confirmed = 0, value = 0;
+    const int target = 200 + run * 300;
+    while (confirmed < target && read(pipeFds[0], &value, sizeof value) == sizeof value) confirmed = value;
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    close(pipeFds[0]);
+
+    KeyValueStore store(path);
+    EXPECT_TRUE(store.movedAsidePath().empty()) << "run " << run;
+    EXPECT_GE(store.GetInt("counter"), confirmed) << "run " << run;
+  }
+}
+
+}  // namespace
+}  // namespace Engine
