@@ -1,0 +1,35 @@
+#include "platform/AnalyticsLog.h"
+
+#include <fstream>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+nlohmann::json ParamsObject(const AnalyticsParams& params) {
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& [key, value] : params) {
+    std::visit([&](const auto& typed) { object[key] = typed; }, value);
+  }
+  return object;
+}
+
+}  // namespace
+
+AnalyticsLog::AnalyticsLog(std::filesystem::path file) : file_(std::move(file)) {}
+
+void AnalyticsLog::Append(const std::string& event, const AnalyticsParams& params) {
+  nlohmann::json line = nlohmann::json::object();
+  line["event"] = event;
+  line["params"] = ParamsObject(params);
+  events_.push_back(line);
+  if (file_.empty()) return;
+  // Opened per event so that every line is on disk even if the run is killed.
+  std::ofstream out(file_, std::ios::app);
+  out << line.dump() << '\n';
+  if (!out && !reportedWriteFailure_) {
+    reportedWriteFailure_ = true;
+    Engine::Log::Error("Cannot append analytics to " + file_.string() +
+                       ": check that the data folder is writable");
+  }
+}

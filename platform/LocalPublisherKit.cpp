@@ -1,0 +1,135 @@
+#include "platform/LocalPublisherKit.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+constexpr int kAdFailedByChoice = 1;  // --ads fail
+constexpr int kAdAlreadyShowing = 2;
+
+std::string ConsentName(ConsentStatus status) {
+  switch (status) {
+    case ConsentStatus::NotSet:
+      return "not set";
+    case ConsentStatus::Applies:
+      return "applies";
+    case ConsentStatus::DoesNotApply:
+      return "does not apply";
+    case ConsentStatus::Unknown:
+      return "unknown";
+  }
+  return "unknown";
+}
+
+}  // namespace
+
+void LocalPublisherKit::Awake() {
+  analytics_ = AnalyticsLog(settings.dataFolder.empty() ? std::filesystem::path()
+                                                        : settings.dataFolder / "analytics.jsonl");
+  remoteConfig_.emplace(RemoteConfigPath());
+  pacing_ = InterstitialPacing(settings.firstInterstitialAfter, settings.interstitialInterval);
+  PublisherKit::SetCurrent(this);
+}
+
+void LocalPublisherKit::OnDestroy() {
+  if (&PublisherKit::Current() == this) PublisherKit::SetCurrent(nullptr);
+}
+
+std::filesystem::path LocalPublisherKit::RemoteConfigPath() const {
+  if (!settings.remoteConfigFile.empty()) return settings.remoteConfigFile;
+  if (settings.dataFolder.empty()) return {};
+  const std::filesystem::path inData = settings.dataFolder / "remote-config.json";
+  // A data folder without the file is the usual case: the values keep their defaults.
+  return std::filesystem::exists(inData) ? inData : std::filesystem::path();
+}
+
+void LocalPublisherKit::Update() {
+  clock_ += Engine::Time::unscaledDeltaTime();
+  if (!initialized_ && clock_ >= settings.initializeDelay) FinishInitializing();
+  overlay_.Tick(Engine::Time::unscaledDeltaTime());
+  if (settings.autoCloseAds && overlay_.CanClose()) overlay_.Close();
+}
+
+void LocalPublisherKit::FinishInitializing() {
+  initialized_ = true;
+  Engine::Log::Message("Publisher kit initialised");
+  // Moved out first: an action may ask for more callbacks, which now run at once.
+  std::vector<std::function<void()>> actions = std::move(pendingActions_);
+  pendingActions_.clear();
+  for (auto& action : actions) action();
+}
+
+void LocalPublisherKit::RunWhenInitialized(std::function<void()> action) {
+  if (!action) return;
+  if (initialized_) {
+    action();
+  } else {
+    pendingActions_.push_back(std::move(action));
+  }
+}
+
+void LocalPublisherKit::LoadRemoteValue(const std::string& name, int32_t& value) {
+  if (!remoteConfig_) remoteConfig_.emplace(RemoteConfigPath());
+  remoteConfig_->Load(name, value);
+}
+
+bool LocalPublisherKit::RefuseAd(AdShowRequest& request, AdKind kind) {
+  if (settings.ads == AdOutcome::Fail) {
+    request.OnAdFailedToDisplay.Invoke(LocalAdOverlay::AdUnitId(kind), kAdFailedByChoice);
+    return true;
+  }
+  if (overlay_.IsShowing()) {
+    request.OnAdFailedToDisplay.Invoke(LocalAdOverlay::AdUnitId(kind), kAdAlreadyShowing);
+    return true;
+  }
+  return false;
+}
+
+void LocalPublisherKit::ShowInterstitial(AdShowRequest& request, int level) {
+  if (!pacing_.Allows(clock_)) {
+    Engine::Log::Message("Interstitial not shown: too soon after the start or the previous one");
+    return;
+  }
+  if (RefuseAd(request, AdKind::Interstitial)) return;
+  pacing_.NoteShown(clock_);
+  overlay_.Open(AdKind::Interstitial, request, level, settings.adCountdown, false);
+}
+
+void LocalPublisherKit::ShowRewarded(AdShowRequest& request, int level) {
+  if (RefuseAd(request, AdKind::Rewarded)) return;
+  overlay_.Open(AdKind::Rewarded, request, level, settings.adCountdown, settings.ads == AdOutcome::Ok);
+}
+
+ConsentStatus LocalPublisherKit::GetConsentStatus() const {
+  if (!initialized_ || clock_ < settings.initializeDelay + settings.consentDelay)
+    return ConsentStatus::NotSet;
+  return settings.consent;
+}
+
+void LocalPublisherKit::InitializeConsent(ConsentStatus status) {
+  initializedConsent_ = status;
+  Engine::Log::Message("Publisher kit consent initialised: " + ConsentName(status));
+}
+
+void LocalPublisherKit::ShowConsentDialog() {
+  Engine::Log::Message("Consent and privacy: consent status " + ConsentName(GetConsentStatus()));
+}
+
+void LocalPublisherKit::ShowDebugger() {
+  Engine::Log::Message("Publisher kit debugger: initialised " + std::string(initialized_ ? "yes" : "no") +
+                       ", consent " + ConsentName(GetConsentStatus()) + ", play time " +
+                       std::to_string(static_cast<int>(clock_)) + " s");
+}
+
+void LocalPublisherKit::LogEvent(const std::string& name, const AnalyticsParams& params) {
+  analytics_.Append(name, params);
+}
+
+void LocalPublisherKit::LogLevelStarted(int level) {
+  analytics_.Append("level_started", {{"level", level}});
+}
+
+void LocalPublisherKit::LogLevelComplete(const std::string& level) {
+  analytics_.Append("level_complete", {{"level", level}});
+}

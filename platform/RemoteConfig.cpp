@@ -1,0 +1,51 @@
+#include "platform/RemoteConfig.h"
+
+#include <fstream>
+#include <limits>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+nlohmann::json ReadObject(const std::filesystem::path& file) {
+  if (file.empty()) return nlohmann::json::object();
+  std::ifstream in(file);
+  if (!in) {
+    Engine::Log::Warning("No remote config at " + file.string() + ": remote values keep their defaults");
+    return nlohmann::json::object();
+  }
+  nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  if (parsed.is_discarded() || !parsed.is_object()) {
+    Engine::Log::Error("Remote config " + file.string() +
+                       " is not a JSON object: write it as {\"name\": integer, ...}");
+    return nlohmann::json::object();
+  }
+  return parsed;
+}
+
+bool IsInt32(const nlohmann::json& value) {
+  if (!value.is_number_integer()) return false;
+  const int64_t number = value.get<int64_t>();
+  if (value.is_number_unsigned() && value.get<uint64_t>() > std::numeric_limits<int32_t>::max()) return false;
+  return number >= std::numeric_limits<int32_t>::min() && number <= std::numeric_limits<int32_t>::max();
+}
+
+}  // namespace
+
+RemoteConfig::RemoteConfig(std::filesystem::path file) : file_(std::move(file)), values_(ReadObject(file_)) {}
+
+void RemoteConfig::Load(const std::string& name, int32_t& value) const {
+  const auto found = values_.find(name);
+  if (found == values_.end()) {
+    Engine::Log::Warning("Remote value '" + name + "' is absent: it stays " + std::to_string(value) +
+                         " (add it to " +
+                         (file_.empty() ? std::string("the remote config") : file_.string()) + ")");
+    return;
+  }
+  if (!IsInt32(*found)) {
+    Engine::Log::Warning("Remote value '" + name + "' is not an integer (" + found->dump() + "): it stays " +
+                         std::to_string(value));
+    return;
+  }
+  value = found->get<int32_t>();
+}
