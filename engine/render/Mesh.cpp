@@ -1,0 +1,154 @@
+#include "engine/render/Mesh.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Engine {
+namespace {
+
+// One face of a box: its outward normal and the two axes that span it (u to the right, v up).
+struct Face {
+  vec3 normal, u, v;
+};
+
+constexpr std::array<Face, 6> kBoxFaces{{
+    {{0, 0, -1}, {1, 0, 0}, {0, 1, 0}},   // front, facing a camera that looks along +z
+    {{0, 0, 1}, {-1, 0, 0}, {0, 1, 0}},   // back
+    {{1, 0, 0}, {0, 0, 1}, {0, 1, 0}},    // right
+    {{-1, 0, 0}, {0, 0, -1}, {0, 1, 0}},  // left
+    {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},    // top
+    {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},  // bottom
+}};
+
+}  // namespace
+
+void Mesh::SetVertices(std::vector<vec3> vertices) {
+  vertices_ = std::move(vertices);
+  Changed();
+}
+
+void Mesh::SetNormals(std::vector<vec3> normals) {
+  normals_ = std::move(normals);
+  Changed();
+}
+
+void Mesh::SetUV(std::vector<vec2> uv) {
+  uv_ = std::move(uv);
+  Changed();
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+  colors_ = std::move(colors);
+  Changed();
+}
+
+void Mesh::SetIndices(std::vector<uint32_t> indices) {
+  indices_ = std::move(indices);
+  Changed();
+}
+
+std::vector<vec3>& Mesh::EditVertices() {
+  Changed();
+  return vertices_;
+}
+
+std::vector<vec3>& Mesh::EditNormals() {
+  Changed();
+  return normals_;
+}
+
+void Mesh::RecalculateNormals() {
+  std::vector<vec3> normals(vertices_.size(), vec3(0));
+  if (Problem().empty()) {
+    for (size_t i = 0; i + 2 < indices_.size(); i += 3) {
+      const uint32_t a = indices_[i], b = indices_[i + 1], c = indices_[i + 2];
+      // Clockwise triangles seen from the front (left-handed): this cross product points outward.
+      const vec3 n = glm::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+      normals[a] += n;
+      normals[b] += n;
+      normals[c] += n;
+    }
+  }
+  for (vec3& n : normals) n = glm::dot(n, n) > 0 ? glm::normalize(n) : vec3(0, 0, -1);
+  SetNormals(std::move(normals));
+}
+
+const Bounds& Mesh::bounds() const {
+  if (boundsVersion_ == version_) return bounds_;
+  boundsVersion_ = version_;
+  if (vertices_.empty()) return bounds_ = Bounds();
+  vec3 low = vertices_[0], high = vertices_[0];
+  for (const vec3& v : vertices_) {
+    low = glm::min(low, v);
+    high = glm::max(high, v);
+  }
+  return bounds_ = Bounds::MinMax(low, high);
+}
+
+std::string Mesh::Problem() const {
+  const size_t count = vertices_.size();
+  if (indices_.size() % 3 != 0) return "the index count is not a multiple of 3";
+  if (!normals_.empty() && normals_.size() != count) return "there is not one normal per vertex";
+  if (!uv_.empty() && uv_.size() != count) return "there is not one texture coordinate per vertex";
+  if (!colors_.empty() && colors_.size() != count) return "there is not one colour per vertex";
+  const auto high = std::max_element(indices_.begin(), indices_.end());
+  if (high != indices_.end() && *high >= count) return "an index points past the last vertex";
+  return {};
+}
+
+Mesh Mesh::Grid(vec2 size, int cellsX, int cellsY) {
+  cellsX = std::max(cellsX, 1);
+  cellsY = std::max(cellsY, 1);
+  std::vector<vec3> vertices, normals;
+  std::vector<vec2> uv;
+  for (int y = 0; y <= cellsY; ++y) {
+    for (int x = 0; x <= cellsX; ++x) {
+      const vec2 t(static_cast<float>(x) / cellsX, static_cast<float>(y) / cellsY);
+      vertices.emplace_back((t.x - 0.5f) * size.x, (t.y - 0.5f) * size.y, 0.0f);
+      normals.emplace_back(0, 0, -1);
+      uv.push_back(t);
+    }
+  }
+  std::vector<uint32_t> indices;
+  const auto at = [cellsX](int x, int y) { return static_cast<uint32_t>(x + y * (cellsX + 1)); };
+  for (int y = 0; y < cellsY; ++y) {
+    for (int x = 0; x < cellsX; ++x) {
+      // Clockwise as seen from -z, the front side.
+      indices.insert(indices.end(), {at(x, y), at(x, y + 1), at(x + 1, y + 1)});
+      indices.insert(indices.end(), {at(x, y), at(x + 1, y + 1), at(x + 1, y)});
+    }
+  }
+  Mesh mesh;
+  mesh.name = "Grid";
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetNormals(std::move(normals));
+  mesh.SetUV(std::move(uv));
+  mesh.SetIndices(std::move(indices));
+  return mesh;
+}
+
+Mesh Mesh::Box(vec3 size) {
+  std::vector<vec3> vertices, normals;
+  std::vector<vec2> uv;
+  std::vector<uint32_t> indices;
+  const vec3 half = size * 0.5f;
+  for (const Face& face : kBoxFaces) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    for (const vec2 corner : {vec2(0, 0), vec2(0, 1), vec2(1, 1), vec2(1, 0)}) {
+      const vec3 local = face.normal + face.u * (corner.x * 2 - 1) + face.v * (corner.y * 2 - 1);
+      vertices.push_back(local * half);
+      normals.push_back(face.normal);
+      uv.push_back(corner);
+    }
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+  }
+  Mesh mesh;
+  mesh.name = "Box";
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetNormals(std::move(normals));
+  mesh.SetUV(std::move(uv));
+  mesh.SetIndices(std::move(indices));
+  return mesh;
+}
+
+}  // namespace Engine

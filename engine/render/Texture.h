@@ -1,0 +1,76 @@
+// A 2D texture of RGBA8 texels kept in CPU memory, read and written per texel or in blocks. Every write
+// grows a dirty rectangle; the renderer uploads only that region before the next draw, so painting a
+// small stamp into a large texture costs little. Shared through std::shared_ptr by materials and
+// sprites. Row 0 is the bottom row (texture coordinate v = 0), x grows with u.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/math/Color32.h"
+#include "engine/math/RectInt.h"
+#include "engine/render/GpuSlot.h"
+
+namespace Engine {
+
+enum class FilterMode { Point, Bilinear };
+enum class WrapMode { Clamp, Repeat };
+
+class Texture {
+ public:
+  // Transparent black texels. Sizes below 1 become 1.
+  Texture(int width, int height, bool mipmaps = false);
+
+  // The PNG at `path`; on failure an error naming the path is logged and a placeholder comes back.
+  static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& path, bool mipmaps = true);
+  // A PNG already in memory; `name` is used in the error message when it does not decode.
+  static std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, const std::string& name,
+                                            bool mipmaps = true);
+  // The stand-in for a texture that could not be loaded: a loud magenta and black checkerboard.
+  static std::shared_ptr<Texture> Placeholder();
+  // Writes the texels as a PNG (top row first, as image viewers expect); false and an error on failure.
+  bool SavePng(const std::filesystem::path& path) const;
+
+  std::string name;
+  FilterMode filter = FilterMode::Bilinear;
+  WrapMode wrap = WrapMode::Clamp;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  bool mipmaps() const { return mipmaps_; }
+
+  // The texel at (x, y); coordinates outside the texture are clamped to its edge.
+  Color32 GetPixel(int x, int y) const;
+  // Writes one texel; coordinates outside the texture are ignored.
+  void SetPixel(int x, int y, Color32 color);
+  // The texels of `block` row by row from its bottom row; the part outside the texture reads as clear.
+  std::vector<Color32> GetPixels(const RectInt& block) const;
+  // Writes `texels` (block.width × block.height, row by row) into `block`; the part outside is dropped.
+  void SetPixels(const RectInt& block, const std::vector<Color32>& texels);
+  void Fill(Color32 color);
+
+  // Every texel, index x + y × width, for loops that touch many texels. Write through data() and then
+  // call MarkDirty with the region written, so that the change reaches the GPU.
+  const std::vector<Color32>& pixels() const { return texels_; }
+  Color32* data() { return texels_.data(); }
+  void MarkDirty(const RectInt& region);
+  void MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
+
+  // The region changed since the last upload (empty when none). Backends only.
+  const RectInt& dirtyRect() const { return dirty_; }
+  void ClearDirty() const { dirty_ = {}; }
+  const GpuSlot& gpu() const { return gpu_; }
+
+ private:
+  int width_;
+  int height_;
+  bool mipmaps_;
+  std::vector<Color32> texels_;
+  mutable RectInt dirty_;
+  GpuSlot gpu_;
+};
+
+}  // namespace Engine
