@@ -85,7 +85,15 @@ const Bounds& Mesh::bounds() const {
   return bounds_ = Bounds::MinMax(low, high);
 }
 
-std::string Mesh::Problem() const {
+const std::string& Mesh::Problem() const {
+  if (problemVersion_ != version_) {
+    problemVersion_ = version_;
+    problem_ = FindProblem();
+  }
+  return problem_;
+}
+
+std::string Mesh::FindProblem() const {
   const size_t count = vertices_.size();
   if (indices_.size() % 3 != 0) return "the index count is not a multiple of 3";
   if (!normals_.empty() && normals_.size() != count) return "there is not one normal per vertex";

@@ -40,7 +40,7 @@ class Mesh {
   // The box around every vertex in the mesh's own space.
   const Bounds& bounds() const;
   // Empty when drawable; otherwise what is wrong (an index out of range, a channel of the wrong length).
-  std::string Problem() const;
+  const std::string& Problem() const;
 
   // A flat grid in the local x-y plane, centred, facing -z (towards a camera that looks along +z),
   // `cellsX` × `cellsY` quads, texture coordinates 0 to 1 from the bottom-left corner.
@@ -52,6 +52,7 @@ class Mesh {
 
  private:
   void Changed() { ++version_; }
+  std::string FindProblem() const;
 
   std::vector<vec3> vertices_;
   std::vector<vec3> normals_;
@@ -61,6 +62,8 @@ class Mesh {
   uint64_t version_ = 1;
   mutable uint64_t boundsVersion_ = 0;
   mutable Bounds bounds_;
+  mutable uint64_t problemVersion_ = 0;
+  mutable std::string problem_;
   GpuSlot gpu_;
 };
 
