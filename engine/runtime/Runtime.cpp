@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiEventSystem.h"
 
 namespace Engine {
 namespace {
@@ -22,6 +23,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
     : options_(std::move(options)), backend_(backend ? std::move(backend) : std::make_unique<NullBackend>()) {
   Time::Reset();
   Input::Reset();
+  UiEventSystem::Reset();
   Random::Seed(options_.seed);
   const std::filesystem::path storePath = StorePath(options_.dataFolder);
   if (storePath != ":memory:") Log::OpenFile(options_.dataFolder / "game.log");
@@ -47,6 +49,7 @@ void Runtime::Step(float unscaledSeconds) {
   if (reloadRequested_) LoadScene();
   Time::BeginFrame(unscaledSeconds);
   Input::BeginFrame();
+  UiEventSystem::ProcessFrame();
   scene_->Update();
   scene_->ResumeRoutines();
   scene_->LateUpdate();

@@ -1,5 +1,6 @@
 // The engine of one run: the data folder, the log file, the store, the scene and the frame loop.
-// One frame is: clock, input, Update, routines, LateUpdate, drawing, end-of-frame routines, destruction.
+// One frame is: clock, input, UI input, Update, routines, LateUpdate, drawing, end-of-frame routines,
+// destruction.
 // Tests build one with a memory store and step it by hand with an explicit delta time.
 #pragma once
 

@@ -1,0 +1,12 @@
+#include "engine/ui/Graphic.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace Engine {
+
+RectTransform* Graphic::rectTransform() const {
+  return gameObject().GetComponent<RectTransform>();
+}
+
+}  // namespace Engine
