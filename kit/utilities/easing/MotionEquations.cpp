@@ -77,21 +77,21 @@ float MotionEquations::EaseInElastic(float t, float magnitude) {
   const Elastic elastic(magnitude);
   if (Elastic::Passes(t, elastic)) return t;
   const float u = t - 1;
-  return -(std::pow(2.0f, 10 * u) * elastic.Wave(u));
+  return -(std::exp2(10 * u) * elastic.Wave(u));
 }
 
 float MotionEquations::EaseOutElastic(float t, float magnitude) {
   const Elastic elastic(magnitude);
   if (Elastic::Passes(t, elastic)) return t;
-  return std::pow(2.0f, -10 * t) * elastic.Wave(t) + 1;
+  return std::exp2(-10 * t) * elastic.Wave(t) + 1;
 }
 
 float MotionEquations::EaseInOutElastic(float t, float magnitude) {
   const Elastic elastic(magnitude);
   if (Elastic::Passes(t, elastic)) return t;
   const float u = 2 * t - 1;
-  if (2 * t < 1) return -0.5f * (std::pow(2.0f, 10 * u) * elastic.Wave(u));
-  return std::pow(2.0f, -10 * u) * elastic.Wave(u) * 0.5f + 1;
+  if (2 * t < 1) return -0.5f * (std::exp2(10 * u) * elastic.Wave(u));
+  return std::exp2(-10 * u) * elastic.Wave(u) * 0.5f + 1;
 }
 
 float MotionEquations::EaseOutBounce(float t) {
