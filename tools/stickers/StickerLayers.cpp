@@ -1,0 +1,205 @@
+#include "tools/stickers/StickerLayers.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+// Widths in the drawing's 1024 units.
+constexpr float kOutlineOutside = 7.0f;  // bold outline drawn outside the silhouette
+constexpr float kBorder = 30.0f;         // white die-cut border, about 3 % of the sticker
+constexpr float kBorderEdge = 1.5f;      // soft grey edge that lets the border read on pale walls
+constexpr float kPaperMargin = 22.0f;    // backing paper beyond the border
+constexpr float kMinPartShare = 0.01f;   // parts smaller than this share of the sticker are hard to paint
+
+constexpr Rgba8 kWhite{255, 255, 255, 255};
+constexpr Rgba8 kBorderEdgeGrey{0xD5, 0xD0, 0xC8, 255};
+constexpr Rgba8 kPaperColor{0xFA, 0xF7, 0xF2, 255};
+constexpr Rgba8 kPaperGrid{0xEC, 0xE6, 0xDC, 255};
+
+std::string Hex(Rgba8 c) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%02X%02X%02X", c.r, c.g, c.b);
+  return text;
+}
+
+// A restyle that draws every shape solid in one colour, grown by `grow` units all round: the
+// silhouette of the whole drawing dilated, with round corners.
+std::string GrownSilhouette(float grow, Rgba8 color) {
+  const std::string c = Hex(color);
+  return "* { fill: " + c + " !important; stroke: " + c + " !important; stroke-width: " +
+         std::to_string(2.0f * grow) +
+         " !important; stroke-linejoin: round !important; stroke-linecap: round !important;"
+         " opacity: 1 !important; fill-opacity: 1 !important; stroke-opacity: 1 !important;"
+         " filter: none !important; }";
+}
+
+const char* const kFillOnly = "* { stroke: none !important; }";
+const char* const kStrokeOnly = "* { fill: none !important; }";
+
+// Part indices (colouring order) listed in drawing order, bottom first.
+std::vector<size_t> PaintOrder(const std::vector<SvgPart>& parts) {
+  std::vector<size_t> paintOrder(parts.size());
+  for (size_t part = 0; part < parts.size(); ++part) paintOrder[parts[part].paintIndex] = part;
+  return paintOrder;
+}
+
+// The part seen at each texel: the topmost part (in drawing order) whose fill covers at least half
+// of it. `fills` are in colouring order, as are the part numbers written.
+std::vector<uint8_t> VisibleOwners(const std::vector<SvgPart>& parts, const std::vector<RgbaImage>& fills) {
+  std::vector<uint8_t> owners(fills.front().Texels().size(), 0);
+  for (size_t part : PaintOrder(parts)) {
+    const std::vector<Rgba8>& texels = fills[part].Texels();
+    for (size_t i = 0; i < owners.size(); ++i) {
+      if (texels[i].a >= 128) owners[i] = static_cast<uint8_t>(part + 1);
+    }
+  }
+  return owners;
+}
+
+RgbaImage OwnedBy(const std::vector<uint8_t>& owners, int size, uint8_t part) {
+  RgbaImage mask(size, size);
+  for (size_t i = 0; i < owners.size(); ++i) {
+    if (part == 0 ? owners[i] != 0 : owners[i] == part) mask.Texels()[i] = kWhite;
+  }
+  return mask;
+}
+
+// Lays `lines` over the outline layer; texels the new lines dominate take `partOf(texel)`.
+template <typename PartOf>
+void AddLines(RgbaImage& outline, const RgbaImage& lines, PartOf partOf) {
+  for (size_t i = 0; i < lines.Texels().size(); ++i) {
+    const int top = lines.Texels()[i].a;
+    if (top == 0) continue;
+    Rgba8& t = outline.Texels()[i];
+    if (top >= 128 || t.a == 0) t.r = partOf(i);
+    t.a = static_cast<uint8_t>(top + t.a * (255 - top) / 255);
+  }
+}
+
+// Carries part numbers a few texels into the transparent surroundings of the lines, so that a
+// filtered lookup at a line's soft edge still reads that line's part.
+void SpreadPartNumbers(RgbaImage& outline) {
+  const int size = outline.Width();
+  std::vector<bool> known(outline.Texels().size());
+  for (size_t i = 0; i < known.size(); ++i) known[i] = outline.Texels()[i].a > 0;
+  for (int pass = 0; pass < 3; ++pass) {
+    std::vector<bool> next = known;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        if (known[x + y * size]) continue;
+        const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+        for (const auto& n : neighbours) {
+          if (n[0] < 0 || n[1] < 0 || n[0] >= size || n[1] >= size || !known[n[0] + n[1] * size]) continue;
+          outline.At(x, y).r = outline.At(n[0], n[1]).r;
+          next[x + y * size] = true;
+          break;
+        }
+      }
+    }
+    known = std::move(next);
+  }
+}
+
+// Each part's strokes where no part drawn above it hides them, in drawing order (bottom first).
+std::vector<std::pair<size_t, RgbaImage>> VisibleStrokes(const SvgDrawing& drawing,
+                                                         const std::vector<RgbaImage>& fills, int size) {
+  std::vector<size_t> order = PaintOrder(drawing.Parts());
+  std::vector<std::pair<size_t, RgbaImage>> strokes;
+  std::vector<uint8_t> hidden(static_cast<size_t>(size) * size, 0);
+  for (auto part = order.rbegin(); part != order.rend(); ++part) {
+    RgbaImage lines = drawing.Render(size, kStrokeOnly, drawing.Parts()[*part].id);
+    for (size_t i = 0; i < hidden.size(); ++i) {
+      Rgba8& t = lines.Texels()[i];
+      t.a = static_cast<uint8_t>(t.a * (255 - hidden[i]) / 255);
+      hidden[i] = std::max(hidden[i], fills[*part].Texels()[i].a);
+    }
+    strokes.insert(strokes.begin(), {*part, std::move(lines)});
+  }
+  return strokes;
+}
+
+RgbaImage OutlineLayer(const SvgDrawing& drawing, const RgbaImage& drawn, const std::vector<RgbaImage>& fills,
+                       const std::vector<uint8_t>& owners, int size) {
+  RgbaImage outline(size, size);
+  const RgbaImage ring = drawing.Render(size, GrownSilhouette(kOutlineOutside, StickerLayers::kInk));
+  for (size_t i = 0; i < ring.Texels().size(); ++i) {
+    outline.Texels()[i].a = static_cast<uint8_t>(ring.Texels()[i].a * (255 - drawn.Texels()[i].a) / 255);
+  }
+  for (const auto& [part, strokes] : VisibleStrokes(drawing, fills, size)) {
+    AddLines(outline, strokes, [part = part](size_t) { return static_cast<uint8_t>(part + 1); });
+  }
+  if (drawing.HasElement("lines")) {
+    AddLines(outline, drawing.Render(size, "", "lines"), [&owners](size_t i) { return owners[i]; });
+  }
+  SpreadPartNumbers(outline);
+  return outline;
+}
+
+RgbaImage Paper(const SvgDrawing& drawing, int size) {
+  const float grow = kOutlineOutside + kBorder + kPaperMargin;
+  RgbaImage sheet = drawing.Render(size, GrownSilhouette(grow, kPaperColor));
+  const int cell = std::max(4, size / 32);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      Rgba8& t = sheet.At(x, y);
+      if (t.a > 0 && (x % cell == 0 || y % cell == 0)) t = {kPaperGrid.r, kPaperGrid.g, kPaperGrid.b, t.a};
+    }
+  }
+  RgbaImage shadow = drawing.Render(size, GrownSilhouette(grow + 1.0f, {0, 0, 0, 255}));
+  for (Rgba8& t : shadow.Texels()) t.a = static_cast<uint8_t>(t.a * 45 / 255);
+  shadow = shadow.Shifted(0, std::max(1, size / 170)).Blurred(std::max(1, size / 256));
+  shadow.Over(sheet);
+  return shadow;
+}
+
+void CheckParts(StickerLayers& layers, const SvgDrawing& drawing) {
+  std::vector<size_t> counts(drawing.Parts().size() + 1, 0);
+  for (uint8_t owner : layers.owners) ++counts[owner];
+  const size_t silhouette = layers.owners.size() - counts[0];
+  for (size_t part = 0; part < drawing.Parts().size(); ++part) {
+    const std::string who = drawing.Name() + ": part " + std::to_string(part + 1) + " '" +
+                            drawing.Parts()[part].id + "'";
+    if (counts[part + 1] == 0) {
+      layers.problems.push_back(who + " owns no texel: it is hidden under later parts or empty");
+    } else if (counts[part + 1] < kMinPartShare * silhouette) {
+      layers.warnings.push_back(who + " covers under 1 % of the sticker: hard to paint with a finger");
+    }
+  }
+  if (drawing.Parts().size() > 255) layers.problems.push_back(drawing.Name() + ": more than 255 parts");
+}
+
+}  // namespace
+
+StickerLayers StickerLayers::Bake(const SvgDrawing& drawing, int size) {
+  StickerLayers layers;
+  std::vector<RgbaImage> fills;
+  for (const SvgPart& part : drawing.Parts()) {
+    fills.push_back(drawing.Render(size, kFillOnly, part.id));
+    layers.partColors.push_back(part.color);
+  }
+  layers.owners = VisibleOwners(drawing.Parts(), fills);
+  for (size_t part = 0; part < fills.size(); ++part) {
+    layers.masks.push_back(OwnedBy(layers.owners, size, static_cast<uint8_t>(part + 1)));
+  }
+  layers.fill = OwnedBy(layers.owners, size, 0);
+
+  const RgbaImage drawn = drawing.Render(size);
+  layers.blank = drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder + kBorderEdge, kBorderEdgeGrey));
+  layers.blank.Over(drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder, kWhite)));
+  layers.artwork = layers.blank;
+  layers.artwork.Over(drawing.Render(size, GrownSilhouette(kOutlineOutside, kInk)));
+  layers.artwork.Over(drawn);
+  layers.outline = OutlineLayer(drawing, drawn, fills, layers.owners, size);
+  layers.paper = Paper(drawing, size / 2);
+
+  const int iconFactor = std::max(1, size / kIconSize);
+  layers.iconColored = layers.artwork.Downscaled(iconFactor);
+  RgbaImage lines = layers.blank;
+  lines.Over(layers.outline.Tinted(kInk));
+  layers.iconLines = lines.Downscaled(iconFactor);
+  CheckParts(layers, drawing);
+  if (!drawing.RenderError().empty()) layers.problems.push_back(drawing.RenderError());
+  return layers;
+}

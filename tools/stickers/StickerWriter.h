@@ -1,0 +1,19 @@
+// Writes one baked sticker into the content folder, at the paths the game loads:
+//   StickerTextures/<Name>/{Artwork,Blank,Fill,Outline,Paper}.png, StickerIcons/<Name>[_Lines].png.
+// Owned by the bake tool; it only writes below its output folder.
+#pragma once
+
+#include "tools/stickers/StickerLayers.h"
+
+#include <filesystem>
+#include <string>
+
+class StickerWriter {
+ public:
+  explicit StickerWriter(std::filesystem::path contentDir) : contentDir(std::move(contentDir)) {}
+  // False and a message naming the file when anything cannot be written.
+  bool Write(const std::string& name, const StickerLayers& layers, std::string& error) const;
+
+ private:
+  std::filesystem::path contentDir;
+};
