@@ -22,8 +22,9 @@ ContactSheet::ContactSheet(int rows, int cell) : cell(cell), picture(kColumns * 
 }
 
 void ContactSheet::AddRow(const StickerLayers& layers) {
-  const RgbaImage cells[kColumns] = {layers.artwork, PartMap(layers), layers.outline.Tinted(StickerLayers::kInk),
-                                     layers.iconColored, layers.iconLines};
+  const RgbaImage cells[kColumns] = {layers.artwork, PartMap(layers),
+                                     layers.outline.Tinted(StickerLayers::kInk), layers.iconColored,
+                                     layers.iconLines};
   const int y = nextRow++ * cell;
   for (int column = 0; column < kColumns; ++column) {
     RgbaImage frame(cell, cell);

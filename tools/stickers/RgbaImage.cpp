@@ -50,7 +50,8 @@ void RgbaImage::Over(const RgbaImage& top) {
     const Premultiplied s = Premultiply(top.texels[i]);
     const Premultiplied d = Premultiply(texels[i]);
     const float keep = 1.0f - s[3] / 255.0f;
-    texels[i] = Unpremultiply({s[0] + d[0] * keep, s[1] + d[1] * keep, s[2] + d[2] * keep, s[3] + d[3] * keep});
+    texels[i] =
+        Unpremultiply({s[0] + d[0] * keep, s[1] + d[1] * keep, s[2] + d[2] * keep, s[3] + d[3] * keep});
   }
 }
 

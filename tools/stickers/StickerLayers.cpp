@@ -28,8 +28,8 @@ std::string Hex(Rgba8 c) {
 // silhouette of the whole drawing dilated, with round corners.
 std::string GrownSilhouette(float grow, Rgba8 color) {
   const std::string c = Hex(color);
-  return "* { fill: " + c + " !important; stroke: " + c + " !important; stroke-width: " +
-         std::to_string(2.0f * grow) +
+  return "* { fill: " + c + " !important; stroke: " + c +
+         " !important; stroke-width: " + std::to_string(2.0f * grow) +
          " !important; stroke-linejoin: round !important; stroke-linecap: round !important;"
          " opacity: 1 !important; fill-opacity: 1 !important; stroke-opacity: 1 !important;"
          " filter: none !important; }";
@@ -159,8 +159,8 @@ void CheckParts(StickerLayers& layers, const SvgDrawing& drawing) {
   for (uint8_t owner : layers.owners) ++counts[owner];
   const size_t silhouette = layers.owners.size() - counts[0];
   for (size_t part = 0; part < drawing.Parts().size(); ++part) {
-    const std::string who = drawing.Name() + ": part " + std::to_string(part + 1) + " '" +
-                            drawing.Parts()[part].id + "'";
+    const std::string who =
+        drawing.Name() + ": part " + std::to_string(part + 1) + " '" + drawing.Parts()[part].id + "'";
     if (counts[part + 1] == 0) {
       layers.problems.push_back(who + " owns no texel: it is hidden under later parts or empty");
     } else if (counts[part + 1] < kMinPartShare * silhouette) {
@@ -186,7 +186,8 @@ StickerLayers StickerLayers::Bake(const SvgDrawing& drawing, int size) {
   layers.fill = OwnedBy(layers.owners, size, 0);
 
   const RgbaImage drawn = drawing.Render(size);
-  layers.blank = drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder + kBorderEdge, kBorderEdgeGrey));
+  layers.blank =
+      drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder + kBorderEdge, kBorderEdgeGrey));
   layers.blank.Over(drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder, kWhite)));
   layers.artwork = layers.blank;
   layers.artwork.Over(drawing.Render(size, GrownSilhouette(kOutlineOutside, kInk)));

@@ -23,9 +23,9 @@ struct StickerLayers {
   RgbaImage paper;    // the backing paper, half the artwork's resolution
   RgbaImage iconColored;
   RgbaImage iconLines;
-  std::vector<uint8_t> owners;    // reading order; 0 = no part, k = part k (counted from 1)
-  std::vector<RgbaImage> masks;   // one per part, opaque exactly where the part owns the texel
-  std::vector<Rgba8> partColors;  // target colour of each part, in part order
+  std::vector<uint8_t> owners;        // reading order; 0 = no part, k = part k (counted from 1)
+  std::vector<RgbaImage> masks;       // one per part, opaque exactly where the part owns the texel
+  std::vector<Rgba8> partColors;      // target colour of each part, in part order
   std::vector<std::string> problems;  // faults that make the sticker unplayable, each naming the part
   std::vector<std::string> warnings;  // departures from the art direction worth a designer's look
 

@@ -58,7 +58,8 @@ std::optional<SvgDrawing> SvgDrawing::Load(const std::filesystem::path& path, st
   return FromText(path.stem().string(), text.str(), error);
 }
 
-std::optional<SvgDrawing> SvgDrawing::FromText(const std::string& name, std::string text, std::string& error) {
+std::optional<SvgDrawing> SvgDrawing::FromText(const std::string& name, std::string text,
+                                               std::string& error) {
   SvgDrawing drawing;
   drawing.name = name;
   drawing.text = std::move(text);
@@ -72,7 +73,8 @@ std::optional<SvgDrawing> SvgDrawing::FromText(const std::string& name, std::str
     const std::optional<Rgba8> color = ParseHexColor(Attribute(tag, "data-color"));
     const int order = std::atoi(Attribute(tag, "data-order").c_str());
     if ((*it)[1].str() != "g" || !color || order <= 0) {
-      error = name + ": part '" + id + "' must be a <g> with data-color=\"#RRGGBB\" and data-order=\"N\" (N from 1)";
+      error = name + ": part '" + id +
+              "' must be a <g> with data-color=\"#RRGGBB\" and data-order=\"N\" (N from 1)";
       return std::nullopt;
     }
     drawing.parts.push_back({id, *color, order, static_cast<int>(drawing.parts.size())});

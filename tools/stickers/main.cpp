@@ -17,11 +17,14 @@ bool BakeOne(const BakeOptions& options, const std::filesystem::path& source, Co
     return false;
   }
   const StickerLayers layers = StickerLayers::Bake(*drawing, options.size);
-  for (const std::string& warning : layers.warnings) std::fprintf(stderr, "sticker-bake: warning: %s\n", warning.c_str());
-  for (const std::string& problem : layers.problems) std::fprintf(stderr, "sticker-bake: %s\n", problem.c_str());
+  for (const std::string& warning : layers.warnings)
+    std::fprintf(stderr, "sticker-bake: warning: %s\n", warning.c_str());
+  for (const std::string& problem : layers.problems)
+    std::fprintf(stderr, "sticker-bake: %s\n", problem.c_str());
   if (!layers.problems.empty()) return false;
   if (sheet) sheet->AddRow(layers);
-  return options.outputDir.empty() || StickerWriter(options.outputDir).Write(drawing->Name(), layers, error) ||
+  return options.outputDir.empty() ||
+         StickerWriter(options.outputDir).Write(drawing->Name(), layers, error) ||
          (std::fprintf(stderr, "sticker-bake: %s\n", error.c_str()), false);
 }
 

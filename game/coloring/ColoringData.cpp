@@ -1,0 +1,113 @@
+#include "game/coloring/ColoringData.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+// Rounds to the nearest byte with halves going to the even byte (0.5 / 255 steps land on ties).
+uint8_t ToByteHalfEven(float channel) {
+  return static_cast<uint8_t>(std::nearbyint(std::clamp(channel, 0.0f, 1.0f) * 255.0f));
+}
+
+Engine::Color32 ToColor32(const Engine::Color& color) {
+  return {ToByteHalfEven(color.r), ToByteHalfEven(color.g), ToByteHalfEven(color.b), ToByteHalfEven(color.a)};
+}
+
+std::string SizeText(const Engine::Texture& texture) {
+  return std::to_string(texture.width()) + "×" + std::to_string(texture.height());
+}
+
+}  // namespace
+
+Engine::Color ColoringData::GetPartColor(int partIndex) const {
+  if (partIndex < 0 || partIndex >= static_cast<int>(partsColorIndex.size())) {
+    Engine::Log::Error("ColoringData: no part " + std::to_string(partIndex) + " (it has " +
+                       std::to_string(partsColorIndex.size()) + " part colours): re-bake the sticker");
+    return Engine::kWhite;
+  }
+  return Engine::Color(uniqueColors[partsColorIndex[partIndex]]);
+}
+
+std::string ColoringData::Refusal() const {
+  if (maskParts.empty()) return "there is no mask part: add one mask texture per part with AddMaskPart";
+  if (maskParts.size() > kMaxParts) {
+    return std::to_string(maskParts.size()) + " mask parts, but one byte per texel holds at most " +
+           std::to_string(kMaxParts) + " parts";
+  }
+  for (size_t i = 0; i < maskParts.size(); ++i) {
+    if (!maskParts[i]) return "mask part " + std::to_string(i + 1) + " is none: assign its texture";
+    const Engine::Texture& first = *maskParts.front();
+    if (maskParts[i]->width() != first.width() || maskParts[i]->height() != first.height()) {
+      return "mask part " + std::to_string(i + 1) + " is " + SizeText(*maskParts[i]) +
+             " but mask part 1 is " + SizeText(first) + ": every mask must have the sticker's texture size";
+    }
+  }
+  if (partColors.size() != maskParts.size()) {
+    return std::to_string(partColors.size()) + " part colours for " + std::to_string(maskParts.size()) +
+           " mask parts: give each part one colour with AddPartColor";
+  }
+  return {};
+}
+
+bool ColoringData::ExtractData() {
+  if (const std::string refusal = Refusal(); !refusal.empty()) {
+    Engine::Log::Error("ColoringData: cannot extract the data, " + refusal + ". Nothing was changed.");
+    return false;
+  }
+  maskWidth = maskParts.front()->width();
+  maskHeight = maskParts.front()->height();
+  MaskData.assign(static_cast<size_t>(maskWidth) * maskHeight, 0);
+  MaskPartPixels.assign(maskParts.size(), 0);
+  for (size_t i = 0; i < maskParts.size(); ++i) {
+    const Engine::Color32* texels = maskParts[i]->pixels().data();
+    const uint8_t part = static_cast<uint8_t>(i + 1);
+    int32_t owned = 0;
+    for (size_t j = 0; j < MaskData.size(); ++j) {
+      const bool take = MaskData[j] == 0 && texels[j].a != 0;
+      MaskData[j] = take ? part : MaskData[j];
+      owned += take;
+    }
+    MaskPartPixels[i] = owned;
+  }
+  BuildColorTable();
+  fullTexture.reset();
+  maskParts.clear();
+  Engine::Log::Message("Data successfully extraded. (" + std::to_string(MaskData.size()) +
+                       " pixels). And cleared the \"Mask Parts\" list.");
+  return true;
+}
+
+void ColoringData::BuildColorTable() {
+  uniqueColors.clear();
+  partsColorIndex.assign(partColors.size(), 0);
+  for (size_t i = 0; i < partColors.size(); ++i) {
+    const Engine::Color32 color = ToColor32(partColors[i]);
+    auto found = std::find(uniqueColors.begin(), uniqueColors.end(), color);
+    if (found == uniqueColors.end()) found = uniqueColors.insert(uniqueColors.end(), color);
+    partsColorIndex[i] = static_cast<int32_t>(found - uniqueColors.begin());
+  }
+}
+
+void ColoringData::ClearData() {
+  MaskData.clear();
+  MaskPartPixels.clear();
+  partsColorIndex.clear();
+  uniqueColors.clear();
+  maskWidth = 0;
+  maskHeight = 0;
+  Engine::Log::Message("Data successfully cleared.");
+}
+
+void ColoringData::SetBaked(int width, int height, std::vector<uint8_t> mask, std::vector<int32_t> partPixels,
+                            std::vector<Engine::Color> colors) {
+  maskWidth = width;
+  maskHeight = height;
+  MaskData = std::move(mask);
+  MaskPartPixels = std::move(partPixels);
+  partColors = std::move(colors);
+  BuildColorTable();
+}
