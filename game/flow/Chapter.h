@@ -1,0 +1,24 @@
+// One room of the game: how many stickers its sticking surface must hold before the next chapter
+// opens, the surface itself and its camera views. A scene component set up by designers; GameManager
+// sets its start sticker index on creation. It does not count stickers itself: the surface does.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/sticking/StickingSurface.h"
+
+class Chapter : public Engine::ComponentOf<Chapter> {
+ public:
+  int stickersCount = 0;  // stickers on the surface that open the next chapter
+  Engine::Ref<StickingSurface> stickingSurface;
+
+  StickingSurface* GetStickingSurface() const { return stickingSurface.get(); }
+  int GetRequiredStickersCount() const { return stickersCount; }
+  int GetStartStickerIndex() const { return startStickerIndex; }
+  void SetStartStickerIndex(int index) { startStickerIndex = index; }
+  // The surface holds at least stickersCount stickers; false (with an error) when it has no surface.
+  bool IsFull() const;
+
+ private:
+  int startStickerIndex = 0;
+};

@@ -1,0 +1,40 @@
+// Runs one level: activates the sections of `sections` in order for the spawned sticker, logs each
+// finished section, and reports the level won after the last one. A scene component; GameManager
+// starts the cycle and listens to OnLevelCompleted. It does not spawn or destroy stickers.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/flow/LevelSection.h"
+
+class LevelManager : public Engine::ComponentOf<LevelManager> {
+ public:
+  std::vector<Engine::Ref<LevelSection>> sections;  // in play order
+
+  Engine::Event<> OnLevelStart;
+  Engine::Event<> OnLevelQuit;
+  Engine::Event<> OnLevelCompleted;
+
+  void StartCycle(Engine::GameObject* sticker);
+  // The in-level quit control: ends the level at any section without a win.
+  void QuitLevel();
+  void SetupLevel(Engine::GameObject* sticker);
+  void ClearStickerReference();
+  // Listener of the active section's OnSectionFinished.
+  void OnCurrentSectionFinished();
+
+  int CurrentSectionIndex() const { return curSectionIndex; }
+  Engine::GameObject* CurrentSticker() const { return curSticker.get(); }
+
+ private:
+  void ActivateSection(int index);
+  void WinLevel();
+  void LogSectionFinished() const;
+  LevelSection* CurrentSection() const;
+
+  int curSectionIndex = 0;
+  Engine::Ref<Engine::GameObject> curSticker;
+};

@@ -1,0 +1,156 @@
+#include "game/sticking/StickingSurface.h"
+
+#include <cmath>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+const Engine::WaitForSeconds kClearDelay(2.0f);
+
+bool HasNumbers(const Json& object, std::initializer_list<const char*> names) {
+  if (!object.is_object()) return false;
+  for (const char* name : names) {
+    const auto found = object.find(name);
+    if (found == object.end() || !found->is_number() || !std::isfinite(found->get<double>())) return false;
+  }
+  return true;
+}
+
+// A stored name reaches an asset path: it must stay inside the content folder.
+bool IsSafeAssetName(const std::string& name) {
+  if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
+  for (const char c : name) {
+    if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
+  }
+  return true;
+}
+
+const Json& ListMember(const Json& root, const char* name, std::string& problem) {
+  static const Json empty = Json::array();
+  const auto found = root.find(name);
+  if (found != root.end() && found->is_array()) return *found;
+  problem += std::string(" \"") + name + "\" is missing or not a list;";
+  return empty;
+}
+
+// Entry i of the three lists, if every part of it is present and sound.
+bool ReadEntry(const Json& names, const Json& positions, const Json& rotations, size_t i,
+               StickingSurface::SurfaceState& state, std::string& problem) {
+  if (i >= names.size() || i >= positions.size() || i >= rotations.size()) return false;
+  if (!names[i].is_string()) return false;
+  const std::string name = names[i].get<std::string>();
+  if (!IsSafeAssetName(name)) {
+    Engine::Log::Error("Stuck sticker name '" + name + "' is not a safe asset name: it is skipped");
+    problem += " entry " + std::to_string(i) + " has an unsafe name;";
+    return false;
+  }
+  if (!HasNumbers(positions[i], {"x", "y", "z"}) || !HasNumbers(rotations[i], {"x", "y", "z", "w"})) return false;
+  const Json& p = positions[i];
+  const Json& r = rotations[i];
+  const Engine::quat rotation(r["w"].get<float>(), r["x"].get<float>(), r["y"].get<float>(), r["z"].get<float>());
+  if (glm::length(rotation) < 1e-6f) return false;
+  state.stickers.push_back(name);
+  state.stickerLocalPositions.emplace_back(p["x"].get<float>(), p["y"].get<float>(), p["z"].get<float>());
+  state.stickerLocalRotations.push_back(glm::normalize(rotation));
+  return true;
+}
+
+}  // namespace
+
+std::string StickingSurface::ToJson(const SurfaceState& state) {
+  Json root = Json::object();
+  root["stickers"] = state.stickers;
+  Json positions = Json::array();
+  for (const Engine::vec3& p : state.stickerLocalPositions) positions.push_back({{"x", p.x}, {"y", p.y}, {"z", p.z}});
+  Json rotations = Json::array();
+  for (const Engine::quat& r : state.stickerLocalRotations) {
+    rotations.push_back({{"x", r.x}, {"y", r.y}, {"z", r.z}, {"w", r.w}});
+  }
+  root["stickerLocalPositions"] = positions;
+  root["stickerLocalRotations"] = rotations;
+  return root.dump();
+}
+
+StickingSurface::SurfaceState StickingSurface::FromJson(const std::string& text, std::string& problem) {
+  problem.clear();
+  SurfaceState state;
+  const Json root = Json::parse(text, nullptr, false);
+  if (root.is_discarded() || !root.is_object()) {
+    problem = "it is not a JSON object";
+    return state;
+  }
+  const Json& names = ListMember(root, "stickers", problem);
+  const Json& positions = ListMember(root, "stickerLocalPositions", problem);
+  const Json& rotations = ListMember(root, "stickerLocalRotations", problem);
+  const size_t count = std::max({names.size(), positions.size(), rotations.size()});
+  if (names.size() != count || positions.size() != count || rotations.size() != count) {
+    problem += " its lists differ in length;";
+  }
+  for (size_t i = 0; i < count; ++i) {
+    if (!ReadEntry(names, positions, rotations, i, state, problem)) {
+      problem += " entry " + std::to_string(i) + " is incomplete;";
+    }
+  }
+  return state;
+}
+
+void StickingSurface::Awake() {
+  LoadState();
+}
+
+void StickingSurface::LoadState() {
+  const std::string text = Engine::KeyValueStore::Current().GetString(StoreKey());
+  if (text.empty()) return;
+  std::string problem;
+  state = FromJson(text, problem);
+  if (!problem.empty()) KeepUnreadable(text, problem);
+}
+
+// Keeps what could not be read next to the surface's key, before anything new is saved over it.
+void StickingSurface::KeepUnreadable(const std::string& text, const std::string& problem) {
+  const std::string keptKey = StoreKey() + "_UNREADABLE";
+  Engine::KeyValueStore::Current().SetString(keptKey, text);
+  Engine::Log::Error("Surface state under " + StoreKey() + " cannot be read whole (" + problem +
+                     "): the surface starts with its " + std::to_string(StickersCount()) +
+                     " complete stickers; the stored text is kept under " + keptKey +
+                     " to be mended by hand");
+}
+
+void StickingSurface::StickSticker(Engine::GameObject& sticker) {
+  if (sticker.transform().parent() != &transform()) {
+    Engine::Log::Error("Sticker '" + sticker.name + "' is not a child of surface '" + surfaceId +
+                       "': parent it to the surface before sticking it");
+    return;
+  }
+  state.stickers.push_back(sticker.name);
+  state.stickerLocalPositions.push_back(sticker.transform().localPosition);
+  state.stickerLocalRotations.push_back(sticker.transform().localRotation);
+  Save();
+}
+
+void StickingSurface::Save() {
+  Engine::KeyValueStore::Current().SetString(StoreKey(), ToJson(state));
+}
+
+void StickingSurface::ClearStickers() {
+  StartRoutine(ClearAfterDelay());
+}
+
+Engine::Routine StickingSurface::ClearAfterDelay() {
+  co_await kClearDelay;
+  ClearNow();
+}
+
+void StickingSurface::ClearNow() {
+  for (int i = 0; i < transform().childCount(); ++i) scene().Destroy(&transform().GetChild(i)->gameObject());
+  state = SurfaceState();
+  Save();
+}

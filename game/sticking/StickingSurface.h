@@ -1,0 +1,54 @@
+// A room's surface on which finished stickers stay: the rectangle a sticker's centre may be placed in,
+// the scale of stickers on it, and the list of stuck stickers with their poses, saved at once under
+// "SURFACE_STATE" + surfaceId and rebuilt from low-detail models on the next start. The surface owns
+// every sticker object under it. It never decides when a chapter is full; Chapter asks its count.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+class StickingSurface : public Engine::ComponentOf<StickingSurface> {
+ public:
+  // The stuck stickers, in sticking order; entry i of the three lists is one sticker.
+  struct SurfaceState {
+    std::vector<std::string> stickers;  // sticker names (= their asset names)
+    std::vector<Engine::vec3> stickerLocalPositions;
+    std::vector<Engine::quat> stickerLocalRotations;
+  };
+
+  std::string surfaceId;
+  Engine::vec2 extents{0};     // half-size of the placement rectangle along local x and local z
+  float stickersScale = 0.5f;  // uniform local scale of stickers on this surface
+
+  // Records a sticker that is already a child of the surface, and saves.
+  void StickSticker(Engine::GameObject& sticker);
+  // Removes every sticker two seconds (game time) from now, and saves the empty list.
+  void ClearStickers();
+  Engine::vec2 Extents() const { return extents; }
+  float StickersScale() const { return stickersScale; }
+  int StickersCount() const { return static_cast<int>(state.stickers.size()); }
+  const SurfaceState& State() const { return state; }
+  std::string StoreKey() const { return "SURFACE_STATE" + surfaceId; }
+
+  // The stored form: {"stickers": [...], "stickerLocalPositions": [{x,y,z}], "stickerLocalRotations": [{x,y,z,w}]}.
+  static std::string ToJson(const SurfaceState& state);
+  // The complete entries of a stored form; `problem` says what was dropped (empty when nothing was).
+  static SurfaceState FromJson(const std::string& text, std::string& problem);
+
+ protected:
+  void Awake() override;
+
+ private:
+  void LoadState();
+  void KeepUnreadable(const std::string& text, const std::string& problem);
+  void RebuildStickers();
+  void Save();
+  Engine::Routine ClearAfterDelay();
+  void ClearNow();
+
+  SurfaceState state;
+};
