@@ -52,10 +52,12 @@ bool ReadEntry(const Json& names, const Json& positions, const Json& rotations, 
     problem += " entry " + std::to_string(i) + " has an unsafe name;";
     return false;
   }
-  if (!HasNumbers(positions[i], {"x", "y", "z"}) || !HasNumbers(rotations[i], {"x", "y", "z", "w"})) return false;
+  if (!HasNumbers(positions[i], {"x", "y", "z"}) || !HasNumbers(rotations[i], {"x", "y", "z", "w"}))
+    return false;
   const Json& p = positions[i];
   const Json& r = rotations[i];
-  const Engine::quat rotation(r["w"].get<float>(), r["x"].get<float>(), r["y"].get<float>(), r["z"].get<float>());
+  const Engine::quat rotation(r["w"].get<float>(), r["x"].get<float>(), r["y"].get<float>(),
+                              r["z"].get<float>());
   if (glm::length(rotation) < 1e-6f) return false;
   state.stickers.push_back(name);
   state.stickerLocalPositions.emplace_back(p["x"].get<float>(), p["y"].get<float>(), p["z"].get<float>());
@@ -69,7 +71,8 @@ std::string StickingSurface::ToJson(const SurfaceState& state) {
   Json root = Json::object();
   root["stickers"] = state.stickers;
   Json positions = Json::array();
-  for (const Engine::vec3& p : state.stickerLocalPositions) positions.push_back({{"x", p.x}, {"y", p.y}, {"z", p.z}});
+  for (const Engine::vec3& p : state.stickerLocalPositions)
+    positions.push_back({{"x", p.x}, {"y", p.y}, {"z", p.z}});
   Json rotations = Json::array();
   for (const Engine::quat& r : state.stickerLocalRotations) {
     rotations.push_back({{"x", r.x}, {"y", r.y}, {"z", r.z}, {"w", r.w}});

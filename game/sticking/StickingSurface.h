@@ -34,7 +34,8 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
   const SurfaceState& State() const { return state; }
   std::string StoreKey() const { return "SURFACE_STATE" + surfaceId; }
 
-  // The stored form: {"stickers": [...], "stickerLocalPositions": [{x,y,z}], "stickerLocalRotations": [{x,y,z,w}]}.
+  // The stored form: {"stickers": [...], "stickerLocalPositions": [{x,y,z}], "stickerLocalRotations":
+  // [{x,y,z,w}]}.
   static std::string ToJson(const SurfaceState& state);
   // The complete entries of a stored form; `problem` says what was dropped (empty when nothing was).
   static SurfaceState FromJson(const std::string& text, std::string& problem);

@@ -1,0 +1,311 @@
+#include "game/flow/GameManager.h"
+
+#include <algorithm>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/flow/StoredKeys.h"
+#include "game/flow/StoredList.h"
+#include "platform/PublisherKit.h"
+
+namespace {
+
+Engine::KeyValueStore& Store() {
+  return Engine::KeyValueStore::Current();
+}
+
+// A saved counter below `minimum` is damage, not progress: warn and start from the minimum.
+int ReadCounter(const std::string& key, int defaultValue, int minimum) {
+  const int value = Store().GetInt(key, defaultValue);
+  if (value >= minimum) return value;
+  Engine::Log::Warning("Saved " + key + " is " + std::to_string(value) + ": using " +
+                       std::to_string(minimum) + " (the value is rewritten at the next level completion)");
+  return minimum;
+}
+
+}  // namespace
+
+void GameManager::Awake() {
+  instance_ = this;
+  LoadSavedProgress();
+  ComputeChapterStartIndices();
+  if (!analyticsOn && analyticsOffIndicator) analyticsOffIndicator->SetActive(true);
+}
+
+void GameManager::OnDestroy() {
+  if (instance_ == this) instance_ = nullptr;
+}
+
+void GameManager::LoadSavedProgress() {
+  if (stickersPerPack < 1) {
+    Engine::Log::Error("GameManager's stickersPerPack is " + std::to_string(stickersPerPack) +
+                       ": set it to 1 or more; using 12");
+    stickersPerPack = 12;
+  }
+  curChapterIndex = ReadCounter(StoredKeys::CurChapterIndex, 0, 0);
+  if (!chapters.empty() && curChapterIndex >= GetChaptersCount()) {
+    Engine::Log::Warning("Saved " + StoredKeys::CurChapterIndex + " is " + std::to_string(curChapterIndex) +
+                         " but there are " + std::to_string(GetChaptersCount()) +
+                         " chapters: using the last one");
+    curChapterIndex = GetChaptersCount() - 1;
+  }
+  completedStickersCount = ReadCounter(StoredKeys::CompletedStickersCount, 0, 0);
+  unlockedPacksCount = ReadCounter(StoredKeys::UnlockedPacksCount, 1, 1);
+  LoadPackStates();
+  specialStickersAvailability.clear();
+  for (size_t s = 0; s < specialStickerIndecies.size(); ++s) {
+    specialStickersAvailability.push_back(
+        Store().GetInt(StoredKeys::SpecialStickerAvailability(static_cast<int>(s)), 0));
+  }
+}
+
+int GameManager::GetPacksCount() const {
+  const int count = static_cast<int>(stickersOrder.size());
+  return (count + stickersPerPack - 1) / stickersPerPack;
+}
+
+void GameManager::LoadPackStates() {
+  allPackStates.packs.clear();
+  for (int p = 0; p < GetPacksCount(); ++p) allPackStates.packs.push_back(ReadPackState(p));
+}
+
+// Entries that are missing or not 0, 1 or 2 take the pack's default; the saved text stays as it is
+// until the pack changes.
+GameManager::PackState GameManager::ReadPackState(int packIndex) const {
+  const std::string key = StoredKeys::StickerPackState(packIndex);
+  const std::string fallback =
+      StoredList::Join(std::vector<int32_t>(stickersPerPack, PackDefault(packIndex)));
+  const std::vector<std::string> parts = StoredList::Split(Store().GetString(key, fallback));
+  PackState pack;
+  int mended = 0;
+  for (int i = 0; i < stickersPerPack; ++i) {
+    const auto value = i < static_cast<int>(parts.size()) ? StoredList::ParseInt(parts[i]) : std::nullopt;
+    const bool valid = value && *value >= 0 && *value <= 2;
+    pack.state.push_back(valid ? *value : PackDefault(packIndex));
+    mended += valid ? 0 : 1;
+  }
+  if (mended > 0) {
+    Engine::Log::Warning(
+        "Saved " + key + " has " + std::to_string(mended) + " of " + std::to_string(stickersPerPack) +
+        " entries missing or not 0, 1 or 2: they read as " + std::to_string(PackDefault(packIndex)));
+  }
+  return pack;
+}
+
+void GameManager::ComputeChapterStartIndices() {
+  int start = 0;
+  for (const auto& chapter : chapters) {
+    if (!chapter) continue;
+    chapter->SetStartStickerIndex(start);
+    start += chapter->GetRequiredStickersCount();
+  }
+}
+
+void GameManager::Start() {
+  StartRoutine(StartUp());
+}
+
+Engine::Routine GameManager::StartUp() {
+  co_await Engine::NextFrame{};
+  Engine::Ref<GameManager> self(this);
+  PublisherKit::Current().RunWhenInitialized([self] {
+    if (self) self->OnPublisherKitInitialized();
+  });
+}
+
+void GameManager::OnPublisherKitInitialized() {
+  interstitialConfig = InterstitialPlacementConfig();
+  ftueConfig = FTUEVariationConfig();
+  PublisherKit& kit = PublisherKit::Current();
+  kit.LoadRemoteValue("interstitialPlacement", interstitialConfig.interstitialPlacement);
+  kit.LoadRemoteValue("ab_experiment_ftueVariation", ftueConfig.ab_experiment_ftueVariation);
+  kit.LogEvent("ab_test", {{"interstitialPlacement", interstitialConfig.interstitialPlacement},
+                           {"ab_experiment_ftueVariation", ftueConfig.ab_experiment_ftueVariation}});
+  StartGame();
+}
+
+void GameManager::StartGame() {
+  if (!levelManager) {
+    Engine::Log::Error("GameManager has no levelManager: set it to the scene's LevelManager");
+    return;
+  }
+  levelManager->OnLevelCompleted.AddListener(this, &GameManager::OnCurrentLevelCompleted);
+  if (Store().GetInt(StoredKeys::CompletedStickersCount, 0) != 0) {
+    OpenLevelSelection();
+  } else {
+    StartLevel(0);
+  }
+}
+
+void GameManager::StartLevel(int levelIndex) {
+  if (levelIndex < 0 || levelIndex >= static_cast<int>(stickersOrder.size())) {
+    Engine::Log::Error("Level " + std::to_string(levelIndex) + " does not exist: there are " +
+                       std::to_string(stickersOrder.size()) + " stickers in stickersOrder");
+    return;
+  }
+  curStickerIndex = levelIndex;
+  curStickerPackIndex = levelIndex / stickersPerPack;
+  StartCurrentLevel();
+}
+
+void GameManager::StartCurrentLevel() {
+  if (levelManager) levelManager->StartCycle(curSticker.get());
+  if (!analyticsOn) return;
+  PublisherKit& kit = PublisherKit::Current();
+  kit.LogLevelStarted(GetCurrentLevelNumber());
+  kit.LogEvent("sticker_started", {{"sticker", curStickerIndex + 1}});
+}
+
+void GameManager::OnCurrentLevelCompleted() {
+  if (curStickerPackIndex < 0 || curStickerPackIndex >= GetPacksCount()) {
+    Engine::Log::Error("A level was completed without a started sticker: start levels through StartLevel");
+    return;
+  }
+  OnLevelCompleted.Invoke(curStickerIndex);
+  ++completedStickersCount;
+  if (interstitialConfig.interstitialPlacement == 0) AttemptToDisplayInterstitial();
+  UnlockChapterIfFull();
+  std::vector<int> changedPacks{curStickerPackIndex};
+  allPackStates.packs[curStickerPackIndex].state[curStickerIndex - curStickerPackIndex * stickersPerPack] = 2;
+  UnlockNextPackIfDue(changedPacks);
+  SaveProgress(changedPacks);
+  lastReward = Engine::Random::Range(20, 31);
+}
+
+void GameManager::AttemptToDisplayInterstitial() {
+  PublisherKit::Current().ShowInterstitial(interstitialRequest, completedStickersCount);
+}
+
+void GameManager::UnlockChapterIfFull() {
+  if (curChapterIndex < 0 || curChapterIndex >= GetChaptersCount() || !chapters[curChapterIndex]) return;
+  if (!chapters[curChapterIndex]->IsFull()) return;
+  if (curChapterIndex + 1 >= GetChaptersCount()) {
+    // The last room is full: there is no next one to open, so play simply goes on in it.
+    if (!warnedLastChapterFull) {
+      Engine::Log::Warning(
+          "The last chapter is full: add a chapter to GameManager's chapters to open a new room");
+      warnedLastChapterFull = true;
+    }
+    return;
+  }
+  newChapterUnlocked = true;
+  ++curChapterIndex;
+  OnChapterUnlocked.Invoke(curChapterIndex);
+}
+
+void GameManager::UnlockNextPackIfDue(std::vector<int>& changedPacks) {
+  if (unlockedPacksCount != curStickerPackIndex + 1) return;
+  const std::vector<int>& entries = allPackStates.packs[curStickerPackIndex].state;
+  const int needed = stickersPerPack - 2;
+  if (std::count(entries.begin(), entries.end(), 2) < needed) return;
+  ++unlockedPacksCount;
+  const int next = curStickerPackIndex + 1;
+  if (next >= GetPacksCount()) return;
+  std::fill(allPackStates.packs[next].state.begin(), allPackStates.packs[next].state.end(), 1);
+  changedPacks.push_back(next);
+  OnStickerPackUnlocked.Invoke(next);
+}
+
+void GameManager::SaveProgress(const std::vector<int>& changedPackIndecies) {
+  Store().SetInt(StoredKeys::CurChapterIndex, curChapterIndex);
+  Store().SetInt(StoredKeys::CompletedStickersCount, completedStickersCount);
+  Store().SetInt(StoredKeys::UnlockedPacksCount, unlockedPacksCount);
+  for (const int p : changedPackIndecies) {
+    const std::vector<int>& entries = allPackStates.packs[p].state;
+    Store().SetString(StoredKeys::StickerPackState(p), StoredList::Join({entries.begin(), entries.end()}));
+  }
+}
+
+void GameManager::StickerLevelComplete() {
+  if (interstitialConfig.interstitialPlacement == 1) AttemptToDisplayInterstitial();
+  newChapterUnlocked = false;
+  OpenLevelSelection();
+}
+
+void GameManager::QuitCurrentLevel() {
+  OpenLevelSelection();
+  DestroyCurrentSticker();
+}
+
+void GameManager::DestroyCurrentSticker() {
+  if (curSticker) scene().Destroy(curSticker.get());
+  if (curStickerPaper) scene().Destroy(curStickerPaper.get());
+  curSticker = nullptr;
+  curStickerPaper = nullptr;
+}
+
+void GameManager::GoToHome() {}
+
+void GameManager::OpenLevelSelection() {}
+
+void GameManager::DisableTouchAndBack() {
+  if (touchBlocker) touchBlocker->SetActive(true);
+}
+
+void GameManager::EnableTouchAndBack() {
+  if (touchBlocker) touchBlocker->SetActive(false);
+}
+
+void GameManager::SetSpecialStickerAvailability(int specialStickerIndex, int availability) {
+  if (specialStickerIndex < 0 ||
+      specialStickerIndex >= static_cast<int>(specialStickersAvailability.size())) {
+    Engine::Log::Error("Special sticker " + std::to_string(specialStickerIndex) +
+                       " does not exist: check specialStickerIndecies");
+    return;
+  }
+  specialStickersAvailability[specialStickerIndex] = availability;
+  Store().SetInt(StoredKeys::SpecialStickerAvailability(specialStickerIndex), availability);
+}
+
+int GameManager::GetSpecialStickerAvailability(int specialStickerIndex) const {
+  if (specialStickerIndex < 0 || specialStickerIndex >= static_cast<int>(specialStickersAvailability.size()))
+    return 0;
+  return specialStickersAvailability[specialStickerIndex];
+}
+
+void GameManager::AdminUnlockAllLevels() {
+  for (int p = 0; p < GetPacksCount(); ++p) {
+    for (int& entry : allPackStates.packs[p].state) entry = entry == 0 ? 1 : entry;
+    const std::vector<int>& entries = allPackStates.packs[p].state;
+    Store().SetString(StoredKeys::StickerPackState(p), StoredList::Join({entries.begin(), entries.end()}));
+  }
+  for (size_t s = 0; s < specialStickersAvailability.size(); ++s)
+    SetSpecialStickerAvailability(static_cast<int>(s), 1);
+}
+
+void GameManager::DebugChapterStickers() const {
+  std::set<std::string> seen;
+  for (size_t i = 0; i < stickersOrder.size(); ++i) {
+    if (!seen.insert(stickersOrder[i]).second) {
+      Engine::Log::Error("Found a duplicate sticker at index: " + std::to_string(i) + " (" +
+                         stickersOrder[i] + ")");
+    }
+  }
+  Engine::Log::Message("Unique stickers count = " + std::to_string(seen.size()));
+  std::string list;
+  for (const std::string& name : stickersOrder) list += name + "\n";
+  Engine::Log::Message(list);
+}
+
+std::string GameManager::GetStickerName(int chapterIndex, int stickerIndex) const {
+  if (chapterIndex < 0 || chapterIndex >= GetChaptersCount() || !chapters[chapterIndex]) return "";
+  const int index = chapters[chapterIndex]->GetStartStickerIndex() + stickerIndex;
+  if (index < 0 || index >= static_cast<int>(stickersOrder.size())) return "";
+  return stickersOrder[index];
+}
+
+const GameManager::PackState& GameManager::GetStickerPackStates(int packIndex) const {
+  static const PackState none;
+  if (packIndex < 0 || packIndex >= static_cast<int>(allPackStates.packs.size())) return none;
+  return allPackStates.packs[packIndex];
+}
+
+StickingSurface* GameManager::GetCurrentChapterStickingSurface() const {
+  if (curChapterIndex < 0 || curChapterIndex >= GetChaptersCount() || !chapters[curChapterIndex])
+    return nullptr;
+  return chapters[curChapterIndex]->GetStickingSurface();
+}

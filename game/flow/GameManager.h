@@ -1,0 +1,141 @@
+// The game's controller and progression: the ordered stickers (one sticker is one level), their packs,
+// the chapters (rooms), the special stickers and the saved progress counters. It starts the game once
+// the publisher kit is ready, starts levels, and handles a level's end: progress, unlocks, saving, the
+// reward and interstitials. The scene singleton (Instance); it owns the spawned sticker and its paper
+// from level start until the sticker becomes its low-detail model or the level is quit.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "game/flow/Chapter.h"
+#include "game/flow/LevelManager.h"
+#include "platform/AdShowRequest.h"
+
+class GameManager : public Engine::ComponentOf<GameManager> {
+ public:
+  // Per pack, one entry per sticker slot: 0 locked, 1 unlocked (playable), 2 completed.
+  struct PackState {
+    std::vector<int> state;
+  };
+  struct StickerPacksState {
+    std::vector<PackState> packs;
+  };
+  // 0: offer the interstitial before the win screen; 1: when leaving it; other values: never.
+  struct InterstitialPlacementConfig {
+    int32_t interstitialPlacement = 0;
+  };
+  // 1: peeling guide and colouring hand on sticker 0; 0: colouring banner on the first three levels.
+  struct FTUEVariationConfig {
+    int32_t ab_experiment_ftueVariation = 0;
+  };
+
+  // Designer-set fields.
+  std::vector<std::string> stickersOrder;  // sticker asset names; index = sticker index
+  int stickersPerPack = 12;
+  std::vector<int> specialStickerIndecies;  // position = special sticker index
+  std::vector<Engine::Ref<Chapter>> chapters;
+  Engine::Ref<LevelManager> levelManager;
+  Engine::Ref<Engine::GameObject> stickerPoint;  // the current sticker is spawned under it
+  Engine::Ref<Engine::GameObject> touchBlocker;  // active = touches are swallowed
+  bool analyticsOn = true;
+  Engine::Ref<Engine::GameObject> analyticsOffIndicator;
+  bool instructionsOn = true;
+
+  Engine::IntEvent OnLevelCompleted;       // sticker index
+  Engine::IntEvent OnStickerPackUnlocked;  // pack index
+  Engine::IntEvent OnChapterUnlocked;      // chapter index
+
+  static GameManager* Instance() { return instance_.get(); }
+
+  void StartGame();
+  void StartLevel(int levelIndex);
+  void StartCurrentLevel();
+  void HomePlayButton() { StartCurrentLevel(); }
+  // Listener of the level manager's OnLevelCompleted.
+  void OnCurrentLevelCompleted();
+  // The win screen's next-sticker action.
+  void StickerLevelComplete();
+  // Called by the level manager when the player abandons the level.
+  void QuitCurrentLevel();
+  void GoToHome();
+  void OpenLevelSelection();
+  void SaveProgress(const std::vector<int>& changedPackIndecies);
+
+  void DisableTouchAndBack();
+  void EnableTouchAndBack();
+  void SetSpecialStickerAvailability(int specialStickerIndex, int availability);
+  int GetSpecialStickerAvailability(int specialStickerIndex) const;
+  void AdminUnlockAllLevels();
+
+  // Designer tools.
+  void SetStickers(const std::vector<std::string>& list) { stickersOrder = list; }
+  void DebugChapterStickers() const;
+
+  std::string GetStickerName(int chapterIndex, int stickerIndex) const;
+  void GetStickers(std::vector<std::string>& out) const { out = stickersOrder; }
+  int GetCurrentStickerIndex() const { return curStickerIndex; }
+  int GetCurrentLevelIndex() const { return curStickerIndex; }
+  int GetCurrentLevelNumber() const { return completedStickersCount + 1; }
+  int GetCurrentChapterIndex() const { return curChapterIndex; }
+  int GetStickersPerPack() const { return stickersPerPack; }
+  int GetChaptersCount() const { return static_cast<int>(chapters.size()); }
+  int GetPacksCount() const;
+  int GetStickerPackIndex(int stickerIndex) const { return stickerIndex / stickersPerPack; }
+  int GetLastPlayedStickerPackIndex() const { return curStickerPackIndex; }
+  int GetLastUnlockedPackIndex() const { return unlockedPacksCount - 1; }
+  const PackState& GetStickerPackStates(int packIndex) const;
+  const StickerPacksState& GetAllStickerPacksStates() const { return allPackStates; }
+  const std::vector<int>& GetSpecialStickerIndecies() const { return specialStickerIndecies; }
+  StickingSurface* GetCurrentChapterStickingSurface() const;
+  int GetFTUEVariation() const { return ftueConfig.ab_experiment_ftueVariation; }
+  int GetInterstitialPlacement() const { return interstitialConfig.interstitialPlacement; }
+  int GetCompletedStickersCount() const { return completedStickersCount; }
+  int GetUnlockedPacksCount() const { return unlockedPacksCount; }
+  bool IsNewChapterUnlocked() const { return newChapterUnlocked; }
+  int GetLastReward() const { return lastReward; }  // coins of the latest completion, 20 to 30
+  void SetInstructions(bool value) { instructionsOn = value; }
+  bool IsInstructionsOn() const { return instructionsOn; }
+  bool IsAnalyticsOn() const { return analyticsOn; }
+  Engine::GameObject* CurrentSticker() const { return curSticker.get(); }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void LoadSavedProgress();
+  void LoadPackStates();
+  PackState ReadPackState(int packIndex) const;
+  void ComputeChapterStartIndices();
+  Engine::Routine StartUp();
+  void OnPublisherKitInitialized();
+  void AttemptToDisplayInterstitial();
+  void UnlockChapterIfFull();
+  void UnlockNextPackIfDue(std::vector<int>& changedPacks);
+  int PackDefault(int packIndex) const { return packIndex == 0 ? 1 : 0; }
+  void DestroyCurrentSticker();
+
+  static inline Engine::Ref<GameManager> instance_;
+
+  Engine::Ref<Engine::GameObject> curSticker;
+  Engine::Ref<Engine::GameObject> curStickerPaper;
+  int curChapterIndex = 0;
+  int curStickerIndex = 0;
+  int curStickerPackIndex = 0;
+  int completedStickersCount = 0;
+  int unlockedPacksCount = 1;
+  StickerPacksState allPackStates;
+  std::vector<int> specialStickersAvailability;
+  bool newChapterUnlocked = false;
+  bool warnedLastChapterFull = false;
+  int lastReward = 0;
+  InterstitialPlacementConfig interstitialConfig;
+  FTUEVariationConfig ftueConfig;
+  AdShowRequest interstitialRequest;
+};

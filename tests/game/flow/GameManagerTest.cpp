@@ -1,0 +1,273 @@
+#include "game/flow/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "tests/game/support/GameSceneFixture.h"
+
+namespace {
+
+using Engine::LogLevel;
+
+class GameManagerTest : public GameSceneFixture {
+ protected:
+  std::vector<int> Pack(int index) { return game().GetStickerPackStates(index).state; }
+  std::vector<int> All(int value, int count = 12) { return std::vector<int>(count, value); }
+  // Plays sticker `index` to its win and leaves the win screen.
+  void Play(int index) {
+    game().StartLevel(index);
+    FinishLevel();
+    game().StickerLevelComplete();
+  }
+};
+
+TEST_F(GameManagerTest, AnEmptyStoreGivesOnePlayablePackAndNothingElse) {
+  Build();
+  EXPECT_EQ(game().GetPacksCount(), 3) << "25 stickers, 12 per pack";
+  EXPECT_EQ(Pack(0), All(1));
+  EXPECT_EQ(Pack(1), All(0));
+  EXPECT_EQ(Pack(2), All(0)) << "the last pack has 12 entries too";
+  EXPECT_EQ(game().GetUnlockedPacksCount(), 1);
+  EXPECT_EQ(game().GetLastUnlockedPackIndex(), 0);
+  EXPECT_EQ(game().GetCurrentChapterIndex(), 0);
+  EXPECT_EQ(game().GetCompletedStickersCount(), 0);
+  EXPECT_EQ(game().GetCurrentLevelNumber(), 1);
+  EXPECT_EQ(game().GetStickerPackIndex(24), 2);
+}
+
+TEST_F(GameManagerTest, ChaptersStartAtTheRunningSumOfTheirStickerCounts) {
+  Options options;
+  options.chapterStickers = {3, 5, 100};
+  Build(options);
+  EXPECT_EQ(game().chapters[0]->GetStartStickerIndex(), 0);
+  EXPECT_EQ(game().chapters[1]->GetStartStickerIndex(), 3);
+  EXPECT_EQ(game().chapters[2]->GetStartStickerIndex(), 8);
+  EXPECT_EQ(game().GetStickerName(1, 2), "Sticker5");
+}
+
+TEST_F(GameManagerTest, ANewPlayerStartsStickerZeroOnceTheKitHasInitialised) {
+  kit.remoteValues = {{"interstitialPlacement", 1}, {"ab_experiment_ftueVariation", 2}};
+  Build();
+  Step(1.0f / 60, 10);
+  EXPECT_TRUE(kit.events.empty()) << "nothing starts before the kit's callback";
+  EXPECT_EQ(levels().OnLevelCompleted.listenerCount(), 0u);
+  kit.Initialize();
+  ASSERT_EQ(kit.EventNames(), (std::vector<std::string>{"ab_test", "level_started", "sticker_started"}));
+  EXPECT_EQ(kit.events[0]["params"],
+            nlohmann::json::parse(R"({"interstitialPlacement":1,"ab_experiment_ftueVariation":2})"));
+  EXPECT_EQ(kit.events[1]["params"], nlohmann::json::parse(R"({"level":1})"));
+  EXPECT_EQ(kit.events[2]["params"], nlohmann::json::parse(R"({"sticker":1})"));
+  EXPECT_EQ(game().GetInterstitialPlacement(), 1);
+  EXPECT_EQ(game().GetFTUEVariation(), 2);
+  EXPECT_TRUE(section(0).IsActive());
+}
+
+TEST_F(GameManagerTest, APlayerWithProgressDoesNotStartALevel) {
+  store().SetInt("COMPLETED_STICKERS_COUNT", 3);
+  Build();
+  StartUp();
+  EXPECT_EQ(kit.EventNames(), std::vector<std::string>{"ab_test"});
+  EXPECT_FALSE(section(0).IsActive());
+  EXPECT_EQ(levels().OnLevelCompleted.listenerCount(), 1u);
+}
+
+TEST_F(GameManagerTest, ACompletionSavesProgressAndPaysTwentyToThirtyCoins) {
+  Build();
+  StartUp();
+  std::vector<int> completedEvents;
+  game().OnLevelCompleted.AddListener([&](int index) { completedEvents.push_back(index); });
+  FinishLevel();
+  EXPECT_EQ(completedEvents, std::vector<int>{0});
+  EXPECT_EQ(store().GetInt("COMPLETED_STICKERS_COUNT"), 1);
+  EXPECT_EQ(store().GetInt("CUR_CHAPTER_INDEX", -1), 0);
+  EXPECT_EQ(store().GetInt("UNLOCKED_PACKS_COUNT"), 1);
+  EXPECT_EQ(store().GetString("STICKER_PACK_STATE_0"), "2,1,1,1,1,1,1,1,1,1,1,1");
+  EXPECT_FALSE(store().HasKey("STICKER_PACK_STATE_1")) << "packs that did not change are not written";
+  EXPECT_GE(game().GetLastReward(), 20);
+  EXPECT_LE(game().GetLastReward(), 30);
+
+  game().StickerLevelComplete();
+  Play(0);  // a replay still counts and still pays
+  EXPECT_EQ(Pack(0)[0], 2);
+  EXPECT_EQ(store().GetInt("COMPLETED_STICKERS_COUNT"), 2);
+  EXPECT_EQ(kit.events.back()["event"], "sticker_complete");
+}
+
+TEST_F(GameManagerTest, RewardsCoverTwentyToThirtyInclusive) {
+  Build();
+  StartUp();
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) {
+    FinishLevel();
+    seen.insert(game().GetLastReward());
+    game().StartLevel(0);
+  }
+  EXPECT_EQ(*seen.begin(), 20);
+  EXPECT_EQ(*seen.rbegin(), 30);
+  EXPECT_EQ(seen.size(), 11u);
+}
+
+TEST_F(GameManagerTest, TheNextPackUnlocksAtTenOfTwelveCompleted) {
+  Build();
+  StartUp();
+  std::vector<int> unlocked;
+  game().OnStickerPackUnlocked.AddListener([&](int pack) { unlocked.push_back(pack); });
+  for (int i = 0; i < 9; ++i) Play(i);
+  EXPECT_TRUE(unlocked.empty());
+  EXPECT_EQ(Pack(1), All(0));
+  Play(9);
+  EXPECT_EQ(unlocked, std::vector<int>{1});
+  EXPECT_EQ(game().GetUnlockedPacksCount(), 2);
+  EXPECT_EQ(Pack(1), All(1));
+  EXPECT_EQ(store().GetString("STICKER_PACK_STATE_1"), "1,1,1,1,1,1,1,1,1,1,1,1");
+  EXPECT_EQ(store().GetInt("UNLOCKED_PACKS_COUNT"), 2);
+  Play(10);
+  Play(11);
+  EXPECT_EQ(unlocked, std::vector<int>{1}) << "a later completion in that pack unlocks nothing more";
+  EXPECT_EQ(game().GetUnlockedPacksCount(), 2);
+}
+
+TEST_F(GameManagerTest, CompletingAnEarlierPackNeverUnlocksAPack) {
+  store().SetInt("UNLOCKED_PACKS_COUNT", 2);
+  store().SetString("STICKER_PACK_STATE_0", "2,2,2,2,2,2,2,2,2,1,1,1");
+  store().SetString("STICKER_PACK_STATE_1", "1,1,1,1,1,1,1,1,1,1,1,1");
+  Build();
+  StartUp();
+  Play(9);
+  EXPECT_EQ(game().GetUnlockedPacksCount(), 2);
+  EXPECT_EQ(Pack(2), All(0));
+}
+
+TEST_F(GameManagerTest, TheThresholdInTheLastPackRaisesTheCountOnly) {
+  store().SetInt("UNLOCKED_PACKS_COUNT", 3);
+  store().SetString("STICKER_PACK_STATE_2", "2,2,2,2,2,2,2,2,2,1,1,1");
+  store().SetInt("COMPLETED_STICKERS_COUNT", 30);
+  Options options;
+  options.stickers = 36;
+  Build(options);
+  StartUp();
+  int events = 0;
+  game().OnStickerPackUnlocked.AddListener([&](int) { ++events; });
+  Play(33);
+  EXPECT_EQ(game().GetUnlockedPacksCount(), 4);
+  EXPECT_EQ(store().GetInt("UNLOCKED_PACKS_COUNT"), 4);
+  EXPECT_EQ(events, 0);
+}
+
+TEST_F(GameManagerTest, AFullChapterOpensTheNextRoomOnce) {
+  Build();
+  StartUp();
+  std::vector<int> chapterEvents;
+  game().OnChapterUnlocked.AddListener([&](int chapter) { chapterEvents.push_back(chapter); });
+  FillSurface(0, 2);
+  FinishLevel();
+  EXPECT_TRUE(chapterEvents.empty()) << "2 of 3 stickers";
+  game().StickerLevelComplete();
+  FillSurface(0, 1);
+  game().StartLevel(1);
+  FinishLevel();
+  EXPECT_EQ(chapterEvents, std::vector<int>{1});
+  EXPECT_EQ(game().GetCurrentChapterIndex(), 1);
+  EXPECT_EQ(store().GetInt("CUR_CHAPTER_INDEX"), 1);
+  EXPECT_TRUE(game().IsNewChapterUnlocked());
+  EXPECT_EQ(game().GetCurrentChapterStickingSurface(), &surface(1));
+  game().StickerLevelComplete();
+  EXPECT_FALSE(game().IsNewChapterUnlocked());
+}
+
+TEST_F(GameManagerTest, AFullLastChapterKeepsTheGameGoing) {
+  Options options;
+  options.chapterStickers = {1};
+  Build(options);
+  StartUp();
+  int events = 0;
+  game().OnChapterUnlocked.AddListener([&](int) { ++events; });
+  FillSurface(0, 1);
+  FinishLevel();
+  game().StickerLevelComplete();
+  Play(1);
+  EXPECT_EQ(events, 0);
+  EXPECT_EQ(game().GetCurrentChapterIndex(), 0);
+  EXPECT_FALSE(game().IsNewChapterUnlocked());
+  EXPECT_EQ(store().GetInt("COMPLETED_STICKERS_COUNT"), 2);
+  EXPECT_EQ(LogLines(LogLevel::Warning).size(), 1u) << "warned once";
+}
+
+TEST_F(GameManagerTest, InterstitialsComeWhereThePlacementSays) {
+  struct Case {
+    int placement;
+    std::vector<int> atCompletion;
+    std::vector<int> afterLeaving;
+  };
+  const std::vector<Case> cases = {{0, {1}, {1}}, {1, {}, {1}}, {2, {}, {}}};
+  for (const Case& c : cases) {
+    RecordingPublisherKit caseKit;
+    caseKit.remoteValues = {{"interstitialPlacement", c.placement}};
+    Build();
+    Step(1.0f / 60, 3);
+    caseKit.Initialize();
+    FinishLevel();
+    EXPECT_EQ(caseKit.interstitialLevels, c.atCompletion) << "placement " << c.placement;
+    game().StickerLevelComplete();
+    EXPECT_EQ(caseKit.interstitialLevels, c.afterLeaving) << "placement " << c.placement;
+    scene().Clear();
+    store().DeleteAll();
+  }
+}
+
+TEST_F(GameManagerTest, DamagedPackStatesFallBackPerEntryAndAreNotRewritten) {
+  struct Case {
+    int pack;
+    std::string stored;
+    std::vector<int> expected;
+    bool warns;
+  };
+  const std::vector<Case> cases = {
+      {0, "2,1,0,1,1,1,1,1,1,1,1,1", {2, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1}, false},
+      {0, "2,2,2,1,1,1,1,1,1,1,1,1,5,5", {2, 2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1}, false},
+      {0, "2,2", {2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true},
+      {0, "2,x,7,-1, 2,,1,1,1,1,1,1", {2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}, true},
+      {1, "", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+      {1, "garbage", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, true},
+  };
+  for (const Case& c : cases) {
+    store().SetString("STICKER_PACK_STATE_" + std::to_string(c.pack), c.stored);
+    const size_t warningsBefore = LogLines(LogLevel::Warning).size();
+    Build();
+    EXPECT_EQ(Pack(c.pack), c.expected) << c.stored;
+    const auto warnings = LogLines(LogLevel::Warning);
+    EXPECT_EQ(warnings.size() > warningsBefore, c.warns) << c.stored;
+    if (c.warns) {
+      EXPECT_NE(warnings.back().find("STICKER_PACK_STATE_" + std::to_string(c.pack)), std::string::npos);
+    }
+    EXPECT_EQ(store().GetString("STICKER_PACK_STATE_" + std::to_string(c.pack)), c.stored);
+    scene().Clear();
+    store().DeleteAll();
+  }
+}
+
+TEST_F(GameManagerTest, SpecialStickersAndTheAdminUnlockAreStoredAtOnce) {
+  store().SetString("STICKER_PACK_STATE_0", "2,2,1,1,1,1,1,1,1,1,1,1");
+  Options options;
+  options.specialStickers = {5, 17};
+  Build(options);
+  EXPECT_EQ(game().GetSpecialStickerAvailability(1), 0);
+  game().SetSpecialStickerAvailability(1, 1);
+  EXPECT_EQ(store().GetInt("SPECIAL_STICKER_AVAILABILITY_1"), 1);
+  game().AdminUnlockAllLevels();
+  EXPECT_EQ(store().GetString("STICKER_PACK_STATE_0"), "2,2,1,1,1,1,1,1,1,1,1,1");
+  EXPECT_EQ(store().GetString("STICKER_PACK_STATE_2"), "1,1,1,1,1,1,1,1,1,1,1,1");
+  EXPECT_EQ(store().GetInt("SPECIAL_STICKER_AVAILABILITY_0"), 1);
+  EXPECT_EQ(game().GetUnlockedPacksCount(), 1) << "the admin unlock leaves the pack count";
+}
+
+TEST_F(GameManagerTest, TheDuplicateCheckLogsEveryRepeatAndTheUniqueCount) {
+  Build();
+  game().SetStickers({"Cat", "Sun", "Cat", "Duck", "Sun"});
+  game().DebugChapterStickers();
+  EXPECT_EQ(LogLines(LogLevel::Error),
+            (std::vector<std::string>{"Found a duplicate sticker at index: 2 (Cat)",
+                                      "Found a duplicate sticker at index: 4 (Sun)"}));
+  EXPECT_TRUE(Logged(LogLevel::Message, "Unique stickers count = 3"));
+  EXPECT_TRUE(Logged(LogLevel::Message, "Cat\nSun\nCat\nDuck\nSun\n"));
+}
+
+}  // namespace

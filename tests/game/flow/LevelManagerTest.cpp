@@ -1,0 +1,95 @@
+#include "game/flow/LevelManager.h"
+
+#include "tests/game/support/GameSceneFixture.h"
+
+namespace {
+
+class LevelManagerTest : public GameSceneFixture {
+ protected:
+  void SetUp() override {
+    store().SetInt("COMPLETED_STICKERS_COUNT", 4);  // the fifth level played
+    Build();
+    StartUp();
+    levels().OnLevelStart.AddListener([this] { ++started; });
+    levels().OnLevelQuit.AddListener([this] { ++quit; });
+    levels().OnLevelCompleted.AddListener([this] { ++completed; });
+    for (int i = 0; i < 3; ++i)
+      section(i).OnSectionFinished.AddListener([this, i] { finished.push_back(i); });
+  }
+
+  std::vector<nlohmann::json> EventsNamed(const std::string& name) const {
+    std::vector<nlohmann::json> found;
+    for (const auto& event : kit.events) {
+      if (event["event"] == name) found.push_back(event["params"]);
+    }
+    return found;
+  }
+
+  int started = 0, quit = 0, completed = 0;
+  std::vector<int> finished;
+};
+
+TEST_F(LevelManagerTest, RunsTheSectionsInOrderAndLogsEachOne) {
+  game().StartLevel(6);
+  ASSERT_EQ(started, 1);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(levels().CurrentSectionIndex(), i);
+    EXPECT_TRUE(section(i).IsActive());
+    EXPECT_EQ(completed, 0);
+    section(i).Finish();
+  }
+  EXPECT_EQ(finished, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(completed, 1);
+  const std::vector<nlohmann::json> levelEvents = EventsNamed("level_complete");
+  const std::vector<nlohmann::json> stickerEvents = EventsNamed("sticker_complete");
+  ASSERT_EQ(levelEvents.size(), 3u);
+  ASSERT_EQ(stickerEvents.size(), 3u);
+  for (int i = 0; i < 3; ++i) {
+    // Level number = completed count + 1 (5), sticker number = index + 1 (7).
+    EXPECT_EQ(levelEvents[i]["level"], "5-" + std::to_string(i + 1));
+    EXPECT_EQ(stickerEvents[i]["sticker"], "7-" + std::to_string(i + 1));
+  }
+}
+
+TEST_F(LevelManagerTest, NoSectionAnalyticsWhenAnalyticsAreOff) {
+  game().analyticsOn = false;
+  game().StartLevel(0);
+  FinishLevel();
+  EXPECT_TRUE(EventsNamed("level_complete").empty());
+  EXPECT_TRUE(EventsNamed("sticker_complete").empty());
+  EXPECT_EQ(completed, 1);
+}
+
+TEST_F(LevelManagerTest, FinishingASectionTwiceFinishesItOnce) {
+  game().StartLevel(0);
+  section(0).Finish();
+  section(0).Finish();
+  EXPECT_EQ(finished, std::vector<int>{0});
+  EXPECT_EQ(levels().CurrentSectionIndex(), 1);
+  EXPECT_FALSE(section(0).IsActive() || section(0).IsSetup() || section(0).IsControllable());
+  EXPECT_TRUE(section(1).IsActive() && section(1).IsSetup() && section(1).IsControllable());
+}
+
+TEST_F(LevelManagerTest, QuittingRaisesNeitherFinishedNorCompletedAndTheNextLevelStartsAtSectionZero) {
+  game().StartLevel(0);
+  section(0).Finish();
+  levels().QuitLevel();
+  EXPECT_EQ(finished, std::vector<int>{0});
+  EXPECT_EQ(completed, 0);
+  EXPECT_EQ(quit, 1);
+  EXPECT_EQ(section(1).deactivations, 1);
+  EXPECT_FALSE(section(1).IsActive());
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(section(i).referenceClears, i == 0 ? 2 : 1) << i;
+  EXPECT_EQ(EventsNamed("level_complete").size(), 1u);
+
+  section(1).Finish();  // a late callback of the quit section
+  EXPECT_EQ(finished, (std::vector<int>{0}));
+
+  game().StartLevel(1);
+  EXPECT_EQ(levels().CurrentSectionIndex(), 0);
+  EXPECT_TRUE(section(0).IsActive());
+  FinishLevel();
+  EXPECT_EQ(completed, 1);
+}
+
+}  // namespace

@@ -1,0 +1,144 @@
+#include "game/sticking/StickingSurface.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Scene.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using Engine::LogLevel;
+using Engine::quat;
+using Engine::vec3;
+
+class StickingSurfaceTest : public Engine::Testing::EngineFixture {
+ protected:
+  StickingSurface& MakeSurface(const std::string& id) {
+    Engine::Scene::ConstructionScope scope(scene());
+    StickingSurface* surface = scene().CreateObject("Wall" + id)->AddComponent<StickingSurface>();
+    surface->surfaceId = id;
+    return *surface;
+  }
+  Engine::GameObject& Stick(StickingSurface& surface, const std::string& name, vec3 position, quat rotation) {
+    Engine::GameObject* sticker = scene().CreateObject(name, &surface.transform());
+    sticker->transform().SetLocalPositionAndRotation(position, rotation);
+    surface.StickSticker(*sticker);
+    return *sticker;
+  }
+};
+
+TEST_F(StickingSurfaceTest, SavesEveryStuckStickerAsTheThreeOrderedLists) {
+  StickingSurface& surface = MakeSurface("Room1");
+  EXPECT_FALSE(store().HasKey("SURFACE_STATERoom1")) << "nothing is stored before the first sticker";
+  Stick(surface, "Cat", vec3(1, 0.5f, -2), quat(1, 0, 0, 0));
+  Stick(surface, "Cat", vec3(0, 0, 0.25f), Engine::AngleAxis(90, vec3(0, 1, 0)));
+  EXPECT_EQ(surface.StickersCount(), 2) << "the same sticker twice counts twice";
+
+  const std::string stored = store().GetString("SURFACE_STATERoom1");
+  const auto json = nlohmann::ordered_json::parse(stored);
+  std::vector<std::string> members;
+  for (const auto& item : json.items()) members.push_back(item.key());
+  EXPECT_EQ(members,
+            (std::vector<std::string>{"stickers", "stickerLocalPositions", "stickerLocalRotations"}));
+  EXPECT_EQ(json["stickers"], nlohmann::ordered_json::parse(R"(["Cat","Cat"])"));
+  EXPECT_EQ(json["stickerLocalPositions"][0], nlohmann::ordered_json::parse(R"({"x":1.0,"y":0.5,"z":-2.0})"));
+  std::vector<std::string> rotationMembers;
+  for (const auto& item : json["stickerLocalRotations"][1].items()) rotationMembers.push_back(item.key());
+  EXPECT_EQ(rotationMembers, (std::vector<std::string>{"x", "y", "z", "w"}));
+  EXPECT_NEAR(json["stickerLocalRotations"][1]["y"].get<float>(), std::sqrt(0.5f), 1e-6f);
+}
+
+TEST_F(StickingSurfaceTest, SurfacesKeepSeparateListsUnderTheirOwnKeys) {
+  StickingSurface& first = MakeSurface("Room1");
+  StickingSurface& second = MakeSurface("Room2");
+  Stick(first, "Cat", vec3(0), quat(1, 0, 0, 0));
+  EXPECT_EQ(second.StickersCount(), 0);
+  EXPECT_TRUE(store().HasKey("SURFACE_STATERoom1"));
+  EXPECT_FALSE(store().HasKey("SURFACE_STATERoom2"));
+}
+
+TEST_F(StickingSurfaceTest, AStoredStateIsReadBackOnCreation) {
+  StickingSurface& surface = MakeSurface("Room1");
+  Stick(surface, "Cat", vec3(1, 2, 3), Engine::AngleAxis(30, vec3(0, 0, 1)));
+  Stick(surface, "Duck", vec3(-1, 0, 0.5f), quat(1, 0, 0, 0));
+  Stick(surface, "Sun", vec3(0.25f, 0, 0), Engine::AngleAxis(-45, vec3(0, 1, 0)));
+  const StickingSurface::SurfaceState saved = surface.State();
+
+  StickingSurface& reloaded = MakeSurface("Room1");
+  ASSERT_EQ(reloaded.StickersCount(), 3);
+  EXPECT_EQ(reloaded.State().stickers, saved.stickers);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NEAR(glm::distance(reloaded.State().stickerLocalPositions[i], saved.stickerLocalPositions[i]), 0,
+                1e-6f);
+    EXPECT_NEAR(std::abs(glm::dot(reloaded.State().stickerLocalRotations[i], saved.stickerLocalRotations[i])),
+                1, 1e-6f);
+  }
+}
+
+TEST_F(StickingSurfaceTest, AnEmptyStoredStringMeansNoStickers) {
+  store().SetString("SURFACE_STATERoom1", "");
+  EXPECT_EQ(MakeSurface("Room1").StickersCount(), 0);
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty());
+  EXPECT_FALSE(store().HasKey("SURFACE_STATERoom1_UNREADABLE"));
+}
+
+TEST_F(StickingSurfaceTest, ClearingWaitsTwoSecondsThenEmptiesTheSurfaceAndTheSave) {
+  StickingSurface& surface = MakeSurface("Room1");
+  Engine::Ref<Engine::GameObject> cat = &Stick(surface, "Cat", vec3(0), quat(1, 0, 0, 0));
+  surface.ClearStickers();
+  StepFor(1.9f);
+  EXPECT_TRUE(cat);
+  EXPECT_EQ(surface.StickersCount(), 1);
+  StepFor(0.15f);
+  EXPECT_FALSE(cat);
+  EXPECT_EQ(surface.StickersCount(), 0);
+  EXPECT_EQ(store().GetString("SURFACE_STATERoom1"),
+            R"({"stickers":[],"stickerLocalPositions":[],"stickerLocalRotations":[]})");
+}
+
+TEST_F(StickingSurfaceTest, AStickerOutsideTheSurfaceIsRefused) {
+  StickingSurface& surface = MakeSurface("Room1");
+  surface.StickSticker(*scene().CreateObject("Loose"));
+  EXPECT_EQ(surface.StickersCount(), 0);
+  ASSERT_EQ(LogLines(LogLevel::Error).size(), 1u);
+}
+
+TEST_F(StickingSurfaceTest, AnUnreadableStateKeepsItsCompleteEntriesAndTheOriginalText) {
+  const std::string p = R"({"x":1,"y":2,"z":3})";
+  const std::string r = R"({"x":0,"y":0,"z":0,"w":1})";
+  struct Case {
+    std::string stored;
+    std::vector<std::string> kept;
+  };
+  const std::vector<Case> cases = {
+      {"not json", {}},
+      {R"(["Cat"])", {}},
+      {R"({"stickers":["Cat","Duck"],"stickerLocalPositions":[)" + p + "],\"stickerLocalRotations\":[" + r +
+           "," + r + "]}",
+       {"Cat"}},
+      {R"({"stickers":["Cat","Duck"],"stickerLocalPositions":[)" + p + "," + p + "]}", {}},
+      {R"({"stickers":["../../etc/passwd","Duck"],"stickerLocalPositions":[)" + p + "," + p +
+           "],\"stickerLocalRotations\":[" + r + "," + r + "]}",
+       {"Duck"}},
+      {R"({"stickers":[7,"Duck"],"stickerLocalPositions":[{"x":1},)" + p + "],\"stickerLocalRotations\":[" +
+           r + "," + r + "]}",
+       {"Duck"}},
+  };
+  for (const Case& c : cases) {
+    store().SetString("SURFACE_STATERoom1", c.stored);
+    const size_t errorsBefore = LogLines(LogLevel::Error).size();
+    StickingSurface& surface = MakeSurface("Room1");
+    EXPECT_EQ(surface.State().stickers, c.kept) << c.stored;
+    EXPECT_GT(LogLines(LogLevel::Error).size(), errorsBefore) << c.stored;
+    EXPECT_NE(LogLines(LogLevel::Error).back().find("SURFACE_STATERoom1"), std::string::npos);
+    EXPECT_EQ(store().GetString("SURFACE_STATERoom1_UNREADABLE"), c.stored);
+    EXPECT_EQ(store().GetString("SURFACE_STATERoom1"), c.stored)
+        << "nothing is rewritten before a new sticker";
+    Stick(surface, "Sun", vec3(0), quat(1, 0, 0, 0));
+    EXPECT_EQ(store().GetString("SURFACE_STATERoom1_UNREADABLE"), c.stored);
+    EXPECT_EQ(MakeSurface("Room1").StickersCount(), static_cast<int>(c.kept.size()) + 1);
+    store().DeleteAll();
+  }
+}
+
+}  // namespace

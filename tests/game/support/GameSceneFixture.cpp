@@ -1,0 +1,49 @@
+#include "tests/game/support/GameSceneFixture.h"
+
+void GameSceneFixture::Build(const Options& options) {
+  sections_.clear();
+  surfaces_.clear();
+  Engine::Scene::ConstructionScope scope(scene());
+  Engine::GameObject* levelObject = scene().CreateObject("LevelManager");
+  levels_ = levelObject->AddComponent<LevelManager>();
+  for (int i = 0; i < options.sections; ++i) {
+    Engine::GameObject* object =
+        scene().CreateObject("Section" + std::to_string(i), &levelObject->transform());
+    sections_.push_back(object->AddComponent<StandInSection>());
+    levels_->sections.push_back(sections_.back());
+  }
+  std::vector<Engine::Ref<Chapter>> chapters;
+  for (size_t c = 0; c < options.chapterStickers.size(); ++c) {
+    Engine::GameObject* room = scene().CreateObject("Room" + std::to_string(c + 1));
+    Engine::GameObject* wall = scene().CreateObject("Wall", &room->transform());
+    surfaces_.push_back(wall->AddComponent<StickingSurface>());
+    surfaces_.back()->surfaceId = room->name;
+    Chapter* chapter = room->AddComponent<Chapter>();
+    chapter->stickersCount = options.chapterStickers[c];
+    chapter->stickingSurface = surfaces_.back();
+    chapters.push_back(chapter);
+  }
+  game_ = scene().CreateObject("GameManager")->AddComponent<GameManager>();
+  for (int i = 0; i < options.stickers; ++i) game_->stickersOrder.push_back("Sticker" + std::to_string(i));
+  game_->stickersPerPack = options.stickersPerPack;
+  game_->specialStickerIndecies = options.specialStickers;
+  game_->chapters = chapters;
+  game_->levelManager = levels_;
+  game_->stickerPoint = scene().CreateObject("StickerPoint");
+}
+
+void GameSceneFixture::StartUp() {
+  Step(1.0f / 60, 3);
+  kit.Initialize();
+}
+
+void GameSceneFixture::FinishLevel() {
+  for (size_t i = 0; i < sections_.size(); ++i) section(levels_->CurrentSectionIndex()).Finish();
+}
+
+void GameSceneFixture::FillSurface(int chapter, int stickers) {
+  for (int i = 0; i < stickers; ++i) {
+    Engine::GameObject* sticker = scene().CreateObject("Filler", &surface(chapter).transform());
+    surface(chapter).StickSticker(*sticker);
+  }
+}

@@ -1,0 +1,46 @@
+// A small game scene for flow tests: a GameManager with stand-in sections, two chapters whose surfaces
+// can be filled by hand, and a recording publisher kit. Store keys set before Build() are what the
+// game loads on creation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/flow/GameManager.h"
+#include "tests/game/support/RecordingPublisherKit.h"
+#include "tests/game/support/StandInSection.h"
+#include "tests/support/EngineFixture.h"
+
+class GameSceneFixture : public Engine::Testing::EngineFixture {
+ protected:
+  struct Options {
+    int stickers = 25;
+    int stickersPerPack = 12;
+    std::vector<int> chapterStickers = {3, 100};
+    std::vector<int> specialStickers = {};
+    int sections = 3;
+  };
+
+  // Builds the scene, as the scene file would, and wakes it.
+  void Build(const Options& options);
+  void Build() { Build(Options()); }
+  // Runs the start-up: the first frames, then the kit's initialisation.
+  void StartUp();
+  // Finishes every section of the level in play.
+  void FinishLevel();
+  // Sticks a stand-in sticker on chapter `chapter`'s surface.
+  void FillSurface(int chapter, int stickers);
+
+  GameManager& game() { return *game_; }
+  LevelManager& levels() { return *levels_; }
+  StandInSection& section(int index) { return *sections_[index]; }
+  StickingSurface& surface(int chapter) { return *surfaces_[chapter]; }
+
+  RecordingPublisherKit kit;
+
+ private:
+  GameManager* game_ = nullptr;
+  LevelManager* levels_ = nullptr;
+  std::vector<StandInSection*> sections_;
+  std::vector<StickingSurface*> surfaces_;
+};
