@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/MainScene.h"
+#include "app/PublisherKitSettings.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
@@ -35,6 +37,10 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
   Engine::Runtime runtime(RuntimeOptionsFor(options));
+  const LocalPublisherKitSettings kitSettings =
+      PublisherKitSettingsFor(options, runtime.options().dataFolder);
+  runtime.SetSceneLoader([kitSettings](Engine::Scene& scene) { BuildMainScene(scene, kitSettings); });
+  runtime.LoadScene();
   runtime.Run(options.frames);
   return 0;
 }

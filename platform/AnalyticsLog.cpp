@@ -6,8 +6,8 @@
 
 namespace {
 
-nlohmann::json ParamsObject(const AnalyticsParams& params) {
-  nlohmann::json object = nlohmann::json::object();
+nlohmann::ordered_json ParamsObject(const AnalyticsParams& params) {
+  nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const auto& [key, value] : params) {
     std::visit([&](const auto& typed) { object[key] = typed; }, value);
   }
@@ -19,10 +19,11 @@ nlohmann::json ParamsObject(const AnalyticsParams& params) {
 AnalyticsLog::AnalyticsLog(std::filesystem::path file) : file_(std::move(file)) {}
 
 void AnalyticsLog::Append(const std::string& event, const AnalyticsParams& params) {
-  nlohmann::json line = nlohmann::json::object();
+  // Ordered, so that a line lists the parameters in the order the game gave them.
+  nlohmann::ordered_json line = nlohmann::ordered_json::object();
   line["event"] = event;
   line["params"] = ParamsObject(params);
-  events_.push_back(line);
+  events_.push_back(nlohmann::json(line));
   if (file_.empty()) return;
   // Opened per event so that every line is on disk even if the run is killed.
   std::ofstream out(file_, std::ios::app);

@@ -37,9 +37,11 @@ RemoteConfig::RemoteConfig(std::filesystem::path file) : file_(std::move(file)),
 void RemoteConfig::Load(const std::string& name, int32_t& value) const {
   const auto found = values_.find(name);
   if (found == values_.end()) {
-    Engine::Log::Warning("Remote value '" + name + "' is absent: it stays " + std::to_string(value) +
-                         " (add it to " +
-                         (file_.empty() ? std::string("the remote config") : file_.string()) + ")");
+    Engine::Log::Warning(
+        "Remote value '" + name + "' is absent: it stays " + std::to_string(value) + " (add it to " +
+        (file_.empty() ? std::string("remote-config.json in the data folder, or pass --remote-config FILE")
+                       : file_.string()) +
+        ")");
     return;
   }
   if (!IsInt32(*found)) {
