@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/GameManager.h"
 
 namespace {
@@ -42,6 +43,7 @@ std::vector<Engine::Ref<Chapter>> BuildRooms(Engine::Scene& scene) {
 void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSettings) {
   Engine::Scene::ConstructionScope scope(scene);
   scene.CreateObject("PublisherKit")->AddComponent<LocalPublisherKit>()->settings = kitSettings;
+  scene.CreateObject("OrvoGDPRManager")->AddComponent<OrvoGDPRManager>();
   LevelManager* levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
   GameManager* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
   game->stickersOrder = kStickers;

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
 #include "platform/PublisherKit.h"
@@ -118,6 +119,7 @@ Engine::Routine GameManager::StartUp() {
 }
 
 void GameManager::OnPublisherKitInitialized() {
+  if (OrvoGDPRManager* consent = OrvoGDPRManager::Instance()) consent->InitializeGDPRStatus();
   interstitialConfig = InterstitialPlacementConfig();
   ftueConfig = FTUEVariationConfig();
   PublisherKit& kit = PublisherKit::Current();

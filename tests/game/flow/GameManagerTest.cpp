@@ -60,6 +60,16 @@ TEST_F(GameManagerTest, ANewPlayerStartsStickerZeroOnceTheKitHasInitialised) {
   EXPECT_TRUE(section(0).IsActive());
 }
 
+TEST_F(GameManagerTest, TheConsentCheckStartsInTheKitsCallback) {
+  Build();
+  Step(1.0f / 60, 3);
+  EXPECT_FALSE(store().HasKey("GDPR_APPLICABLE"));
+  kit.Initialize();
+  Step();
+  EXPECT_EQ(store().GetInt("GDPR_APPLICABLE", -1), 0)
+      << "the recording kit reports that consent does not apply";
+}
+
 TEST_F(GameManagerTest, APlayerWithProgressDoesNotStartALevel) {
   store().SetInt("COMPLETED_STICKERS_COUNT", 3);
   Build();

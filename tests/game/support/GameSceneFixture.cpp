@@ -1,9 +1,12 @@
 #include "tests/game/support/GameSceneFixture.h"
 
+#include "game/ads/OrvoGDPRManager.h"
+
 void GameSceneFixture::Build(const Options& options) {
   sections_.clear();
   surfaces_.clear();
   Engine::Scene::ConstructionScope scope(scene());
+  scene().CreateObject("OrvoGDPRManager")->AddComponent<OrvoGDPRManager>();
   Engine::GameObject* levelObject = scene().CreateObject("LevelManager");
   levels_ = levelObject->AddComponent<LevelManager>();
   for (int i = 0; i < options.sections; ++i) {
