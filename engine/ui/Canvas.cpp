@@ -78,6 +78,20 @@ void Canvas::LayChildren(const Transform& parent, const RectTransform& parentRec
   }
 }
 
+void Canvas::BuildOverlay(OverlayBatch& batch) {
+  Layout();
+  const Rect whole = pixelRect();
+  const float scale = scaleFactor();
+  for (const Node& node : nodes_) {
+    Graphic* graphic = node.graphic.get();
+    RectTransform* rect = graphic ? graphic->rectTransform() : nullptr;
+    if (!rect) continue;
+    std::optional<Rect> clip;
+    if (node.clip != whole) clip = node.clip;
+    graphic->Draw({batch, clip, node.alpha, scale}, *rect);
+  }
+}
+
 const Canvas::Node* Canvas::Raycast(vec2 pixel) const {
   for (auto it = nodes_.rbegin(); it != nodes_.rend(); ++it) {
     if (it->hittable && it->clip.Contains(pixel) && it->screen.Contains(pixel) && it->graphic) return &*it;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/math/Rect.h"
+#include "engine/render/OverlayBatch.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
@@ -16,7 +17,7 @@ class Graphic;
 class RectTransform;
 class Transform;
 
-class Canvas : public ComponentOf<Canvas> {
+class Canvas : public ComponentOf<Canvas>, public OverlaySource {
  public:
   // Held safely: a node may be read after its graphic was destroyed at the end of a frame.
   struct Node {
@@ -40,6 +41,9 @@ class Canvas : public ComponentOf<Canvas> {
 
   // Lays out every active rectangle below the canvas for the current screen size.
   void Layout();
+  // Lays the tree out again (after the frame's updates) and adds every graphic's quads.
+  void BuildOverlay(OverlayBatch& batch) override;
+  int overlayOrder() const override { return sortingOrder; }
   // The graphics of the last layout, in drawing order.
   const std::vector<Node>& nodes() const { return nodes_; }
   // The topmost hittable graphic under a screen pixel at the last layout, or none.

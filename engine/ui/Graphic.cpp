@@ -9,4 +9,10 @@ RectTransform* Graphic::rectTransform() const {
   return gameObject().GetComponent<RectTransform>();
 }
 
+Color Graphic::DrawColor(float alpha) const {
+  Color result = color * tint;
+  result.a *= alpha;
+  return result;
+}
+
 }  // namespace Engine

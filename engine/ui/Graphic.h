@@ -3,13 +3,23 @@
 // never lays itself out or reads input.
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Color.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 
+class OverlayBatch;
 class RectTransform;
+
+struct UiDrawContext {
+  OverlayBatch& batch;
+  std::optional<Rect> clip;  // pixels; none: the whole screen
+  float alpha = 1;           // of the canvas groups above
+  float canvasScale = 1;     // pixels per canvas unit, without the objects' own scales
+};
 
 class Graphic : public Component {
  public:
@@ -19,6 +29,12 @@ class Graphic : public Component {
   Color tint = kWhite;
 
   RectTransform* rectTransform() const;
+  // Adds this graphic's quads for its laid-out rectangle (canvas layout pass only).
+  virtual void Draw(const UiDrawContext& context, const RectTransform& rect) = 0;
+
+ protected:
+  // The colour the quads carry: colour, tint and the groups' alpha.
+  Color DrawColor(float alpha) const;
 };
 
 }  // namespace Engine
