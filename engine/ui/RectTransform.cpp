@@ -1,5 +1,6 @@
 #include "engine/ui/RectTransform.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
 namespace Engine {
@@ -24,6 +25,27 @@ Rect RectTransform::RectIn(const Rect& parent) const {
   const vec2 size = span + sizeDelta;
   const vec2 corner = low + span * pivot + anchoredPosition - size * pivot;
   return {corner.x, corner.y, size.x, size.y};
+}
+
+vec2 RectTransform::AnchorReference(const Rect& parent) const {
+  return parent.min() + anchorMin * parent.size() + (anchorMax - anchorMin) * parent.size() * pivot;
+}
+
+const RectTransform* RectTransform::ParentRect() const {
+  const Transform* parent = transform().parent();
+  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+}
+
+vec2 RectTransform::PivotScreenPosition() const {
+  const RectTransform* parent = ParentRect();
+  if (!parent) return mapping_.Apply(rect_.min() + rect_.size() * pivot);
+  return parent->mapping().Apply(AnchorReference(parent->rect()) + anchoredPosition);
+}
+
+void RectTransform::SetPivotScreenPosition(vec2 pixel) {
+  const RectTransform* parent = ParentRect();
+  if (!parent) return;
+  anchoredPosition = parent->mapping().Invert(pixel) - AnchorReference(parent->rect());
 }
 
 void RectTransform::Lay(const Rect& parent, const Mapping& parentMapping) {

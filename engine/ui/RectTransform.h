@@ -39,6 +39,12 @@ class RectTransform : public ComponentOf<RectTransform> {
   const Mapping& mapping() const { return mapping_; }
   // Canvas units of this rectangle for a screen pixel.
   vec2 ScreenToLocal(vec2 pixel) const { return mapping_.Invert(pixel); }
+  // The pivot in screen pixels, from the current anchored position and the parent's last layout, so
+  // that it is right also between a move and the next layout.
+  vec2 PivotScreenPosition() const;
+  // Moves the pivot to a screen pixel by changing anchoredPosition (things that fly over the UI).
+  // Does nothing for a rectangle with no parent rectangle (a canvas root).
+  void SetPivotScreenPosition(vec2 pixel);
 
   // Layout pass only: places this rectangle in `parent` (units) mapped by `parentMapping`.
   void Lay(const Rect& parent, const Mapping& parentMapping);
@@ -46,6 +52,10 @@ class RectTransform : public ComponentOf<RectTransform> {
   void LayRoot(const Rect& rect, const Mapping& mapping);
 
  private:
+  const RectTransform* ParentRect() const;
+  // The point of `parent` (units) that anchoredPosition is measured from.
+  vec2 AnchorReference(const Rect& parent) const;
+
   Rect rect_;
   Mapping mapping_;
 };
