@@ -2,6 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "platform/LocalAdOverlayView.h"
 
 namespace {
 
@@ -30,6 +32,7 @@ void LocalPublisherKit::Awake() {
   remoteConfig_.emplace(RemoteConfigPath());
   pacing_ = InterstitialPacing(settings.firstInterstitialAfter, settings.interstitialInterval);
   PublisherKit::SetCurrent(this);
+  if (!gameObject().GetComponent<LocalAdOverlayView>()) gameObject().AddComponent<LocalAdOverlayView>();
 }
 
 void LocalPublisherKit::OnDestroy() {
