@@ -29,11 +29,15 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
   if (storePath != ":memory:") Log::OpenFile(options_.dataFolder / "game.log");
   store_ = std::make_unique<KeyValueStore>(storePath);
   KeyValueStore::SetCurrent(store_.get());
+  assets_ = std::make_unique<AssetDatabase>(options_.contentFolder);
+  AssetDatabase::SetCurrent(assets_.get());
   scene_ = std::make_unique<Scene>();
 }
 
 Runtime::~Runtime() {
   scene_.reset();
+  AssetDatabase::SetCurrent(nullptr);
+  assets_.reset();
   store_->Flush();
   KeyValueStore::SetCurrent(nullptr);
   Log::CloseFile();
@@ -49,6 +53,7 @@ void Runtime::Step(float unscaledSeconds) {
   if (reloadRequested_) LoadScene();
   Time::BeginFrame(unscaledSeconds);
   Input::BeginFrame();
+  AssetDatabase::Current().Poll();
   UiEventSystem::ProcessFrame();
   scene_->Update();
   scene_->ResumeRoutines();

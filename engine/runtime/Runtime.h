@@ -1,6 +1,6 @@
-// The engine of one run: the data folder, the log file, the store, the scene and the frame loop.
-// One frame is: clock, input, UI input, Update, routines, LateUpdate, drawing, end-of-frame routines,
-// destruction.
+// The engine of one run: the data folder, the log file, the store, the assets, the scene and the frame
+// loop. One frame is: clock, input, asynchronous loads, UI input, Update, routines, LateUpdate, drawing,
+// end-of-frame routines, destruction.
 // Tests build one with a memory store and step it by hand with an explicit delta time.
 #pragma once
 
@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/runtime/Backend.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -20,6 +21,7 @@ struct RuntimeOptions {
   uint64_t seed = 0;                 // the random generator's seed
   float fixedStep = 1.0f / 60.0f;    // seconds per frame for Run() when the backend has no real clock
   bool realTime = false;             // Run() measures frames with the backend's clock
+  std::filesystem::path contentFolder = "content";  // where assets are loaded from by name
 };
 
 class Runtime {
@@ -31,6 +33,7 @@ class Runtime {
 
   Scene& scene() { return *scene_; }
   KeyValueStore& store() { return *store_; }
+  AssetDatabase& assets() { return *assets_; }
   const RuntimeOptions& options() const { return options_; }
 
   // One frame that lasted `unscaledSeconds` of real time.
@@ -48,6 +51,7 @@ class Runtime {
   RuntimeOptions options_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
+  std::unique_ptr<AssetDatabase> assets_;
   std::unique_ptr<Scene> scene_;
   std::function<void(Scene&)> sceneLoader_;
   bool quitRequested_ = false;

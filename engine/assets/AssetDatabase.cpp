@@ -1,0 +1,182 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/assets/AssetName.h"
+#include "engine/assets/EngineAssetTypes.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace Engine {
+namespace {
+
+AssetDatabase* current = nullptr;
+
+bool EndsWith(const std::string& text, const std::string& suffix) {
+  return text.size() >= suffix.size() &&
+         text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
+}
+
+}  // namespace
+
+AssetDatabase::AssetDatabase(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {
+  RegisterEngineAssetTypes(*this);
+}
+
+const AssetLoader* AssetDatabase::LoaderFor(std::type_index type) const {
+  const auto found = loaders_.find(type);
+  return found == loaders_.end() ? nullptr : &found->second;
+}
+
+AssetFile AssetDatabase::FileOf(const AssetLoader& loader, const std::string& name) const {
+  return {name, folder_ / (name + loader.extension)};
+}
+
+std::string AssetDatabase::KindOf(std::type_index type) const {
+  const AssetLoader* loader = LoaderFor(type);
+  return loader ? loader->kind : std::string("asset of an unregistered type");
+}
+
+std::shared_ptr<Asset> AssetDatabase::Load(std::type_index type, const std::string& name) {
+  const AssetLoader* loader = LoaderFor(type);
+  if (!loader) {
+    Log::Error("Cannot load '" + name + "': its type has no loader; register one with RegisterLoader");
+    return nullptr;
+  }
+  if (const std::string problem = AssetNameProblem(name); !problem.empty()) {
+    Log::Error("Refused the " + loader->kind + " name '" + name + "': " + problem);
+    return nullptr;
+  }
+  if (const auto cached = cache_.find({type, name}); cached != cache_.end()) return cached->second;
+  const AssetFile file = FileOf(*loader, name);
+  if (loading_.count({type, name})) {
+    Log::Error("The " + loader->kind + " '" + name +
+               "' refers to itself (directly or through others): check " + file.path.string());
+    return nullptr;
+  }
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file.path, error)) {
+    Log::Error("No " + loader->kind + " at '" + name + "' (looked for " + file.path.string() + "): check " +
+               file.path.parent_path().string());
+    return nullptr;
+  }
+  loading_.insert({type, name});
+  std::shared_ptr<Asset> asset = loader->load(*this, file);
+  loading_.erase({type, name});
+  if (!asset) return nullptr;
+  asset->SetName(name);
+  cache_[{type, name}] = asset;
+  return asset;
+}
+
+bool AssetDatabase::Exists(std::type_index type, const std::string& name) const {
+  const AssetLoader* loader = LoaderFor(type);
+  if (!loader || !AssetNameProblem(name).empty()) return false;
+  std::error_code error;
+  return std::filesystem::is_regular_file(FileOf(*loader, name).path, error);
+}
+
+std::vector<std::string> AssetDatabase::Names(std::type_index type) const {
+  std::vector<std::string> names;
+  const AssetLoader* loader = LoaderFor(type);
+  std::error_code error;
+  if (!loader || !std::filesystem::is_directory(folder_, error)) return names;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, error)) {
+    const std::string relative = entry.path().lexically_relative(folder_).generic_string();
+    if (entry.is_regular_file() && EndsWith(relative, loader->extension)) {
+      names.push_back(relative.substr(0, relative.size() - loader->extension.size()));
+    }
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+void AssetDatabase::Queue(std::shared_ptr<AssetRequestBase> request) {
+  request->startFrame_ = Time::frameCount();
+  requests_.push_back(std::move(request));
+}
+
+void AssetDatabase::StepRequest(AssetRequestBase& request) {
+  if (!request.dependenciesKnown_) {
+    request.dependenciesKnown_ = true;
+    const AssetLoader* loader = LoaderFor(request.type_);
+    if (loader && loader->dependencies && AssetNameProblem(request.name_).empty() &&
+        Exists(request.type_, request.name_)) {
+      request.dependencies_ = loader->dependencies(*this, FileOf(*loader, request.name_));
+    }
+    return;
+  }
+  if (request.nextDependency_ < request.dependencies_.size()) {
+    const AssetReference& dependency = request.dependencies_[request.nextDependency_++];
+    // Loaded into the cache (held by the request) so that the final load finds it at once.
+    request.asset_ = Load(dependency.type, dependency.name);
+    if (request.asset_) request.held_.push_back(std::move(request.asset_));
+    return;
+  }
+  Finish(request);
+}
+
+void AssetDatabase::Finish(AssetRequestBase& request) {
+  request.asset_ = Load(request.type_, request.name_);
+  request.held_.clear();
+  request.done_ = true;
+  if (request.onLoaded_) request.onLoaded_(request.asset_);
+}
+
+void AssetDatabase::Poll() {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
+  const int frame = Time::frameCount();
+  bool stepped = false;
+  // Requests made during this poll (by a callback) wait for the next frame.
+  std::vector<std::shared_ptr<AssetRequestBase>> active;
+  for (const auto& request : requests_) {
+    if (request->startFrame_ != frame) active.push_back(request);
+  }
+  for (const auto& request : active) {
+    while (!request->done_) {
+      const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+      if (stepped && elapsed >= budgetMs_) break;
+      StepRequest(*request);
+      stepped = true;
+    }
+  }
+  std::erase_if(requests_, [](const auto& request) { return request->done_; });
+}
+
+int AssetDatabase::UnloadUnusedAssets() {
+  int unloaded = 0;
+  // An asset freed can free what it held (a template's textures), so repeat until nothing goes.
+  for (bool again = true; again;) {
+    again = false;
+    for (auto it = cache_.begin(); it != cache_.end();) {
+      if (it->second.use_count() == 1) {
+        it = cache_.erase(it);
+        ++unloaded;
+        again = true;
+      } else {
+        ++it;
+      }
+    }
+  }
+  return unloaded;
+}
+
+void AssetDatabase::ReportWrongDataType(const std::string& name) {
+  Log::Error("The data asset '" + name + "' is not of the type asked for: check its \"type\"");
+}
+
+AssetDatabase& AssetDatabase::Current() {
+  if (!current) {
+    static AssetDatabase fallback("content");
+    return fallback;
+  }
+  return *current;
+}
+
+void AssetDatabase::SetCurrent(AssetDatabase* database) {
+  current = database;
+}
+
+}  // namespace Engine

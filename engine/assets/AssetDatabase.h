@@ -1,0 +1,132 @@
+// Loads assets by name from the content folder: typed, at once or asynchronously, one shared copy per
+// name and type, and lets go of what nothing references. The runtime owns the database of a run and
+// makes it Current(); each asset type registers once how its file is read. Names are checked before
+// any file is touched (see AssetName.h). Main thread only.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <utility>
+#include <vector>
+
+#include "engine/assets/AssetRequest.h"
+#include "engine/assets/DataAsset.h"
+
+namespace Engine {
+
+class AssetDatabase;
+
+// One file of the content folder about to be read as an asset.
+struct AssetFile {
+  std::string name;            // "Stickers/Cat"
+  std::filesystem::path path;  // <content>/Stickers/Cat.template.json
+};
+
+struct AssetLoader {
+  std::string kind;       // for messages: "template", "texture"
+  std::string extension;  // appended to the name: ".template.json", ".png"
+  // Reads the file; on failure logs an error that names the file and returns none.
+  std::function<std::shared_ptr<Asset>(AssetDatabase&, const AssetFile&)> load;
+  // Optional: what the file refers to, so that an asynchronous load spreads them over frames.
+  std::function<std::vector<AssetReference>(AssetDatabase&, const AssetFile&)> dependencies;
+};
+
+class AssetDatabase {
+ public:
+  // Registers the engine's own asset types.
+  explicit AssetDatabase(std::filesystem::path contentFolder);
+  AssetDatabase(const AssetDatabase&) = delete;
+  AssetDatabase& operator=(const AssetDatabase&) = delete;
+
+  const std::filesystem::path& contentFolder() const { return folder_; }
+
+  template <class T>
+  void RegisterLoader(AssetLoader loader) {
+    loaders_[typeid(T)] = std::move(loader);
+  }
+
+  // The asset at `name` at once; none, with an error naming it, if the name is refused or has no asset.
+  template <class T>
+  std::shared_ptr<T> Load(const std::string& name) {
+    return Cast<T>(Load(KeyOf<T>(), name));
+  }
+  std::shared_ptr<Asset> Load(std::type_index type, const std::string& name);
+
+  // Starts loading `name`; the request is done on a later frame, and `onLoaded` (if given) is called
+  // then, at the start of that frame, with the asset or none.
+  template <class T>
+  std::shared_ptr<AssetRequest<T>> LoadAsync(const std::string& name,
+                                             std::function<void(std::shared_ptr<T>)> onLoaded = {}) {
+    auto request = std::make_shared<AssetRequest<T>>(KeyOf<T>(), name);
+    if (onLoaded) {
+      request->onLoaded_ = [onLoaded](const std::shared_ptr<Asset>& asset) { onLoaded(Cast<T>(asset)); };
+    }
+    Queue(request);
+    return request;
+  }
+
+  // True when `name` is a valid name with a file of this type; logs nothing.
+  template <class T>
+  bool Exists(const std::string& name) const {
+    return Exists(KeyOf<T>(), name);
+  }
+  bool Exists(std::type_index type, const std::string& name) const;
+  // Every name of this type in the content folder, sorted (the content check walks them).
+  std::vector<std::string> Names(std::type_index type) const;
+  // The kind named when the type's loader was registered ("texture"), for messages.
+  std::string KindOf(std::type_index type) const;
+
+  // Advances the asynchronous loads; the runtime calls it once at the start of every frame. Works
+  // for about the frame budget of wall-clock time, and always at least one step.
+  void Poll();
+  // Milliseconds of loading work per frame (default 4; 0: one step a frame).
+  void SetFrameBudget(double milliseconds) { budgetMs_ = milliseconds; }
+  bool loading() const { return !requests_.empty(); }
+  // Drops every asset that only the database still holds; returns how many went.
+  int UnloadUnusedAssets();
+  size_t loadedCount() const { return cache_.size(); }
+
+  static AssetDatabase& Current();
+  static void SetCurrent(AssetDatabase* database);
+
+ private:
+  template <class T>
+  static std::type_index KeyOf() {
+    if constexpr (std::is_base_of_v<DataAsset, T>) {
+      return typeid(DataAsset);
+    } else {
+      return typeid(T);
+    }
+  }
+  template <class T>
+  static std::shared_ptr<T> Cast(const std::shared_ptr<Asset>& asset) {
+    if constexpr (std::is_base_of_v<DataAsset, T> && !std::is_same_v<DataAsset, T>) {
+      auto typed = std::dynamic_pointer_cast<T>(asset);
+      if (asset && !typed) ReportWrongDataType(asset->name());
+      return typed;
+    } else {
+      return std::static_pointer_cast<T>(asset);
+    }
+  }
+  static void ReportWrongDataType(const std::string& name);
+  const AssetLoader* LoaderFor(std::type_index type) const;
+  AssetFile FileOf(const AssetLoader& loader, const std::string& name) const;
+  void Queue(std::shared_ptr<AssetRequestBase> request);
+  void StepRequest(AssetRequestBase& request);
+  void Finish(AssetRequestBase& request);
+
+  std::filesystem::path folder_;
+  double budgetMs_ = 4;
+  std::map<std::type_index, AssetLoader> loaders_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache_;
+  std::vector<std::shared_ptr<AssetRequestBase>> requests_;
+  std::set<std::pair<std::type_index, std::string>> loading_;  // guards against a file including itself
+};
+
+}  // namespace Engine

@@ -1,0 +1,12 @@
+#include "engine/assets/AssetRequest.h"
+
+namespace Engine {
+
+float AssetRequestBase::progress() const {
+  if (done_) return 1;
+  if (!dependenciesKnown_) return 0;
+  // The dependencies, then the asset itself, each count as one step.
+  return static_cast<float>(nextDependency_) / static_cast<float>(dependencies_.size() + 1);
+}
+
+}  // namespace Engine

@@ -1,0 +1,15 @@
+#include "engine/assets/EngineAssetTypes.h"
+
+#include "engine/serialize/DataAssetLoader.h"
+#include "engine/serialize/SceneFile.h"
+#include "engine/serialize/Template.h"
+
+namespace Engine {
+
+void RegisterEngineAssetTypes(AssetDatabase& database) {
+  Template::Register(database);
+  SceneFile::Register(database);
+  RegisterDataAssetLoader(database);
+}
+
+}  // namespace Engine

@@ -1,0 +1,7 @@
+#include "engine/serialize/TypeRegistry.h"
+
+namespace Engine {
+
+void RegisterEngineTypes(TypeRegistry&) {}
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+#include "engine/serialize/JsonFile.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+// Only to learn where a document is broken: every event is accepted, the first fault is kept.
+class FaultFinder final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  std::string fault;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+    fault = ex.what();
+    return false;
+  }
+};
+
+}  // namespace
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::ostringstream text;
+  text << file.rdbuf();
+  out = std::move(text).str();
+  return true;
+}
+
+bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error) {
+  std::string text;
+  if (!ReadWholeFile(path, text)) {
+    error = "cannot read " + path.string();
+    return false;
+  }
+  out = nlohmann::json::parse(text, nullptr, false);
+  if (!out.is_discarded()) return true;
+  FaultFinder finder;
+  nlohmann::json::sax_parse(text, &finder);
+  error = path.string() + " is not valid JSON: " + finder.fault;
+  return false;
+}
+
+}  // namespace Engine

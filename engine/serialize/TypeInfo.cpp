@@ -1,0 +1,18 @@
+#include "engine/serialize/TypeInfo.h"
+
+namespace Engine {
+
+const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
+  for (const FieldInfo& field : fields) {
+    if (field.name == fieldName) return &field;
+  }
+  return nullptr;
+}
+
+std::string TypeInfo::FieldNames() const {
+  std::string names;
+  for (const FieldInfo& field : fields) names += (names.empty() ? "" : ", ") + field.name;
+  return names.empty() ? std::string("none") : names;
+}
+
+}  // namespace Engine

@@ -1,0 +1,140 @@
+#include "engine/assets/AssetDatabase.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/serialize/Template.h"
+#include "engine/serialize/TypeRegistry.h"
+#include "tests/engine/serialize/ContentProbe.h"
+#include "tests/support/ContentFixture.h"
+
+namespace Engine::Testing {
+namespace {
+
+class AssetDatabaseTest : public ContentFixture {
+ protected:
+  AssetDatabaseTest() {
+    Probe::Register();
+    WriteFile("Data/A.asset.json", R"({"type": "Notes", "text": "a"})");
+    WriteFile("Data/B.asset.json", R"({"type": "Notes", "text": "b"})");
+    WriteFile("Pets/Pet_2.template.json", R"({"objects": [{"name": "Pet_2", "components": [
+        {"type": "Probe", "notes": "Data/A"}, {"type": "Probe", "notes": "Data/B"}]}]})");
+  }
+};
+
+struct RefusedName {
+  const char* title;
+  const char* name;
+};
+
+class RefusedNameTest : public AssetDatabaseTest, public ::testing::WithParamInterface<RefusedName> {};
+
+TEST_P(RefusedNameTest, IsRefusedWithAnErrorNamingIt) {
+  // A file that the name would reach if it were followed, to show that nothing is read.
+  WriteFile("Pets/Pet_2.asset.json", R"({"type": "Notes"})");
+  const std::string name = GetParam().name;
+  EXPECT_FALSE(assets().Load<Notes>(name));
+  EXPECT_FALSE(assets().Exists<Notes>(name));
+  EXPECT_TRUE(ErrorMentions("Refused the data asset name '" + name + "'"))
+      << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, RefusedNameTest,
+                         ::testing::Values(RefusedName{"ParentFolder", "../Pets/Pet_2"},
+                                           RefusedName{"InnerParent", "Stickers/../Pets/Pet_2"},
+                                           RefusedName{"DotsInAName", "Pets/Pet..2"},
+                                           RefusedName{"Absolute", "/Pets/Pet_2"},
+                                           RefusedName{"Backslash", "Pets\\Pet_2"},
+                                           RefusedName{"NewLine", "Pets/Pet_2\n"},
+                                           RefusedName{"ControlCharacter", "Pets/\x01Pet_2"},
+                                           RefusedName{"Delete", "Pets/Pet_2\x7f"}, RefusedName{"Empty", ""}),
+                         [](const auto& info) { return std::string(info.param.title); });
+
+TEST_F(AssetDatabaseTest, AMissingAssetLogsItsNameAndReturnsNone) {
+  EXPECT_FALSE(assets().Load<Template>("Stickers/Cat"));
+  EXPECT_TRUE(ErrorMentions("No template at 'Stickers/Cat'"));
+  EXPECT_TRUE(ErrorMentions("Stickers/Cat.template.json"));
+}
+
+TEST_F(AssetDatabaseTest, LoadsOneSharedCopyPerNameAndType) {
+  const auto first = assets().Load<Notes>("Data/A");
+  ASSERT_TRUE(first);
+  EXPECT_EQ(first, assets().Load<Notes>("Data/A"));
+  EXPECT_EQ(first->name(), "Data/A");
+  EXPECT_EQ(first->text, "a");
+}
+
+TEST_F(AssetDatabaseTest, UnloadsOnlyWhatNothingReferences) {
+  auto pet = assets().Load<Template>("Pets/Pet_2");
+  ASSERT_TRUE(pet);
+  auto loose = assets().Load<Notes>("Data/B");
+  GameObject* copy = pet->Instantiate(scene());
+  pet.reset();
+  loose.reset();
+  // The copy's components hold both data assets; the template itself goes.
+  EXPECT_EQ(assets().UnloadUnusedAssets(), 1);
+  EXPECT_EQ(assets().loadedCount(), 2u);
+  scene().Destroy(copy);
+  Step();
+  EXPECT_EQ(assets().UnloadUnusedAssets(), 2);
+  EXPECT_EQ(assets().loadedCount(), 0u);
+}
+
+TEST_F(AssetDatabaseTest, AnAsynchronousLoadIsDoneOnALaterFrameAndSpreadsItsDependencies) {
+  std::shared_ptr<Template> delivered;
+  int calls = 0;
+  const auto request = assets().LoadAsync<Template>("Pets/Pet_2", [&](std::shared_ptr<Template> loaded) {
+    delivered = std::move(loaded);
+    ++calls;
+  });
+  EXPECT_FALSE(request->isDone());
+  EXPECT_EQ(assets().loadedCount(), 0u);
+  // With no time to spare, each frame does one step: the file, each data asset, the template.
+  assets().SetFrameBudget(0);
+  int frames = 0;
+  while (!request->isDone() && frames < 10) {
+    Step();
+    ++frames;
+  }
+  EXPECT_EQ(frames, 4);
+  ASSERT_TRUE(request->asset());
+  EXPECT_EQ(delivered, request->asset());
+  EXPECT_EQ(calls, 1);
+  EXPECT_FLOAT_EQ(request->progress(), 1.0f);
+}
+
+TEST_F(AssetDatabaseTest, AnAsynchronousLoadStartedThisFrameWaitsForTheNextFrame) {
+  const auto request = assets().LoadAsync<Notes>("Data/A");
+  assets().Poll();  // as the runtime would, later in the same frame
+  EXPECT_FALSE(request->isDone());
+  Step();
+  ASSERT_TRUE(request->isDone());
+  EXPECT_EQ(request->asset()->text, "a");
+}
+
+TEST_F(AssetDatabaseTest, AFailedAsynchronousLoadFinishesWithNone) {
+  bool called = false;
+  const auto request = assets().LoadAsync<Template>("Pets/Pet_9", [&](std::shared_ptr<Template> loaded) {
+    called = true;
+    EXPECT_FALSE(loaded);
+  });
+  Step(1.0f / 60.0f, 3);
+  EXPECT_TRUE(request->isDone());
+  EXPECT_TRUE(called);
+  EXPECT_TRUE(ErrorMentions("No template at 'Pets/Pet_9'"));
+}
+
+TEST_F(AssetDatabaseTest, ADataAssetOfAnotherTypeIsNotHandedOut) {
+  class Other final : public DataAsset {};
+  TypeRegistry::Global().Data<Other>("Other");
+  WriteFile("Data/O.asset.json", R"({"type": "Other"})");
+  EXPECT_FALSE(assets().Load<Notes>("Data/O"));
+  EXPECT_TRUE(ErrorMentions("'Data/O' is not of the type asked for"));
+}
+
+TEST_F(AssetDatabaseTest, NamesListsEveryAssetOfAType) {
+  EXPECT_EQ(assets().Names(typeid(DataAsset)), (std::vector<std::string>{"Data/A", "Data/B"}));
+  EXPECT_EQ(assets().Names(typeid(Template)), (std::vector<std::string>{"Pets/Pet_2"}));
+}
+
+}  // namespace
+}  // namespace Engine::Testing
