@@ -16,9 +16,6 @@ class Button : public ComponentOf<Button, Selectable> {
   void Click();
 
   void OnPointerClick(const UiPointer& pointer) override;
-
- protected:
-  void LateUpdate() override;
 };
 
 }  // namespace Engine

@@ -2,8 +2,15 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 
 namespace Engine {
+namespace {
+
+constexpr Color kPressedTint(0.82f, 0.82f, 0.82f, 1);
+constexpr Color kRefusedTint(0.7f, 0.7f, 0.7f, 1);
+
+}  // namespace
 
 bool Selectable::IsInteractable() const {
   if (!interactable || !isActiveAndEnabled()) return false;
@@ -20,6 +27,16 @@ void Selectable::OnPointerDown(const UiPointer&) {
 
 void Selectable::OnPointerUp(const UiPointer&) {
   pressed_ = false;
+}
+
+void Selectable::LateUpdate() {
+  Graphic* graphic = targetGraphic ? targetGraphic.get() : gameObject().GetComponent<Graphic>();
+  if (!graphic) return;
+  if (!IsInteractable()) {
+    graphic->tint = kRefusedTint;
+  } else {
+    graphic->tint = pressed_ ? kPressedTint : kWhite;
+  }
 }
 
 }  // namespace Engine

@@ -4,13 +4,17 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/UiPointerTarget.h"
 
 namespace Engine {
 
+class Graphic;
+
 class Selectable : public Component, public UiPointerTarget {
  public:
   bool interactable = true;
+  Ref<Graphic> targetGraphic;  // tinted while pressed or refused; none: the graphic on this object
 
   // Interactable, enabled, and no canvas group above turns it off.
   bool IsInteractable() const;
@@ -23,6 +27,8 @@ class Selectable : public Component, public UiPointerTarget {
 
  protected:
   void OnDisable() override { pressed_ = false; }
+  // Tints the target graphic for the current state, every frame after the updates.
+  void LateUpdate() override;
 
  private:
   bool pressed_ = false;

@@ -1,0 +1,96 @@
+#include "platform/UiElement.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+
+using Engine::vec2;
+
+float UiElement::Ease(UiEase curve, float t) {
+  constexpr float kBack = 1.70158f;
+  const float u = t - 1;
+  switch (curve) {
+    case UiEase::Linear:
+      return t;
+    case UiEase::EaseIn:
+      return t * t;
+    case UiEase::EaseOut:
+      return 1 - u * u;
+    case UiEase::EaseOutBack:
+      return 1 + (kBack + 1) * u * u * u + kBack * u * u;
+  }
+  return t;
+}
+
+Engine::CanvasGroup& UiElement::group() {
+  if (auto* own = gameObject().GetComponent<Engine::CanvasGroup>()) return *own;
+  return *gameObject().AddComponent<Engine::CanvasGroup>();
+}
+
+void UiElement::Awake() {
+  if (auto* rect = gameObject().GetComponent<Engine::RectTransform>()) restPosition_ = rect->anchoredPosition;
+  restScale_ = transform().localScale;
+  SetVisibilityImmediate(startVisible);
+}
+
+void UiElement::OnDisable() {
+  // A transition cut short by disabling ends where it was going.
+  if (!settled_) Settle(IsVisible());
+}
+
+void UiElement::SetVisibility(bool visible) {
+  if (visible == IsVisible() && settled_) return;
+  StopRoutine(transitionEnum_);
+  MarkVisible(visible);
+  // A hiding element stops taking taps at once; a showing one starts when it begins to appear.
+  if (!visible) group().blocksRaycasts = group().interactable = false;
+  settled_ = false;
+  if (!isActiveAndEnabled()) return Settle(visible);
+  transitionEnum_ = StartRoutine(Transition(visible));
+}
+
+void UiElement::SetVisibilityImmediate(bool visible) {
+  StopRoutine(transitionEnum_);
+  MarkVisible(visible);
+  Settle(visible);
+}
+
+Engine::Routine UiElement::Transition(bool show) {
+  const float delay = show ? ShowDelay : HideDelay;
+  if (delay > 0) co_await Engine::WaitForSecondsRealtime{delay};
+  const UiTransition& transition = show ? showTransition : hideTransition;
+  if (show) group().blocksRaycasts = group().interactable = true;
+  const float start = Engine::Time::unscaledTime();
+  while (transition.duration > 0) {
+    const float t = std::min((Engine::Time::unscaledTime() - start) / transition.duration, 1.0f);
+    if (t >= 1) break;
+    const float eased = Ease(transition.curve, t);
+    Apply(show ? eased : 1 - eased, transition);
+    co_await Engine::NextFrame{};
+  }
+  Settle(show);
+}
+
+void UiElement::Apply(float presence, const UiTransition& transition) {
+  group().alpha = transition.fade ? std::clamp(presence, 0.0f, 1.0f) : (presence > 0 ? 1.0f : 0.0f);
+  const float size = transition.scale ? std::max(presence, 0.0f) : 1.0f;
+  transform().localScale = Engine::vec3(restScale_.x * size, restScale_.y * size, restScale_.z);
+  if (auto* rect = gameObject().GetComponent<Engine::RectTransform>(); rect && transition.slide) {
+    rect->anchoredPosition = restPosition_ + transition.slideOffset * (1 - presence);
+  }
+}
+
+void UiElement::Settle(bool visible) {
+  settled_ = true;
+  Engine::CanvasGroup& own = group();
+  own.alpha = visible ? 1.0f : 0.0f;
+  own.blocksRaycasts = own.interactable = visible;
+  transform().localScale = restScale_;
+  const bool slides = showTransition.slide || hideTransition.slide;
+  if (auto* rect = gameObject().GetComponent<Engine::RectTransform>(); rect && slides) {
+    rect->anchoredPosition = restPosition_;
+  }
+}

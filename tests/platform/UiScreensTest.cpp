@@ -1,0 +1,249 @@
+#include "platform/UiScreens.h"
+
+#include "engine/core/Screen.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
+#include "engine/ui/UiFactory.h"
+#include "platform/UiElementGroup.h"
+#include "tests/support/EngineFixture.h"
+
+namespace Engine::Testing {
+namespace {
+
+class UiScreensTest : public EngineFixture {
+ protected:
+  UiScreensTest() {
+    Screen::Set(540, 960);
+    GameObject* canvas = scene().CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    root = UiFactory::CreatePanel(canvas->transform(), "Screens");
+    home = AddMenu("Home");
+    shop = AddMenu("Shop");
+    settings = AddPopup("Settings");
+    screens = root->gameObject().AddComponent<UiScreens>();
+    Step();
+  }
+
+  MenuScreen* AddMenu(const std::string& name) {
+    RectTransform* panel = UiFactory::CreatePanel(root->transform(), name);
+    auto* menu = panel->gameObject().AddComponent<MenuScreen>();
+    menu->Shown.AddListener([this, name] { events.push_back(name + " shown"); });
+    menu->Hidden.AddListener([this, name] { events.push_back(name + " hidden"); });
+    return menu;
+  }
+
+  PopupScreen* AddPopup(const std::string& name) {
+    RectTransform* panel = UiFactory::CreatePanel(root->transform(), name);
+    return panel->gameObject().AddComponent<PopupScreen>();
+  }
+
+  float Alpha(UiVisibility* screen) { return screen->gameObject().GetComponent<CanvasGroup>()->alpha; }
+
+  RectTransform* root = nullptr;
+  MenuScreen* home = nullptr;
+  MenuScreen* shop = nullptr;
+  PopupScreen* settings = nullptr;
+  UiScreens* screens = nullptr;
+  std::vector<std::string> events;
+};
+
+TEST_F(UiScreensTest, OneMenuOnScreenAndBothEventsRaised) {
+  EXPECT_EQ(UiScreens::Instance(), screens);
+  screens->ShowMenu(home);
+  screens->ShowMenu("Shop");
+  EXPECT_EQ(events, (std::vector<std::string>{"Home shown", "Home hidden", "Shop shown"}));
+  EXPECT_FALSE(home->IsVisible());
+  EXPECT_TRUE(shop->IsVisible());
+  EXPECT_EQ(screens->currentMenu(), shop);
+  StepFor(1);
+  EXPECT_EQ(Alpha(home), 0);
+  EXPECT_EQ(Alpha(shop), 1);
+
+  events.clear();
+  screens->ShowMenu(shop);
+  EXPECT_EQ(events, (std::vector<std::string>{"Shop shown"})) << "shown again, so that it refreshes";
+}
+
+TEST_F(UiScreensTest, UnknownNamesLogAndChangeNothing) {
+  screens->ShowMenu(home);
+  screens->ShowMenu("Nowhere");
+  screens->ShowPopup("NoSuch_PUP", "info", "title");
+  EXPECT_EQ(screens->currentMenu(), home);
+  EXPECT_EQ(screens->topPopup(), nullptr);
+  EXPECT_TRUE(
+      Logged(LogLevel::Error,
+             "UiScreens has no menu named 'Nowhere': add it under the UI screens object in the scene"));
+  EXPECT_TRUE(
+      Logged(LogLevel::Error,
+             "UiScreens has no pop-up named 'NoSuch_PUP': add it under the UI screens object in the scene"));
+}
+
+TEST_F(UiScreensTest, GenericPopupShowsItsTextsAndItsOkButtonClosesIt) {
+  ASSERT_NE(screens->FindMenu("EmptyMenu"), nullptr);
+  PopupScreen* popup = screens->FindPopup("GenericOK_PUP");
+  ASSERT_NE(popup, nullptr);
+  screens->ShowPopup("GenericOK_PUP", "No video available right now.", "Sorry");
+  EXPECT_EQ(popup->titleTXT->text, "Sorry");
+  EXPECT_EQ(popup->infoTXT->text, "No video available right now.");
+  EXPECT_EQ(screens->topPopup(), popup);
+  StepFor(0.5f);
+  // The OK button sits at the bottom of the centred panel.
+  const Rect ok = popup->closeBTNs[0]->gameObject().GetComponent<RectTransform>()->screenRect();
+  EXPECT_TRUE(UiEventSystem::IsOverUi({20, 20})) << "the shade catches taps around the panel";
+  Press(ok.center());
+  Step();
+  Release(ok.center());
+  Step();
+  EXPECT_FALSE(popup->IsVisible());
+  EXPECT_EQ(screens->topPopup(), nullptr);
+  StepFor(0.5f);
+  EXPECT_FALSE(UiEventSystem::IsOverUi({20, 20})) << "a closed pop-up no longer catches taps";
+}
+
+TEST_F(UiScreensTest, PopupsStackAboveMenus) {
+  screens->ShowMenu(home);
+  screens->ShowPopup(settings);
+  PopupScreen* generic = screens->FindPopup("GenericOK_PUP");
+  screens->ShowPopup(generic);
+  EXPECT_EQ(generic->transform().GetSiblingIndex(), root->transform().childCount() - 1);
+  screens->ClosePopup(generic);
+  EXPECT_EQ(screens->topPopup(), settings);
+}
+
+TEST_F(UiScreensTest, BackClosesThePopupThenFollowsTheMenusData) {
+  struct Case {
+    const char* name;
+    MenuBack action;
+    std::string backMenu;
+    bool enabled;
+    std::string menuAfter;
+  };
+  const Case cases[] = {
+      {"previous menu", MenuBack::PreviousMenu, "", true, "Home"},
+      {"named menu", MenuBack::NamedMenu, "EmptyMenu", true, "EmptyMenu"},
+      {"no back on this menu", MenuBack::None, "", true, "Shop"},
+      {"back disabled", MenuBack::PreviousMenu, "", false, "Shop"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    shop->backAction = c.action;
+    shop->backMenu = c.backMenu;
+    screens->ShowMenu(home);
+    screens->ShowMenu(shop);
+    screens->ShowPopup(settings);
+    screens->SetBackEnabled(c.enabled);
+    screens->Back();
+    EXPECT_EQ(screens->topPopup(), c.enabled ? nullptr : settings);
+    screens->ClosePopup(settings);
+    screens->Back();
+    EXPECT_EQ(screens->currentMenu()->menuName(), c.menuAfter);
+    screens->SetBackEnabled(true);
+  }
+}
+
+TEST_F(UiScreensTest, PopupThatRefusesBackStaysOpen) {
+  settings->closeOnBack = false;
+  screens->ShowPopup(settings);
+  screens->Back();
+  EXPECT_TRUE(settings->IsVisible());
+}
+
+class UiElementTest : public EngineFixture {
+ protected:
+  UiElementTest() {
+    Screen::Set(540, 960);
+    GameObject* canvas = scene().CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    Image* image = UiFactory::CreateImage(canvas->transform(), "Banner", {vec2(0.5f), {400, 200}}, kWhite);
+    element = image->gameObject().AddComponent<UiElement>();
+    element->startVisible = false;
+    element->SetVisibilityImmediate(false);
+    group = element->gameObject().GetComponent<CanvasGroup>();
+    Step();
+  }
+  UiElement* element = nullptr;
+  CanvasGroup* group = nullptr;
+};
+
+TEST_F(UiElementTest, ShowWaitsForItsDelayThenPopsInWithOvershoot) {
+  element->ShowDelay = 1;
+  element->SetVisibility(true);
+  EXPECT_TRUE(element->IsVisible()) << "visible from the request";
+  StepFor(0.9f);
+  EXPECT_EQ(group->alpha, 0);
+  EXPECT_FALSE(UiEventSystem::IsOverUi({270, 480}));
+  float largest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Step();
+    largest = std::max(largest, element->transform().localScale.x);
+  }
+  EXPECT_GT(largest, 1.02f) << "ease-out back overshoots";
+  EXPECT_EQ(group->alpha, 1);
+  EXPECT_EQ(element->transform().localScale.x, 1);
+  EXPECT_TRUE(UiEventSystem::IsOverUi({270, 480}));
+}
+
+TEST_F(UiElementTest, HideStopsTakingTapsAtOnceAndFadesAfterItsDelay) {
+  element->SetVisibilityImmediate(true);
+  element->HideDelay = 0.5f;
+  int hidden = 0;
+  element->Hidden.AddListener([&] { ++hidden; });
+  element->SetVisibility(false);
+  EXPECT_EQ(hidden, 1);
+  Step();
+  EXPECT_FALSE(UiEventSystem::IsOverUi({270, 480}));
+  EXPECT_EQ(group->alpha, 1) << "still waiting for its delay";
+  StepFor(1);
+  EXPECT_EQ(group->alpha, 0);
+  element->SetVisibility(false);
+  EXPECT_EQ(hidden, 1) << "already hidden: no second event";
+}
+
+TEST_F(UiElementTest, ShowDuringAHideWinsAndEndsShown) {
+  element->SetVisibilityImmediate(true);
+  element->SetVisibility(false);
+  Step();
+  element->SetVisibility(true);
+  StepFor(1);
+  EXPECT_EQ(group->alpha, 1);
+  EXPECT_TRUE(group->blocksRaycasts);
+}
+
+TEST_F(UiElementTest, AnimationsRunWhileTheGameClockIsPaused) {
+  Time::SetTimeScale(0);
+  element->SetVisibility(true);
+  StepFor(1);
+  EXPECT_EQ(group->alpha, 1);
+  Time::SetTimeScale(1);
+}
+
+TEST_F(UiElementTest, GroupShowsAndHidesItsElements) {
+  GameObject& banner = element->gameObject();
+  auto* groupComponent =
+      scene().CreateObject("Group", banner.transform().parent())->AddComponent<UiElementGroup>();
+  banner.transform().SetParent(&groupComponent->transform());
+  groupComponent->elements.emplace_back(element);
+  groupComponent->SetVisibility(true);
+  EXPECT_TRUE(groupComponent->IsVisible());
+  EXPECT_TRUE(element->IsVisible());
+  groupComponent->SetVisibilityImmediate(false);
+  EXPECT_FALSE(element->IsVisible());
+  EXPECT_EQ(group->alpha, 0);
+}
+
+TEST(UiEaseTest, CurvesRunFromZeroToOne) {
+  for (UiEase curve : {UiEase::Linear, UiEase::EaseIn, UiEase::EaseOut, UiEase::EaseOutBack}) {
+    EXPECT_NEAR(UiElement::Ease(curve, 0), 0, 1e-6f);
+    EXPECT_NEAR(UiElement::Ease(curve, 1), 1, 1e-6f);
+  }
+  EXPECT_LT(UiElement::Ease(UiEase::EaseIn, 0.5f), 0.5f);
+  EXPECT_GT(UiElement::Ease(UiEase::EaseOut, 0.5f), 0.5f);
+  EXPECT_GT(UiElement::Ease(UiEase::EaseOutBack, 0.7f), 1);
+}
+
+}  // namespace
+}  // namespace Engine::Testing
