@@ -7,11 +7,11 @@
 namespace {
 
 // Widths in the drawing's 1024 units.
-constexpr float kOutlineOutside = 7.0f;  // bold outline drawn outside the silhouette
-constexpr float kBorder = 30.0f;         // white die-cut border, about 3 % of the sticker
-constexpr float kBorderEdge = 1.5f;      // soft grey edge that lets the border read on pale walls
-constexpr float kPaperMargin = 22.0f;    // backing paper beyond the border
-constexpr float kMinPartShare = 0.01f;   // parts smaller than this share of the sticker are hard to paint
+constexpr float kOutlineOutside = 12.0f;  // the bold outline reaches this far outside the silhouette
+constexpr float kBorder = 30.0f;          // white die-cut border, about 3 % of the sticker
+constexpr float kBorderEdge = 1.5f;       // soft grey edge that lets the border read on pale walls
+constexpr float kPaperMargin = 22.0f;     // backing paper beyond the border
+constexpr float kMinPartShare = 0.01f;    // parts smaller than this share of the sticker are hard to paint
 
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kBorderEdgeGrey{0xD5, 0xD0, 0xC8, 255};

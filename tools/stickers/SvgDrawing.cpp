@@ -63,31 +63,6 @@ std::optional<SvgDrawing> SvgDrawing::FromText(const std::string& name, std::str
   SvgDrawing drawing;
   drawing.name = name;
   drawing.text = std::move(text);
-  const std::regex tagPattern("<([a-zA-Z]+)\\b[^>]*>");
-  for (auto it = std::sregex_iterator(drawing.text.begin(), drawing.text.end(), tagPattern);
-       it != std::sregex_iterator(); ++it) {
-    const std::string tag = it->str();
-    const std::string id = Attribute(tag, "id");
-    if (!id.empty()) drawing.ids.push_back(id);
-    if (id.rfind("part-", 0) != 0) continue;
-    const std::optional<Rgba8> color = ParseHexColor(Attribute(tag, "data-color"));
-    const int order = std::atoi(Attribute(tag, "data-order").c_str());
-    if ((*it)[1].str() != "g" || !color || order <= 0) {
-      error = name + ": part '" + id +
-              "' must be a <g> with data-color=\"#RRGGBB\" and data-order=\"N\" (N from 1)";
-      return std::nullopt;
-    }
-    drawing.parts.push_back({id, *color, order, static_cast<int>(drawing.parts.size())});
-  }
-  std::stable_sort(drawing.parts.begin(), drawing.parts.end(),
-                   [](const SvgPart& a, const SvgPart& b) { return a.order < b.order; });
-  for (size_t i = 0; i < drawing.parts.size(); ++i) {
-    if (drawing.parts[i].order != static_cast<int>(i + 1)) {
-      error = name + ": the parts' data-order values must be 1 to " + std::to_string(drawing.parts.size()) +
-              ", each once (part '" + drawing.parts[i].id + "')";
-      return std::nullopt;
-    }
-  }
   drawing.Render(16);
   if (!drawing.renderError.empty()) {
     error = drawing.renderError;
@@ -97,11 +72,45 @@ std::optional<SvgDrawing> SvgDrawing::FromText(const std::string& name, std::str
     error = name + ": the root <svg> must have viewBox=\"0 0 1024 1024\" (line widths are in those units)";
     return std::nullopt;
   }
-  if (drawing.parts.empty()) {
-    error = name + ": no part groups; give each paintable part a <g id=\"part-...\" data-color=\"#RRGGBB\">";
-    return std::nullopt;
-  }
+  error = drawing.ReadParts();
+  if (error.empty()) error = drawing.SortParts();
+  if (!error.empty()) return std::nullopt;
   return drawing;
+}
+
+std::string SvgDrawing::ReadParts() {
+  const std::regex tagPattern("<([a-zA-Z]+)\\b[^>]*>");
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), tagPattern); it != std::sregex_iterator();
+       ++it) {
+    const std::string tag = it->str();
+    const std::string id = Attribute(tag, "id");
+    if (!id.empty()) ids.push_back(id);
+    if (id.rfind("part-", 0) != 0) continue;
+    const std::optional<Rgba8> color = ParseHexColor(Attribute(tag, "data-color"));
+    const int order = std::atoi(Attribute(tag, "data-order").c_str());
+    if ((*it)[1].str() != "g" || !color || order <= 0) {
+      return name + ": part '" + id +
+             "' must be a <g> with data-color=\"#RRGGBB\" and data-order=\"N\" (N from 1)";
+    }
+    parts.push_back({id, *color, order, static_cast<int>(parts.size())});
+  }
+  if (parts.empty()) {
+    return name + ": no part groups; give each paintable part a <g id=\"part-...\" data-order=\"N\" " +
+           "data-color=\"#RRGGBB\">";
+  }
+  return {};
+}
+
+std::string SvgDrawing::SortParts() {
+  std::stable_sort(parts.begin(), parts.end(),
+                   [](const SvgPart& a, const SvgPart& b) { return a.order < b.order; });
+  for (size_t i = 0; i < parts.size(); ++i) {
+    if (parts[i].order != static_cast<int>(i + 1)) {
+      return name + ": the parts' data-order values must be 1 to " + std::to_string(parts.size()) +
+             ", each once (part '" + parts[i].id + "')";
+    }
+  }
+  return {};
 }
 
 bool SvgDrawing::HasElement(const std::string& id) const {

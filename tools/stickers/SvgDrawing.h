@@ -39,6 +39,10 @@ class SvgDrawing {
   const std::string& RenderError() const { return renderError; }
 
  private:
+  // Each returns what is wrong with the drawing's parts, empty when nothing is.
+  std::string ReadParts();
+  std::string SortParts();
+
   std::string name;
   std::string text;
   std::vector<SvgPart> parts;
