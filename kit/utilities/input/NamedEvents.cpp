@@ -1,0 +1,25 @@
+#include "kit/utilities/input/NamedEvents.h"
+
+namespace KeloUtilities {
+
+std::vector<NamedEvents::Entry>& NamedEvents::Entries() {
+  static std::vector<Entry> entries;
+  return entries;
+}
+
+Engine::Event<>* NamedEvents::Find(const Engine::GameObject& object, const std::string& componentName,
+                                   const std::string& eventName, Engine::Component** owner) {
+  for (const Entry& entry : Entries()) {
+    if (entry.componentName != componentName || entry.eventName != eventName) continue;
+    for (const auto& component : object.components()) {
+      if (component->IsDestroying()) continue;
+      if (Engine::Event<>* event = entry.get(*component)) {
+        if (owner) *owner = component.get();
+        return event;
+      }
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace KeloUtilities
