@@ -1,0 +1,215 @@
+#include "game/coloring/StickerColoring.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "kit/utilities/timing/CompactCouroutines.h"
+
+using Engine::Color;
+using Engine::Color32;
+using Engine::Material;
+using Engine::Texture;
+
+void StickerColoring::Awake() {
+  myRenderer = gameObject().GetComponent<Engine::MeshRenderer>();
+  if (!myRenderer) {
+    Engine::Log::Error("StickerColoring on '" + gameObject().name +
+                       "' has no MeshRenderer: add one to the sticker");
+    return;
+  }
+  // Each sticker paints and bends its own copy.
+  if (mainMesh) myRenderer->mesh = std::make_shared<Engine::Mesh>(*mainMesh);
+  mainMat = myRenderer->materialCount() > 0 ? myRenderer->materials()[0] : nullptr;
+  originalTexture = mainMat ? mainMat->mainTexture() : nullptr;
+  partsCount = coloringMask ? coloringMask->PartsCount() : 0;
+}
+
+std::string StickerColoring::OutlinePowerProperty(int partNumber) {
+  return "_TexturePower" + std::to_string(partNumber);
+}
+
+std::shared_ptr<Texture> StickerColoring::CopyWithoutMipmaps(const Texture& source) {
+  auto copy = std::make_shared<Texture>(source.width(), source.height(), false);
+  copy->name = source.name + " (painted)";
+  copy->filter = source.filter;
+  copy->wrap = source.wrap;
+  std::copy(source.pixels().begin(), source.pixels().end(), copy->data());
+  copy->MarkAllDirty();
+  return copy;
+}
+
+bool StickerColoring::MaskMatchesTextures() const {
+  const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
+  return coloringMask && originalTexture && fillTex && coloringMask->MaskData.size() == texels &&
+         fillTex->pixels().size() == texels;
+}
+
+void StickerColoring::InitializeColoring(const std::shared_ptr<Material>& baseMat,
+                                         const std::shared_ptr<Material>& fillMat,
+                                         const std::shared_ptr<Material>& coloringMat) {
+  if (!myRenderer || !originalTexture || !coloringMask || !fillMat || !fillMat->mainTexture()) {
+    Engine::Log::Error(
+        "Sticker '" + gameObject().name +
+        "' cannot be coloured: it needs a renderer, a base texture, colouring data and a fill texture");
+    return;
+  }
+  myRenderer->SetMaterials({baseMat, fillMat, coloringMat, outlineMat});
+  fillMaterial = myRenderer->GetMaterial(1);
+  curOutlineMat = myRenderer->GetMaterial(3);
+  width = originalTexture->width();
+  height = originalTexture->height();
+  coloringTex = CopyWithoutMipmaps(*originalTexture);
+  myRenderer->GetMaterial(2)->SetMainTexture(coloringTex);
+  fillTex = CopyWithoutMipmaps(*fillMaterial->mainTexture());
+  for (const Color32& texel : fillTex->pixels()) fillOriginalAlpha.push_back(texel.a);
+  fillMaterial->SetMainTexture(fillTex);
+  if (!MaskMatchesTextures()) {
+    Engine::Log::Error(
+        "Sticker '" + gameObject().name +
+        "': its colouring mask, base texture and fill texture differ in size; rebake the sticker");
+  }
+  for (Color32* texel = coloringTex->data(); texel != coloringTex->data() + coloringTex->pixels().size();
+       ++texel) {
+    texel->a = 0;
+  }
+  coloringTex->MarkAllDirty();
+  for (int part = 1; part <= partsCount; ++part) {
+    if (curOutlineMat) curOutlineMat->SetFloat(OutlinePowerProperty(part), dimmedOutlineOpacity);
+  }
+  curPartFillAmount = 0;
+  curPartNumber = 1;
+  curPartFilledPixels = 0;
+  HighlightCurrentPart();
+}
+
+void StickerColoring::HighlightCurrentPart() {
+  if (!MaskMatchesTextures()) return;
+  const std::vector<uint8_t>& mask = coloringMask->MaskData;
+  Color32* texels = fillTex->data();
+  const auto part = static_cast<uint8_t>(curPartNumber);
+  for (size_t i = 0; i < mask.size(); ++i) texels[i].a = mask[i] == part ? fillOriginalAlpha[i] : 0;
+  fillTex->MarkAllDirty();
+
+  const Color partColor = coloringMask->GetPartColor(curPartNumber - 1);
+  const Color tint = Color::Lerp(Engine::kWhite, partColor, 0.5f);
+  fillMaterial->SetColor(tint);
+  // The fade keeps the material it started with, and writes the part current at each frame.
+  std::shared_ptr<Material> fill = fillMaterial, outline = curOutlineMat;
+  KeloUtilities::CompactCouroutines::StartCompactRoutine(this, 0, 0.5f, [this, fill, outline, tint](float t) {
+    fill->SetColor(Color(tint.r, tint.g, tint.b, t));
+    if (outline)
+      outline->SetFloat(OutlinePowerProperty(curPartNumber),
+                        dimmedOutlineOpacity + (1 - dimmedOutlineOpacity) * t);
+  });
+}
+
+namespace {
+
+// Makes the texels of `part` in [begin, end) of one row opaque; returns how many were not already.
+// Works on whole 32-bit texels (alpha is the top byte) with no branch, a form the compiler vectorises.
+// Where the processor has AVX2 the loader picks a build of this loop that uses it.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+int OpaqueRun(const uint8_t* __restrict mask, uint8_t* __restrict texelBytes, int begin, int end, uint8_t part) {
+  static_assert(sizeof(Color32) == 4 && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+                "alpha must be the top byte");
+  int painted = 0;
+  for (int x = begin; x < end; ++x) {
+    uint32_t texel;
+    std::memcpy(&texel, texelBytes + 4 * x, 4);
+    const uint32_t alphaBits = static_cast<uint32_t>(-static_cast<int32_t>(mask[x] == part)) & 0xFF000000u;
+    const uint32_t opaque = texel | alphaBits;
+    painted += opaque != texel;
+    std::memcpy(texelBytes + 4 * x, &opaque, 4);
+  }
+  return painted;
+}
+
+}  // namespace
+
+// The stamp is the disc of columns dx in [-radius, radius), each holding the rows dy in [-h, h) with
+// h = floor(sqrt(radius² - dx²)). It is walked row by row, so that every row is one run of adjacent
+// texels in memory. The column heights rise up to dx = 0 and fall after it, so the columns that hold a
+// row form one run too; the runs of every row are worked out once per radius.
+void StickerColoring::MeasureDisc(int radius) {
+  if (radius == discRadius) return;
+  discRadius = radius;
+  std::vector<int> heights(static_cast<size_t>(2 * radius));
+  for (int dx = -radius; dx < radius; ++dx) {
+    heights[static_cast<size_t>(dx + radius)] =
+        static_cast<int>(std::sqrt(static_cast<float>(radius * radius - dx * dx)));
+  }
+  const auto middle = heights.begin() + radius;
+  discRows.clear();
+  for (int dy = -radius; dy < radius; ++dy) {
+    const int need = dy >= 0 ? dy + 1 : -dy;  // row dy lies in the columns whose h is at least this
+    const auto first = std::partition_point(heights.begin(), middle, [need](int h) { return h < need; });
+    const auto last = std::partition_point(middle, heights.end(), [need](int h) { return h >= need; });
+    discRows.push_back({static_cast<int>(first - heights.begin()) - radius,
+                        static_cast<int>(last - heights.begin()) - radius});
+  }
+}
+
+int StickerColoring::PaintDisc(int ix, int iy, int radius) {
+  MeasureDisc(radius);
+  const uint8_t* mask = coloringMask->MaskData.data();
+  auto* texelBytes = reinterpret_cast<uint8_t*>(coloringTex->data());
+  const auto part = static_cast<uint8_t>(curPartNumber);
+  int painted = 0;
+  for (int dy = std::max(-radius, -iy); dy < radius && iy + dy < height; ++dy) {
+    const DiscRow& columns = discRows[static_cast<size_t>(dy + radius)];
+    const int xBegin = std::max(ix + columns.first, 0), xEnd = std::min(ix + columns.last, width);
+    const size_t row = static_cast<size_t>(iy + dy) * static_cast<size_t>(width);
+    painted += OpaqueRun(mask + row, texelBytes + 4 * row, xBegin, xEnd, part);
+  }
+  return painted;
+}
+
+float StickerColoring::Draw(Engine::vec2 coord, int radius) {
+  if (curPartFillAmount >= 1) return curPartFillAmount;
+  if (!MaskMatchesTextures() || curPartNumber < 1) return curPartFillAmount;
+  const int ix = static_cast<int>(coord.x * static_cast<float>(width));
+  const int iy = static_cast<int>(coord.y * static_cast<float>(height));
+  const int painted = radius > 0 ? PaintDisc(ix, iy, radius) : 0;
+  if (painted > 0) {
+    coloringTex->MarkDirty(Engine::RectInt::Intersect({ix - radius, iy - radius, 2 * radius, 2 * radius},
+                                                      {0, 0, width, height}));
+  }
+  curPartFilledPixels += painted;
+  const int32_t partPixels = coloringMask->MaskPartPixels[static_cast<size_t>(curPartNumber - 1)];
+  // A part that owns no texel counts as painted rather than dividing by zero.
+  curPartFillAmount =
+      partPixels > 0 ? static_cast<float>(curPartFilledPixels) / static_cast<float>(partPixels) : 1.0f;
+  return curPartFillAmount;
+}
+
+void StickerColoring::FillCurrentPart() {
+  if (MaskMatchesTextures()) {
+    const std::vector<uint8_t>& mask = coloringMask->MaskData;
+    Color32* texels = coloringTex->data();
+    for (size_t i = 0; i < mask.size(); ++i) {
+      if (mask[i] == curPartNumber) texels[i].a = 255;
+    }
+    coloringTex->MarkAllDirty();
+  }
+  curPartFillAmount = 1;
+}
+
+bool StickerColoring::ActivateNextPart() {
+  if (curPartNumber >= partsCount) return false;
+  curPartFilledPixels = 0;
+  curPartFillAmount = 0;
+  ++curPartNumber;
+  HighlightCurrentPart();
+  return true;
+}
+
+void StickerColoring::CleanInitialization() {
+  if (myRenderer && mainMat) myRenderer->SetSharedMaterials({mainMat});
+  fillTex = nullptr;
+  coloringTex = nullptr;
+}

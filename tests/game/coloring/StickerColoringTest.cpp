@@ -1,0 +1,141 @@
+#include "game/coloring/StickerColoring.h"
+
+#include "engine/scene/Scene.h"
+#include "tests/support/EngineFixture.h"
+
+namespace Engine::Testing {
+namespace {
+
+constexpr int kSize = 200;
+
+// A sticker whose left columns [0, split) belong to part 1 and the rest to part 2 (split = kSize:
+// part 1 covers everything and part 2 owns nothing painted by these tests).
+class StickerColoringTest : public EngineFixture {
+ protected:
+  StickerColoring* MakeSticker(int split) {
+    GameObject* object = scene().CreateObject("Cat");
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    auto artwork = std::make_shared<Texture>(kSize, kSize);
+    artwork->Fill(Color32(200, 100, 50, 255));
+    auto base = std::make_shared<Material>("Unlit");
+    base->SetMainTexture(artwork);
+    renderer->SetSharedMaterial(base);
+    object->SetActive(false);  // wakes once its fields are set, as a loaded template does
+    auto* coloring = object->AddComponent<StickerColoring>();
+    std::vector<uint8_t> mask(kSize * kSize);
+    std::vector<int32_t> pixels(2, 0);
+    for (int i = 0; i < kSize * kSize; ++i) {
+      const uint8_t part = (i % kSize) < split ? 1 : 2;
+      mask[static_cast<size_t>(i)] = part;
+      ++pixels[part - 1u];
+    }
+    auto data = std::make_shared<ColoringData>();
+    data->SetBaked(kSize, kSize, mask, pixels, {Color(1, 0, 0, 1), Color(0, 0, 1, 1)});
+    coloring->coloringMask = data;
+    coloring->outlineMat = std::make_shared<Material>("Unlit");
+    object->SetActive(true);
+    renderer_ = renderer;
+    fill = std::make_shared<Material>("Unlit");
+    auto fillTexture = std::make_shared<Texture>(kSize, kSize);
+    fillTexture->Fill(Color32(255, 255, 255, 180));
+    fill->SetMainTexture(fillTexture);
+    coloring->InitializeColoring(base, fill, std::make_shared<Material>("Unlit"));
+    return coloring;
+  }
+
+  int OpaqueTexels() const {
+    int count = 0;
+    for (const Color32& texel : renderer_->materials()[2]->mainTexture()->pixels()) count += texel.a == 255;
+    return count;
+  }
+
+  MeshRenderer* renderer_ = nullptr;
+  std::shared_ptr<Material> fill;
+};
+
+TEST_F(StickerColoringTest, InitializingLayersTheMaterialsAndHidesTheArtwork) {
+  StickerColoring* coloring = MakeSticker(kSize);
+  ASSERT_EQ(renderer_->materialCount(), 4);
+  EXPECT_EQ(OpaqueTexels(), 0);
+  EXPECT_EQ(coloring->CurrentPartNumber(), 1);
+  EXPECT_FLOAT_EQ(renderer_->materials()[3]->GetFloat("_TexturePower2"), 0.25f);
+  // The colouring layer is a copy: the artwork itself is untouched.
+  EXPECT_EQ(renderer_->materials()[0]->mainTexture()->GetPixel(5, 5).a, 255);
+  EXPECT_FALSE(renderer_->materials()[2]->mainTexture()->mipmaps());
+}
+
+struct StampCase {
+  const char* name;
+  int split;  // part 1 owns the columns left of it
+  vec2 coord;
+  int radius;
+  int painted;
+};
+
+class StampTest : public StickerColoringTest, public ::testing::WithParamInterface<StampCase> {};
+
+TEST_P(StampTest, PaintsTheCurrentPartInsideTheDiscOnly) {
+  const StampCase& c = GetParam();
+  StickerColoring* coloring = MakeSticker(c.split);
+  const int partPixels = c.split * kSize;
+  EXPECT_FLOAT_EQ(coloring->Draw(c.coord, c.radius),
+                  static_cast<float>(c.painted) / static_cast<float>(partPixels));
+  EXPECT_EQ(OpaqueTexels(), c.painted);
+  // A second stamp at the same place paints nothing new.
+  coloring->Draw(c.coord, c.radius);
+  EXPECT_EQ(OpaqueTexels(), c.painted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stamps, StampTest,
+                         ::testing::Values(StampCase{"Centre", kSize, {0.5f, 0.5f}, 50, 7744},
+                                           StampCase{"Corner", kSize, {0, 0}, 50, 1961},
+                                           StampCase{"OtherPartOnly", 40, {0.75f, 0.5f}, 50, 0},
+                                           StampCase{"ZeroRadius", kSize, {0.5f, 0.5f}, 0, 0},
+                                           StampCase{"NegativeRadius", kSize, {0.5f, 0.5f}, -3, 0},
+                                           StampCase{"OutsideTheTexture", kSize, {2, 2}, 50, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StickerColoringTest, FillingCompletesThePartAndLaterStampsDoNothing) {
+  StickerColoring* coloring = MakeSticker(100);
+  coloring->FillCurrentPart();
+  EXPECT_EQ(OpaqueTexels(), 100 * kSize);
+  EXPECT_FLOAT_EQ(coloring->Draw({0.75f, 0.5f}, 50), 1.0f);
+  EXPECT_EQ(OpaqueTexels(), 100 * kSize);
+}
+
+TEST_F(StickerColoringTest, TheNextPartIsHighlightedAndFadesInOverHalfASecond) {
+  StickerColoring* coloring = MakeSticker(100);
+  StepFor(0.6f);
+  Material& fillLayer = *renderer_->materials()[1];
+  Material& outline = *renderer_->materials()[3];
+  EXPECT_EQ(fillLayer.mainTexture()->GetPixel(10, 10).a, 180);  // part 1 highlighted
+  EXPECT_EQ(fillLayer.mainTexture()->GetPixel(150, 10).a, 0);
+
+  ASSERT_TRUE(coloring->ActivateNextPart());
+  EXPECT_EQ(fillLayer.mainTexture()->GetPixel(10, 10).a, 0);
+  EXPECT_EQ(fillLayer.mainTexture()->GetPixel(150, 10).a, 180);
+  EXPECT_FLOAT_EQ(fillLayer.color().a, 0.0f);  // the fade starts at 0 in the same frame
+  EXPECT_FLOAT_EQ(fillLayer.color().b, 1.0f);  // half way between white and blue
+  EXPECT_FLOAT_EQ(fillLayer.color().r, 0.5f);
+  StepFor(0.25f);
+  EXPECT_GT(fillLayer.color().a, 0.3f);
+  EXPECT_LT(fillLayer.color().a, 0.7f);
+  StepFor(0.3f);
+  EXPECT_FLOAT_EQ(fillLayer.color().a, 1.0f);
+  EXPECT_FLOAT_EQ(outline.GetFloat("_TexturePower1"), 1.0f);
+  EXPECT_FLOAT_EQ(outline.GetFloat("_TexturePower2"), 1.0f);
+
+  EXPECT_FALSE(coloring->ActivateNextPart());
+  EXPECT_EQ(coloring->CurrentPartNumber(), 2);
+}
+
+TEST_F(StickerColoringTest, CleaningUpLeavesTheMainMaterialAlone) {
+  StickerColoring* coloring = MakeSticker(kSize);
+  auto main = renderer_->materials()[0];
+  coloring->CleanInitialization();
+  ASSERT_EQ(renderer_->materialCount(), 1);
+  EXPECT_EQ(renderer_->materials()[0]->mainTexture(), main->mainTexture());
+}
+
+}  // namespace
+}  // namespace Engine::Testing
