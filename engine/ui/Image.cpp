@@ -89,13 +89,15 @@ void Image::Draw(const UiDrawContext& context, const RectTransform& rect) {
     own.clip = context.clip ? Rect::Intersect(*context.clip, part) : part;
   }
   const vec2 unitsToPixels = rect.mapping().scale;
-  if (sprite.texture && sprite.border != vec4(0)) {
-    DrawSliced(own, screen, tinted, sprite, sprite.border * vec4(unitsToPixels, unitsToPixels));
-  } else if (!sprite.texture && cornerRadius > 0) {
+  const bool pictured = sprite && sprite->texture;
+  if (pictured && sprite->border != vec4(0)) {
+    DrawSliced(own, screen, tinted, *sprite, sprite->border * vec4(unitsToPixels, unitsToPixels));
+  } else if (!pictured && cornerRadius > 0) {
     DrawSliced(own, screen, tinted, RoundedCorners(),
                vec4(cornerRadius * unitsToPixels, cornerRadius * unitsToPixels));
   } else {
-    own.batch.AddRect(screen, tinted, sprite.texture, sprite.uvRect(), own.clip);
+    own.batch.AddRect(screen, tinted, pictured ? sprite->texture : nullptr,
+                      pictured ? sprite->uvRect() : Rect{0, 0, 1, 1}, own.clip);
   }
 }
 
@@ -125,7 +127,8 @@ void Image::DrawSliced(const UiDrawContext& context, const Rect& screen, const C
 }
 
 void Image::DrawRadial(const UiDrawContext& context, const Rect& screen, const Color& color) const {
-  const Rect uv = sprite.uvRect();
+  const bool pictured = sprite && sprite->texture;
+  const Rect uv = pictured ? sprite->uvRect() : Rect{0, 0, 1, 1};
   const auto vertex = [&](vec2 point) {
     const vec2 along = (point - screen.min()) / glm::max(screen.size(), vec2(1e-6f));
     return OverlayVertex{point, uv.min() + along * uv.size(), color};
@@ -135,7 +138,7 @@ void Image::DrawRadial(const UiDrawContext& context, const Rect& screen, const C
   for (size_t i = 0; i + 1 < outline.size(); ++i) {
     context.batch.AddQuad(
         {vertex(screen.center()), vertex(outline[i]), vertex(outline[i + 1]), vertex(outline[i + 1])},
-        sprite.texture, context.clip);
+        pictured ? sprite->texture : nullptr, context.clip);
   }
 }
 

@@ -3,6 +3,8 @@
 // at one canvas unit per texel. Owned by its game object; it only describes its quads.
 #pragma once
 
+#include <memory>
+
 #include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
@@ -12,8 +14,8 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image : public ComponentOf<Image, Graphic> {
  public:
-  Sprite sprite;        // no texture: a plain colour
-  bool filled = false;  // draw only `fillAmount` of the picture
+  std::shared_ptr<Sprite> sprite;  // none: a plain colour
+  bool filled = false;             // draw only `fillAmount` of the picture
   FillMethod fillMethod = FillMethod::Horizontal;
   // Horizontal: 0 from the left, 1 from the right. Vertical: 0 from the bottom, 1 from the top.
   // Radial360: where the sweep starts, 0 bottom, 1 right, 2 top, 3 left.

@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
 
 class Canvas;
-class Component;
 class GameObject;
 class UiPointerTarget;
 
