@@ -8,6 +8,8 @@
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/serialize/TypeRegistry.h"
+#include "game/flow/FlowTypes.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ int RunApp(int argc, char** argv) {
     std::printf("sticker-room %s\n", STICKER_ROOM_VERSION);
     return 0;
   }
+  RegisterFlowTypes(Engine::TypeRegistry::Global());
   Engine::Runtime runtime(RuntimeOptionsFor(options));
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);

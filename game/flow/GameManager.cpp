@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scene/GameObject.h"
@@ -155,6 +156,7 @@ void GameManager::StartLevel(int levelIndex) {
 }
 
 void GameManager::StartCurrentLevel() {
+  SpawnStickerImmediate(0, curStickerIndex);
   if (levelManager) levelManager->StartCycle(curSticker.get());
   if (!analyticsOn) return;
   PublisherKit& kit = PublisherKit::Current();
@@ -224,6 +226,7 @@ void GameManager::SaveProgress(const std::vector<int>& changedPackIndecies) {
 
 void GameManager::StickerLevelComplete() {
   if (interstitialConfig.interstitialPlacement == 1) AttemptToDisplayInterstitial();
+  ReplaceStickerWithLowDetailedOne();
   newChapterUnlocked = false;
   OpenLevelSelection();
 }
@@ -231,6 +234,7 @@ void GameManager::StickerLevelComplete() {
 void GameManager::QuitCurrentLevel() {
   OpenLevelSelection();
   DestroyCurrentSticker();
+  Engine::AssetDatabase::Current().UnloadUnusedAssets();
 }
 
 void GameManager::DestroyCurrentSticker() {
@@ -238,6 +242,68 @@ void GameManager::DestroyCurrentSticker() {
   if (curStickerPaper) scene().Destroy(curStickerPaper.get());
   curSticker = nullptr;
   curStickerPaper = nullptr;
+}
+
+void GameManager::DestroyEarlierPaper() {
+  if (curStickerPaper) scene().Destroy(curStickerPaper.get());
+  curStickerPaper = nullptr;
+}
+
+void GameManager::SpawnStickerImmediate(int, int stickerIndex) {
+  DestroyEarlierPaper();
+  if (stickerIndex < 0 || stickerIndex >= static_cast<int>(stickersOrder.size())) return;
+  const auto model =
+      Engine::AssetDatabase::Current().Load<Engine::Template>("Stickers/" + stickersOrder[stickerIndex]);
+  if (model) PlaceSticker(*model);
+}
+
+void GameManager::SpawnSticker(int, int stickerIndex, std::function<void()> onLoaded) {
+  DestroyEarlierPaper();
+  if (stickerIndex < 0 || stickerIndex >= static_cast<int>(stickersOrder.size())) return;
+  StartRoutine(LoadStickerAsync("Stickers/" + stickersOrder[stickerIndex], std::move(onLoaded)));
+}
+
+Engine::Routine GameManager::LoadStickerAsync(std::string name, std::function<void()> onLoaded) {
+  const auto request = Engine::AssetDatabase::Current().LoadAsync<Engine::Template>(name);
+  while (!request->isDone()) co_await Engine::NextFrame{};
+  if (request->asset()) PlaceSticker(*request->asset());
+  if (onLoaded) onLoaded();
+}
+
+void GameManager::PlaceSticker(const Engine::Template& model) {
+  Engine::Transform* parent = stickerPoint ? &stickerPoint->transform() : nullptr;
+  if (!parent)
+    Engine::Log::Error("GameManager has no stickerPoint: the sticker is spawned at the scene root");
+  Engine::GameObject* sticker = model.Instantiate(scene(), parent);
+  if (!sticker) return;
+  // Drop the copy suffix, so that the object's name is the sticker's asset name again.
+  constexpr size_t kCloneSuffix = 7;
+  if (sticker->name.size() >= kCloneSuffix) sticker->name.resize(sticker->name.size() - kCloneSuffix);
+  sticker->transform().SetLocalPositionAndRotation(Engine::vec3(0), Engine::quat(1, 0, 0, 0));
+  curSticker = sticker;
+  if (sticker->transform().childCount() == 0) {
+    Engine::Log::Error("Sticker '" + sticker->name +
+                       "' has no backing paper: its first child must be the paper");
+    return;
+  }
+  Engine::Transform* paper = sticker->transform().GetChild(0);
+  paper->SetParent(nullptr, true);
+  curStickerPaper = &paper->gameObject();
+}
+
+void GameManager::SpawnStickerLowPoly(Engine::GameObject& sticker) {
+  const auto model =
+      Engine::AssetDatabase::Current().Load<Engine::Template>("Stickers_Lowpoly/" + sticker.name);
+  Engine::GameObject* lowPoly = model ? model->Instantiate(scene(), sticker.transform().parent()) : nullptr;
+  if (!lowPoly) return;
+  lowPoly->transform().SetPositionAndRotation(sticker.transform().position(), sticker.transform().rotation());
+  lowPoly->transform().localScale = sticker.transform().localScale;
+}
+
+void GameManager::ReplaceStickerWithLowDetailedOne() {
+  if (curSticker) SpawnStickerLowPoly(*curSticker);
+  DestroyCurrentSticker();
+  Engine::AssetDatabase::Current().UnloadUnusedAssets();
 }
 
 void GameManager::GoToHome() {}

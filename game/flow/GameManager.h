@@ -5,6 +5,8 @@
 // from level start until the sticker becomes its low-detail model or the level is quit.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
+#include "engine/serialize/Template.h"
 #include "game/flow/Chapter.h"
 #include "game/flow/LevelManager.h"
 #include "platform/AdShowRequest.h"
@@ -65,6 +68,15 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void GoToHome();
   void OpenLevelSelection();
   void SaveProgress(const std::vector<int>& changedPackIndecies);
+
+  // Spawns "Stickers/" + the sticker's name under stickerPoint and detaches its paper; the chapter
+  // argument is not used (sticker indices are global). SpawnSticker loads in the background first and
+  // calls onLoaded once the sticker is placed.
+  void SpawnStickerImmediate(int chapterIndex, int stickerIndex);
+  void SpawnSticker(int chapterIndex, int stickerIndex, std::function<void()> onLoaded);
+  // The low-detail model of `sticker` at its pose, under its parent.
+  void SpawnStickerLowPoly(Engine::GameObject& sticker);
+  void ReplaceStickerWithLowDetailedOne();
 
   void DisableTouchAndBack();
   void EnableTouchAndBack();
@@ -120,6 +132,9 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void UnlockNextPackIfDue(std::vector<int>& changedPacks);
   int PackDefault(int packIndex) const { return packIndex == 0 ? 1 : 0; }
   void DestroyCurrentSticker();
+  void DestroyEarlierPaper();
+  void PlaceSticker(const Engine::Template& model);
+  Engine::Routine LoadStickerAsync(std::string name, std::function<void()> onLoaded);
 
   static inline Engine::Ref<GameManager> instance_;
 

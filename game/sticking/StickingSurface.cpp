@@ -4,9 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetName.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/serialize/Template.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -20,15 +23,6 @@ bool HasNumbers(const Json& object, std::initializer_list<const char*> names) {
   for (const char* name : names) {
     const auto found = object.find(name);
     if (found == object.end() || !found->is_number() || !std::isfinite(found->get<double>())) return false;
-  }
-  return true;
-}
-
-// A stored name reaches an asset path: it must stay inside the content folder.
-bool IsSafeAssetName(const std::string& name) {
-  if (name.empty() || name.front() == '/' || name.find("..") != std::string::npos) return false;
-  for (const char c : name) {
-    if (c == '\\' || static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return false;
   }
   return true;
 }
@@ -47,8 +41,10 @@ bool ReadEntry(const Json& names, const Json& positions, const Json& rotations, 
   if (i >= names.size() || i >= positions.size() || i >= rotations.size()) return false;
   if (!names[i].is_string()) return false;
   const std::string name = names[i].get<std::string>();
-  if (!IsSafeAssetName(name)) {
-    Engine::Log::Error("Stuck sticker name '" + name + "' is not a safe asset name: it is skipped");
+  // A stored name becomes an asset path: it must stay inside the content folder.
+  if (const std::string why = Engine::AssetNameProblem(name); !why.empty()) {
+    Engine::Log::Error("Stuck sticker name '" + name + "' is not a safe asset name (" + why +
+                       "): it is skipped");
     problem += " entry " + std::to_string(i) + " has an unsafe name;";
     return false;
   }
@@ -107,6 +103,20 @@ StickingSurface::SurfaceState StickingSurface::FromJson(const std::string& text,
 
 void StickingSurface::Awake() {
   LoadState();
+  RebuildStickers();
+}
+
+// After a restart every stuck sticker comes back as its low-detail model.
+void StickingSurface::RebuildStickers() {
+  for (int i = 0; i < StickersCount(); ++i) {
+    const auto model =
+        Engine::AssetDatabase::Current().Load<Engine::Template>("Stickers_Lowpoly/" + state.stickers[i]);
+    Engine::GameObject* sticker = model ? model->Instantiate(transform()) : nullptr;
+    if (!sticker) continue;
+    sticker->transform().localScale = Engine::vec3(stickersScale);
+    sticker->transform().SetLocalPositionAndRotation(state.stickerLocalPositions[i],
+                                                     state.stickerLocalRotations[i]);
+  }
 }
 
 void StickingSurface::LoadState() {

@@ -70,6 +70,83 @@ TEST_F(GameManagerTest, TheConsentCheckStartsInTheKitsCallback) {
       << "the recording kit reports that consent does not apply";
 }
 
+TEST_F(GameManagerTest, ALevelSpawnsItsStickerUnderTheStickerPointWithThePaperDetached) {
+  Build();
+  StartUp();
+  Engine::Ref<Engine::GameObject> sticker = game().CurrentSticker();
+  ASSERT_TRUE(sticker);
+  EXPECT_EQ(sticker->name, "Sticker0") << "the copy suffix is dropped";
+  EXPECT_EQ(sticker->transform().parent(), &game().stickerPoint->transform());
+  EXPECT_EQ(sticker->transform().localPosition, Engine::vec3(0));
+  EXPECT_EQ(section(0).lastSticker, sticker.get()) << "the sections get the spawned sticker";
+  ASSERT_EQ(sticker->transform().childCount(), 1) << "only the body stays under the sticker";
+  Engine::Ref<Engine::GameObject> paper = scene().Find("Paper");
+  ASSERT_TRUE(paper);
+  EXPECT_EQ(paper->transform().parent(), nullptr);
+  EXPECT_NEAR(paper->transform().position().y, 0.99f, 1e-5f) << "the paper stays where it was";
+
+  game().StartLevel(1);
+  Step();
+  EXPECT_FALSE(paper) << "a new level removes the earlier paper";
+  EXPECT_EQ(game().CurrentSticker()->name, "Sticker1");
+}
+
+TEST_F(GameManagerTest, LeavingTheWinScreenLeavesTheLowDetailModelInPlace) {
+  Build();
+  StartUp();
+  Engine::Ref<Engine::GameObject> sticker = game().CurrentSticker();
+  Engine::Ref<Engine::GameObject> paper = scene().Find("Paper");
+  sticker->transform().SetParent(&surface(0).transform());
+  sticker->transform().SetLocalPositionAndRotation(Engine::vec3(0.5f, 0, 0.25f),
+                                                   Engine::AngleAxis(20, Engine::kUp));
+  sticker->transform().localScale = Engine::vec3(0.5f);
+  const Engine::vec3 position = sticker->transform().position();
+  FinishLevel();
+  game().StickerLevelComplete();
+  Step();
+  EXPECT_FALSE(sticker);
+  EXPECT_FALSE(paper);
+  EXPECT_EQ(game().CurrentSticker(), nullptr);
+  ASSERT_EQ(surface(0).transform().childCount(), 1);
+  const Engine::Transform& lowPoly = *surface(0).transform().GetChild(0);
+  EXPECT_EQ(lowPoly.gameObject().name, "Sticker0_Lowpoly(Clone)");
+  EXPECT_NEAR(glm::distance(lowPoly.position(), position), 0, 1e-5f);
+  EXPECT_EQ(lowPoly.localScale, Engine::vec3(0.5f));
+}
+
+TEST_F(GameManagerTest, QuittingDestroysTheStickerAndItsPaper) {
+  Build();
+  StartUp();
+  Engine::Ref<Engine::GameObject> sticker = game().CurrentSticker();
+  Engine::Ref<Engine::GameObject> paper = scene().Find("Paper");
+  levels().QuitLevel();
+  Step();
+  EXPECT_FALSE(sticker);
+  EXPECT_FALSE(paper);
+  EXPECT_EQ(store().GetInt("COMPLETED_STICKERS_COUNT"), 0);
+}
+
+TEST_F(GameManagerTest, TheBackgroundSpawnPlacesTheStickerOnALaterFrame) {
+  Build();
+  StartUp();
+  int loaded = 0;
+  game().SpawnSticker(0, 3, [&] { ++loaded; });
+  EXPECT_EQ(loaded, 0);
+  for (int i = 0; i < 10 && loaded == 0; ++i) Step();
+  EXPECT_EQ(loaded, 1);
+  EXPECT_EQ(game().CurrentSticker()->name, "Sticker3");
+  EXPECT_EQ(game().CurrentSticker()->transform().parent(), &game().stickerPoint->transform());
+}
+
+TEST_F(GameManagerTest, AStickerWithoutAModelIsAContentError) {
+  Build();
+  game().stickersOrder[0] = "Missing";
+  StartUp();
+  EXPECT_EQ(game().CurrentSticker(), nullptr);
+  EXPECT_TRUE(ErrorMentions("Stickers/Missing"));
+  EXPECT_EQ(kit.EventNames().back(), "sticker_started") << "the level still starts";
+}
+
 TEST_F(GameManagerTest, APlayerWithProgressDoesNotStartALevel) {
   store().SetInt("COMPLETED_STICKERS_COUNT", 3);
   Build();

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/scene/Scene.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 
@@ -11,12 +11,19 @@ using Engine::LogLevel;
 using Engine::quat;
 using Engine::vec3;
 
-class StickingSurfaceTest : public Engine::Testing::EngineFixture {
+class StickingSurfaceTest : public Engine::Testing::ContentFixture {
  protected:
-  StickingSurface& MakeSurface(const std::string& id) {
+  StickingSurfaceTest() {
+    for (const char* name : {"Cat", "Duck", "Sun"}) {
+      WriteFile(std::string("Stickers_Lowpoly/") + name + ".template.json",
+                std::string(R"({"objects": [{"name": ")") + name + R"(_Lowpoly", "scale": [3, 3, 3]}]})");
+    }
+  }
+  StickingSurface& MakeSurface(const std::string& id, float stickersScale = 0.5f) {
     Engine::Scene::ConstructionScope scope(scene());
     StickingSurface* surface = scene().CreateObject("Wall" + id)->AddComponent<StickingSurface>();
     surface->surfaceId = id;
+    surface->stickersScale = stickersScale;
     return *surface;
   }
   Engine::GameObject& Stick(StickingSurface& surface, const std::string& name, vec3 position, quat rotation) {
@@ -72,6 +79,27 @@ TEST_F(StickingSurfaceTest, AStoredStateIsReadBackOnCreation) {
                 1e-6f);
     EXPECT_NEAR(std::abs(glm::dot(reloaded.State().stickerLocalRotations[i], saved.stickerLocalRotations[i])),
                 1, 1e-6f);
+  }
+}
+
+TEST_F(StickingSurfaceTest, ARestartRebuildsLowDetailModelsAtTheStoredPoses) {
+  StickingSurface& surface = MakeSurface("Room1", 0.4f);
+  const std::vector<vec3> positions = {vec3(1, 0, 2), vec3(-1, 0, 0.5f), vec3(0.25f, 0, -1)};
+  const std::vector<quat> rotations = {Engine::AngleAxis(30, vec3(0, 1, 0)), quat(1, 0, 0, 0),
+                                       Engine::AngleAxis(-80, vec3(0, 1, 0))};
+  const std::vector<std::string> names = {"Cat", "Duck", "Cat"};
+  for (int i = 0; i < 3; ++i) Stick(surface, names[i], positions[i], rotations[i]);
+  scene().Clear();
+
+  StickingSurface& reloaded = MakeSurface("Room1", 0.4f);
+  Engine::GameObject* wall = &reloaded.gameObject();
+  ASSERT_EQ(wall->transform().childCount(), 3);
+  for (int i = 0; i < 3; ++i) {
+    const Engine::Transform& sticker = *wall->transform().GetChild(i);
+    EXPECT_EQ(sticker.gameObject().name, names[i] + "_Lowpoly(Clone)");
+    EXPECT_EQ(sticker.localScale, vec3(0.4f));
+    EXPECT_NEAR(glm::distance(sticker.localPosition, positions[i]), 0, 1e-5f);
+    EXPECT_NEAR(std::abs(glm::dot(sticker.localRotation, rotations[i])), 1, 1e-5f);
   }
 }
 

@@ -2,7 +2,15 @@
 
 #include "game/ads/OrvoGDPRManager.h"
 
+void GameSceneFixture::WriteStickerModels(const std::string& name) {
+  WriteFile("Stickers/" + name + ".template.json", R"({"objects": [{"name": ")" + name + R"(", "children": [
+                {"name": "Paper", "position": [0, -0.01, 0]}, {"name": "Body"}]}]})");
+  WriteFile("Stickers_Lowpoly/" + name + ".template.json",
+            R"({"objects": [{"name": ")" + name + R"(_Lowpoly"}]})");
+}
+
 void GameSceneFixture::Build(const Options& options) {
+  for (int i = 0; i < options.stickers; ++i) WriteStickerModels("Sticker" + std::to_string(i));
   sections_.clear();
   surfaces_.clear();
   Engine::Scene::ConstructionScope scope(scene());
@@ -33,6 +41,7 @@ void GameSceneFixture::Build(const Options& options) {
   game_->chapters = chapters;
   game_->levelManager = levels_;
   game_->stickerPoint = scene().CreateObject("StickerPoint");
+  game_->stickerPoint->transform().localPosition = Engine::vec3(0, 1, 0);
 }
 
 void GameSceneFixture::StartUp() {

@@ -1,6 +1,7 @@
 // A small game scene for flow tests: a GameManager with stand-in sections, two chapters whose surfaces
-// can be filled by hand, and a recording publisher kit. Store keys set before Build() are what the
-// game loads on creation.
+// can be filled by hand, a recording publisher kit, and sticker models "Stickers/StickerN" (a paper
+// child and a body) with their low-detail models. Store keys set before Build() are what the game
+// loads on creation.
 #pragma once
 
 #include <string>
@@ -9,9 +10,9 @@
 #include "game/flow/GameManager.h"
 #include "tests/game/support/RecordingPublisherKit.h"
 #include "tests/game/support/StandInSection.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ContentFixture.h"
 
-class GameSceneFixture : public Engine::Testing::EngineFixture {
+class GameSceneFixture : public Engine::Testing::ContentFixture {
  protected:
   struct Options {
     int stickers = 25;
@@ -23,6 +24,8 @@ class GameSceneFixture : public Engine::Testing::EngineFixture {
 
   // Builds the scene, as the scene file would, and wakes it.
   void Build(const Options& options);
+  // Writes the full and low-detail models of sticker `name` into the content folder.
+  void WriteStickerModels(const std::string& name);
   void Build() { Build(Options()); }
   // Runs the start-up: the first frames, then the kit's initialisation.
   void StartUp();

@@ -1,0 +1,31 @@
+#include "game/flow/FlowTypes.h"
+
+#include "engine/serialize/TypeRegistry.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/StickerData.h"
+
+void RegisterFlowTypes(Engine::TypeRegistry& types) {
+  // The sections' common fields; each section type takes them over with Inherits<LevelSection>().
+  types.Record<LevelSection>("LevelSection")
+      .Field("camViewChangeDuration", &LevelSection::camViewChangeDuration);
+  types.Component<StickingSurface>("StickingSurface")
+      .Field("surfaceId", &StickingSurface::surfaceId)
+      .Field("extents", &StickingSurface::extents)
+      .Field("stickersScale", &StickingSurface::stickersScale);
+  types.Component<Chapter>("Chapter")
+      .Field("stickersCount", &Chapter::stickersCount)
+      .Field("stickingSurface", &Chapter::stickingSurface);
+  types.Component<StickerData>("StickerData").Field("stickingSize", &StickerData::stickingSize);
+  types.Component<LevelManager>("LevelManager").Field("sections", &LevelManager::sections);
+  types.Component<GameManager>("GameManager")
+      .Field("stickersOrder", &GameManager::stickersOrder)
+      .Field("stickersPerPack", &GameManager::stickersPerPack)
+      .Field("specialStickerIndecies", &GameManager::specialStickerIndecies)
+      .Field("chapters", &GameManager::chapters)
+      .Field("levelManager", &GameManager::levelManager)
+      .Field("stickerPoint", &GameManager::stickerPoint)
+      .Field("touchBlocker", &GameManager::touchBlocker)
+      .Field("analyticsOn", &GameManager::analyticsOn)
+      .Field("analyticsOffIndicator", &GameManager::analyticsOffIndicator)
+      .Field("instructionsOn", &GameManager::instructionsOn);
+}
