@@ -135,6 +135,15 @@ Mesh Mesh::Grid(vec2 size, int cellsX, int cellsY) {
   return mesh;
 }
 
+Mesh Mesh::Sheet(vec2 size, int cellsX, int cellsZ) {
+  Mesh mesh = Grid(size, cellsX, cellsZ);
+  const quat toFlat = AngleAxis(90, kRight);  // +y to +z and the front (-z) to +y; winding kept
+  for (vec3& v : mesh.EditVertices()) v = toFlat * v;
+  for (vec3& n : mesh.EditNormals()) n = toFlat * n;
+  mesh.name = "Sheet";
+  return mesh;
+}
+
 Mesh Mesh::Box(vec3 size) {
   std::vector<vec3> vertices, normals;
   std::vector<vec2> uv;

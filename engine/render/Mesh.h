@@ -45,6 +45,9 @@ class Mesh {
   // A flat grid in the local x-y plane, centred, facing -z (towards a camera that looks along +z),
   // `cellsX` × `cellsY` quads, texture coordinates 0 to 1 from the bottom-left corner.
   static Mesh Grid(vec2 size, int cellsX = 1, int cellsY = 1);
+  // The same grid lying flat in the local x-z plane, front facing +y (a sticker on a table); size is
+  // along x, then z, and texture v grows towards +z.
+  static Mesh Sheet(vec2 size, int cellsX = 1, int cellsZ = 1);
   // A box centred on the origin, four vertices per face so that each face is flat and has 0 to 1 uvs.
   static Mesh Box(vec3 size = vec3(1));
 

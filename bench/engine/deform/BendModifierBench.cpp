@@ -10,21 +10,13 @@
 
 namespace {
 
-// The sticker sheet as stickers lie on their paper: the x-z plane, front up.
-Engine::Mesh FlatSheet(int cells) {
-  Engine::Mesh mesh = Engine::Mesh::Grid(Engine::vec2(1.2f), cells, cells);
-  const Engine::quat toFlat = Engine::AngleAxis(90, Engine::kRight);
-  for (Engine::vec3& v : mesh.EditVertices()) v = toFlat * v;
-  for (Engine::vec3& n : mesh.EditNormals()) n = toFlat * n;
-  return mesh;
-}
-
 // One changed setting, one bend. The centre sweeps the sheet, so the curl covers from none to all of it.
 void BM_BendSticker(benchmark::State& state) {
   Engine::Runtime runtime{Engine::RuntimeOptions{}};
   Engine::GameObject* sticker = runtime.scene().CreateObject("Sticker");
   auto* renderer = sticker->AddComponent<Engine::MeshRenderer>();
-  renderer->mesh = std::make_shared<Engine::Mesh>(FlatSheet(static_cast<int>(state.range(0))));
+  const int cells = static_cast<int>(state.range(0));
+  renderer->mesh = std::make_shared<Engine::Mesh>(Engine::Mesh::Sheet(Engine::vec2(1.2f), cells, cells));
   auto* bend = sticker->AddComponent<Engine::BendModifier>();
   bend->gizmoRotationY = 135;
   bend->Apply();
@@ -44,7 +36,8 @@ BENCHMARK(BM_BendSticker)->Arg(64)->Unit(benchmark::kMicrosecond);
 void BM_BendUnchanged(benchmark::State& state) {
   Engine::Runtime runtime{Engine::RuntimeOptions{}};
   Engine::GameObject* sticker = runtime.scene().CreateObject("Sticker");
-  sticker->AddComponent<Engine::MeshRenderer>()->mesh = std::make_shared<Engine::Mesh>(FlatSheet(64));
+  sticker->AddComponent<Engine::MeshRenderer>()->mesh =
+      std::make_shared<Engine::Mesh>(Engine::Mesh::Sheet(Engine::vec2(1.2f), 64, 64));
   auto* bend = sticker->AddComponent<Engine::BendModifier>();
   bend->Apply();
   for (auto _ : state) bend->Apply();

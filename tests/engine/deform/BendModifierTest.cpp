@@ -18,11 +18,7 @@ constexpr int kCells = 64;
 
 // A 1.2 × 1.2 sticker sheet lying in the x-z plane, front up, as stickers lie on their paper.
 Mesh FlatSheet() {
-  Mesh mesh = Mesh::Grid(vec2(1.2f), kCells, kCells);
-  const quat toFlat = AngleAxis(90, kRight);
-  for (vec3& v : mesh.EditVertices()) v = toFlat * v;
-  for (vec3& n : mesh.EditNormals()) n = toFlat * n;
-  return mesh;
+  return Mesh::Sheet(vec2(1.2f), kCells, kCells);
 }
 
 class BendModifierTest : public Testing::EngineFixture {

@@ -18,6 +18,18 @@ TEST(MeshTest, GridHasItsCellsUvsAndFacesTheCamera) {
   EXPECT_NEAR(glm::distance(recalculated.normals()[100], vec3(0, 0, -1)), 0, 1e-5f);
 }
 
+TEST(MeshTest, SheetLiesInXZFacingUp) {
+  const Mesh sheet = Mesh::Sheet(vec2(2, 1), 8, 4);
+  EXPECT_NEAR(glm::distance(sheet.bounds().size(), vec3(2, 0, 1)), 0, 1e-5f);
+  EXPECT_NEAR(glm::distance(sheet.vertices().back(), vec3(1, 0, 0.5f)), 0, 1e-5f);  // uv (1, 1)
+  Mesh recalculated = sheet;
+  recalculated.RecalculateNormals();  // the winding must still agree with the normals
+  for (size_t i = 0; i < sheet.normals().size(); ++i) {
+    EXPECT_NEAR(glm::distance(sheet.normals()[i], vec3(0, 1, 0)), 0, 1e-5f) << i;
+    EXPECT_NEAR(glm::distance(recalculated.normals()[i], vec3(0, 1, 0)), 0, 1e-5f) << i;
+  }
+}
+
 TEST(MeshTest, BoxNormalsPointOutOfEveryFace) {
   Mesh box = Mesh::Box(vec3(2));
   const std::vector<vec3> authored = box.normals();
