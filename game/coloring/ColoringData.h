@@ -1,17 +1,19 @@
 // A sticker's colouring data: which part owns each texel, how many texels each part owns, and each
 // part's target colour. Built once by the sticker bake (masks and colours in, ExtractData) and only
 // read during play by the sticker's colouring component; nothing at play time may change it.
+// Loaded by name like any asset ("StickerTextures/Cat/Coloring"), from its stored form (ColoringDataFile).
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
 #include "engine/render/Texture.h"
 
-class ColoringData {
+class ColoringData : public Engine::Asset {
  public:
   // Owner of each texel, index x + y × width from the texture's bottom row: 0 = no part, k = part k.
   std::vector<uint8_t> MaskData;

@@ -181,3 +181,13 @@ bool ColoringDataFile::Save(const ColoringData& data, const std::filesystem::pat
                      "': check that the folder is writable");
   return false;
 }
+
+void ColoringDataFile::Register(Engine::AssetDatabase& assets) {
+  assets.RegisterLoader<ColoringData>(
+      {"colouring data",
+       kExtension,
+       [](Engine::AssetDatabase&, const Engine::AssetFile& file) -> std::shared_ptr<Engine::Asset> {
+         return Load(file.path);
+       },
+       {}});
+}

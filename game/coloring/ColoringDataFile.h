@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/AssetDatabase.h"
 #include "game/coloring/ColoringData.h"
 
 class ColoringDataFile {
@@ -26,4 +27,7 @@ class ColoringDataFile {
   static std::shared_ptr<ColoringData> Load(const std::filesystem::path& path);
   // False and an error naming the path when it cannot be written.
   static bool Save(const ColoringData& data, const std::filesystem::path& path);
+
+  // Lets `assets` load colouring data by name from "<name>.coloring" files.
+  static void Register(Engine::AssetDatabase& assets);
 };

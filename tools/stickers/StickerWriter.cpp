@@ -1,5 +1,8 @@
 #include "tools/stickers/StickerWriter.h"
 
+#include "game/coloring/ColoringData.h"
+#include "game/coloring/ColoringDataFile.h"
+
 #include <system_error>
 #include <utility>
 
@@ -11,6 +14,32 @@ bool WritePicture(const RgbaImage& picture, const std::filesystem::path& path, s
   if (picture.WritePng(path)) return true;
   error = "cannot write " + path.string() + ": check that the folder is writable";
   return false;
+}
+
+// An engine texture of a picture: the engine keeps the bottom row first, the picture the top row.
+std::shared_ptr<Engine::Texture> ToTexture(const RgbaImage& picture) {
+  auto texture = std::make_shared<Engine::Texture>(picture.Width(), picture.Height());
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      const Rgba8 t = picture.At(x, picture.Height() - 1 - y);
+      texture->data()[x + y * picture.Width()] = {t.r, t.g, t.b, t.a};
+    }
+  }
+  return texture;
+}
+
+// The masks and colours go through the same authoring steps a designer would take by hand.
+bool WriteColoringData(const StickerLayers& layers, const std::filesystem::path& path, std::string& error) {
+  ColoringData data;
+  data.SetFullTexture(ToTexture(layers.artwork));
+  for (const RgbaImage& mask : layers.masks) data.AddMaskPart(ToTexture(mask));
+  for (const Rgba8& c : layers.partColors)
+    data.AddPartColor(Engine::Color(Engine::Color32(c.r, c.g, c.b, c.a)));
+  if (!data.ExtractData() || !ColoringDataFile::Save(data, path)) {
+    error = "cannot bake the colouring data " + path.string() + " (see the error above)";
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -29,5 +58,6 @@ bool StickerWriter::Write(const std::string& name, const StickerLayers& layers, 
   for (const auto& [picture, path] : files) {
     if (!WritePicture(*picture, path, error)) return false;
   }
-  return true;
+  return WriteColoringData(layers, textures / (std::string("Coloring") + ColoringDataFile::kExtension),
+                           error);
 }

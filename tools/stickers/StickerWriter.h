@@ -1,5 +1,6 @@
 // Writes one baked sticker into the content folder, at the paths the game loads:
-//   StickerTextures/<Name>/{Artwork,Blank,Fill,Outline,Paper}.png, StickerIcons/<Name>[_Lines].png.
+//   StickerTextures/<Name>/{Artwork,Blank,Fill,Outline,Paper}.png and Coloring.coloring (the part
+//   masks baked by ColoringData), StickerIcons/<Name>.png (coloured) and <Name>_Lines.png.
 // Owned by the bake tool; it only writes below its output folder.
 #pragma once
 

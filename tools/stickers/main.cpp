@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "engine/core/Log.h"
+
 namespace {
 
 bool BakeOne(const BakeOptions& options, const std::filesystem::path& source, ContactSheet* sheet) {
@@ -31,6 +33,7 @@ bool BakeOne(const BakeOptions& options, const std::filesystem::path& source, Co
 }  // namespace
 
 int main(int argc, char** argv) {
+  Engine::Log::SetEchoMessages(false);
   std::string error;
   const std::optional<BakeOptions> options = BakeOptions::Parse(argc, argv, error);
   if (!options) {

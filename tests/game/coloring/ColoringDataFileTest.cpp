@@ -4,14 +4,14 @@
 
 #include <filesystem>
 
-#include "tests/support/EngineFixture.h"
+#include "tests/support/ContentFixture.h"
 
 namespace {
 
 using Engine::Color;
 using Engine::Texture;
 
-class ColoringDataFileTest : public Engine::Testing::EngineFixture {
+class ColoringDataFileTest : public Engine::Testing::ContentFixture {
  protected:
   ColoringDataFileTest() {
     auto first = std::make_shared<Texture>(64, 32);
@@ -50,6 +50,21 @@ TEST_F(ColoringDataFileTest, SaveAndLoadThroughAFile) {
   EXPECT_EQ(loaded->MaskData, baked.MaskData);
   std::filesystem::remove(path);
   EXPECT_EQ(ColoringDataFile::Load(path), nullptr);
+}
+
+TEST_F(ColoringDataFileTest, TheAssetDatabaseLoadsItByName) {
+  ColoringDataFile::Register(assets());
+  std::filesystem::create_directories(contentFolder() / "StickerTextures" / "Test");
+  ASSERT_TRUE(
+      ColoringDataFile::Save(baked, contentFolder() / "StickerTextures" / "Test" / "Coloring.coloring"));
+  const auto loaded = assets().Load<ColoringData>("StickerTextures/Test/Coloring");
+  ASSERT_NE(loaded, nullptr);
+  EXPECT_EQ(loaded->name(), "StickerTextures/Test/Coloring");
+  EXPECT_EQ(loaded->MaskPartPixels, baked.MaskPartPixels);
+  EXPECT_EQ(assets().Names(typeid(ColoringData)), std::vector<std::string>{"StickerTextures/Test/Coloring"});
+  WriteFile("StickerTextures/Bad/Coloring.coloring", "SRCD");
+  EXPECT_EQ(assets().Load<ColoringData>("StickerTextures/Bad/Coloring"), nullptr);
+  EXPECT_TRUE(ErrorMentions("StickerTextures/Bad/Coloring"));
 }
 
 TEST_F(ColoringDataFileTest, DamagedFilesAreRefusedWholeWithTheirFault) {
