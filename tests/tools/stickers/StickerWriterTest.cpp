@@ -21,7 +21,11 @@ const char* const kDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=
 
 class StickerWriterTest : public Engine::Testing::EngineFixture {
  protected:
-  StickerWriterTest() : folder(std::filesystem::temp_directory_path() / "sticker-writer-test") {
+  // One folder per test, as CTest runs the tests of this file side by side.
+  StickerWriterTest()
+      : folder(std::filesystem::temp_directory_path() /
+               ("sticker-writer-" +
+                std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
     std::filesystem::remove_all(folder);
   }
   ~StickerWriterTest() override { std::filesystem::remove_all(folder); }
