@@ -5,6 +5,7 @@
 namespace KeloUtilities {
 
 struct WeightedNumber {
+  WeightedNumber() = default;
   WeightedNumber(int number, float percentage) : number(number), percentage(percentage) {}
 
   int number = 0;
