@@ -6,13 +6,18 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/sticking/StickingSurface.h"
+#include "kit/utilities/camera/KeloCameraView.h"
 
 class Chapter : public Engine::ComponentOf<Chapter> {
  public:
   int stickersCount = 0;  // stickers on the surface that open the next chapter
   Engine::Ref<StickingSurface> stickingSurface;
+  Engine::Ref<KeloUtilities::KeloCameraView> camView;          // the room while sticking
+  Engine::Ref<KeloUtilities::KeloCameraView> unlockedCamView;  // the room when it has just opened
 
   StickingSurface* GetStickingSurface() const { return stickingSurface.get(); }
+  KeloUtilities::KeloCameraView* GetCamView() const { return camView.get(); }
+  KeloUtilities::KeloCameraView* GetUnlockedCamView() const { return unlockedCamView.get(); }
   int GetRequiredStickersCount() const { return stickersCount; }
   int GetStartStickerIndex() const { return startStickerIndex; }
   void SetStartStickerIndex(int index) { startStickerIndex = index; }

@@ -7,6 +7,7 @@
 void RegisterFlowTypes(Engine::TypeRegistry& types) {
   // The sections' common fields; each section type takes them over with Inherits<LevelSection>().
   types.Record<LevelSection>("LevelSection")
+      .Field("camView", &LevelSection::camView)
       .Field("camViewChangeDuration", &LevelSection::camViewChangeDuration);
   types.Component<StickingSurface>("StickingSurface")
       .Field("surfaceId", &StickingSurface::surfaceId)
@@ -14,8 +15,12 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
       .Field("stickersScale", &StickingSurface::stickersScale);
   types.Component<Chapter>("Chapter")
       .Field("stickersCount", &Chapter::stickersCount)
-      .Field("stickingSurface", &Chapter::stickingSurface);
-  types.Component<StickerData>("StickerData").Field("stickingSize", &StickerData::stickingSize);
+      .Field("stickingSurface", &Chapter::stickingSurface)
+      .Field("camView", &Chapter::camView)
+      .Field("unlockedCamView", &Chapter::unlockedCamView);
+  types.Component<StickerData>("StickerData")
+      .Field("stickingSize", &StickerData::stickingSize)
+      .Field("coloringCamView", &StickerData::coloringCamView);
   types.Component<LevelManager>("LevelManager").Field("sections", &LevelManager::sections);
   types.Component<GameManager>("GameManager")
       .Field("stickersOrder", &GameManager::stickersOrder)
@@ -23,6 +28,9 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
       .Field("specialStickerIndecies", &GameManager::specialStickerIndecies)
       .Field("chapters", &GameManager::chapters)
       .Field("levelManager", &GameManager::levelManager)
+      .Field("cam", &GameManager::cam)
+      .Field("homeCamView", &GameManager::homeCamView)
+      .Field("winCamView", &GameManager::winCamView)
       .Field("stickerPoint", &GameManager::stickerPoint)
       .Field("touchBlocker", &GameManager::touchBlocker)
       .Field("analyticsOn", &GameManager::analyticsOn)

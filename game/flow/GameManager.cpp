@@ -12,6 +12,7 @@
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
+#include "kit/utilities/camera/GlobalCamMan.h"
 #include "platform/PublisherKit.h"
 
 namespace {
@@ -112,6 +113,7 @@ void GameManager::Start() {
 }
 
 Engine::Routine GameManager::StartUp() {
+  CoverView(homeCamView, 0);
   co_await Engine::NextFrame{};
   Engine::Ref<GameManager> self(this);
   PublisherKit::Current().RunWhenInitialized([self] {
@@ -178,6 +180,7 @@ void GameManager::OnCurrentLevelCompleted() {
   UnlockNextPackIfDue(changedPacks);
   SaveProgress(changedPacks);
   lastReward = Engine::Random::Range(20, 31);
+  CoverView(winCamView, 1.5f);
 }
 
 void GameManager::AttemptToDisplayInterstitial() {
@@ -233,6 +236,7 @@ void GameManager::StickerLevelComplete() {
 
 void GameManager::QuitCurrentLevel() {
   OpenLevelSelection();
+  CoverView(homeCamView, 1.5f);
   DestroyCurrentSticker();
   Engine::AssetDatabase::Current().UnloadUnusedAssets();
 }
@@ -306,7 +310,13 @@ void GameManager::ReplaceStickerWithLowDetailedOne() {
   Engine::AssetDatabase::Current().UnloadUnusedAssets();
 }
 
-void GameManager::GoToHome() {}
+void GameManager::CoverView(const Engine::Ref<KeloUtilities::KeloCameraView>& view, float duration) {
+  if (cam && view) cam->CoverView(view.get(), 0, duration);
+}
+
+void GameManager::GoToHome() {
+  if (homeCamView) KeloUtilities::GlobalCamMan::ChangeView(homeCamView.get(), 0, 1.5f);
+}
 
 void GameManager::OpenLevelSelection() {}
 
@@ -372,8 +382,15 @@ const GameManager::PackState& GameManager::GetStickerPackStates(int packIndex) c
   return allPackStates.packs[packIndex];
 }
 
+Chapter* GameManager::CurrentChapter() const {
+  if (curChapterIndex < 0 || curChapterIndex >= GetChaptersCount()) return nullptr;
+  return chapters[curChapterIndex].get();
+}
+
 StickingSurface* GameManager::GetCurrentChapterStickingSurface() const {
-  if (curChapterIndex < 0 || curChapterIndex >= GetChaptersCount() || !chapters[curChapterIndex])
-    return nullptr;
-  return chapters[curChapterIndex]->GetStickingSurface();
+  return CurrentChapter() ? CurrentChapter()->GetStickingSurface() : nullptr;
+}
+
+KeloUtilities::KeloCameraView* GameManager::GetCurrentChapterCamView() const {
+  return CurrentChapter() ? CurrentChapter()->GetCamView() : nullptr;
 }

@@ -17,6 +17,8 @@
 #include "engine/serialize/Template.h"
 #include "game/flow/Chapter.h"
 #include "game/flow/LevelManager.h"
+#include "kit/utilities/camera/KeloCamera.h"
+#include "kit/utilities/camera/KeloCameraView.h"
 #include "platform/AdShowRequest.h"
 
 class GameManager : public Engine::ComponentOf<GameManager> {
@@ -43,7 +45,10 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   std::vector<int> specialStickerIndecies;  // position = special sticker index
   std::vector<Engine::Ref<Chapter>> chapters;
   Engine::Ref<LevelManager> levelManager;
+  Engine::Ref<KeloUtilities::KeloCamera> cam;    // the main camera rig
   Engine::Ref<Engine::GameObject> stickerPoint;  // the current sticker is spawned under it
+  Engine::Ref<KeloUtilities::KeloCameraView> homeCamView;
+  Engine::Ref<KeloUtilities::KeloCameraView> winCamView;
   Engine::Ref<Engine::GameObject> touchBlocker;  // active = touches are swallowed
   bool analyticsOn = true;
   Engine::Ref<Engine::GameObject> analyticsOffIndicator;
@@ -104,6 +109,7 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   const StickerPacksState& GetAllStickerPacksStates() const { return allPackStates; }
   const std::vector<int>& GetSpecialStickerIndecies() const { return specialStickerIndecies; }
   StickingSurface* GetCurrentChapterStickingSurface() const;
+  KeloUtilities::KeloCameraView* GetCurrentChapterCamView() const;
   int GetFTUEVariation() const { return ftueConfig.ab_experiment_ftueVariation; }
   int GetInterstitialPlacement() const { return interstitialConfig.interstitialPlacement; }
   int GetCompletedStickersCount() const { return completedStickersCount; }
@@ -132,6 +138,8 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void UnlockNextPackIfDue(std::vector<int>& changedPacks);
   int PackDefault(int packIndex) const { return packIndex == 0 ? 1 : 0; }
   void DestroyCurrentSticker();
+  void CoverView(const Engine::Ref<KeloUtilities::KeloCameraView>& view, float duration);
+  Chapter* CurrentChapter() const;
   void DestroyEarlierPaper();
   void PlaceSticker(const Engine::Template& model);
   Engine::Routine LoadStickerAsync(std::string name, std::function<void()> onLoaded);

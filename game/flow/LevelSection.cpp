@@ -1,5 +1,7 @@
 #include "game/flow/LevelSection.h"
 
+#include "kit/utilities/camera/GlobalCamMan.h"
+
 void LevelSection::SetupSection(Engine::GameObject*) {
   isSetup = true;
 }
@@ -8,6 +10,7 @@ void LevelSection::ActivateSection(Engine::GameObject* stickerGO) {
   isActive = true;
   if (!isSetup) SetupSection(stickerGO);
   if (!isControllable) EnableControls();
+  if (camView) KeloUtilities::GlobalCamMan::ChangeView(camView.get(), 0, camViewChangeDuration);
   OnSectionActivated.Invoke();
 }
 

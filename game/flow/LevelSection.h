@@ -7,13 +7,16 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "kit/utilities/camera/KeloCameraView.h"
 
 class LevelSection : public Engine::Component {
  public:
   Engine::Event<> OnSectionActivated;
   Engine::Event<> OnSectionFinished;
 
-  float camViewChangeDuration = 1.5f;  // seconds of the camera move on activation
+  Engine::Ref<KeloUtilities::KeloCameraView> camView;  // none: activation leaves the camera
+  float camViewChangeDuration = 1.5f;                  // seconds of the camera move on activation
 
   // Overrides of FinishSection and DeactivateSection must end in the base behaviour.
   virtual void SetupSection(Engine::GameObject* stickerGO);

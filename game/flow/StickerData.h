@@ -5,12 +5,15 @@
 
 #include "engine/math/Bounds.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+#include "kit/utilities/camera/KeloCameraView.h"
 
 class StickerData : public Engine::ComponentOf<StickerData> {
  public:
   float stickingSize = 0.6f;  // size of the sticker on a sticking surface, as a factor
-  Engine::Bounds bounds;      // world space, captured once
-  bool initialized = false;   // bounds captured
+  Engine::Ref<KeloUtilities::KeloCameraView> coloringCamView;
+  Engine::Bounds bounds;     // world space, captured once
+  bool initialized = false;  // bounds captured
 
   // Captures the bounds of the sticker's mesh renderer.
   void Initialize();
@@ -19,6 +22,7 @@ class StickerData : public Engine::ComponentOf<StickerData> {
   // Centre of the renderer's current bounds, read fresh on every call.
   Engine::vec3 BoundCenter() const;
   float StickingSize() const { return stickingSize; }
+  KeloUtilities::KeloCameraView* ColoringCamView() const { return coloringCamView.get(); }
 
  protected:
   void Awake() override;

@@ -147,6 +147,23 @@ TEST_F(GameManagerTest, AStickerWithoutAModelIsAContentError) {
   EXPECT_EQ(kit.EventNames().back(), "sticker_started") << "the level still starts";
 }
 
+TEST_F(GameManagerTest, TheCameraFramesHomeAtOnceAndGlidesToTheWinView) {
+  Options options;
+  options.camera = true;
+  Build(options);
+  Step();
+  const Engine::vec3 home = game().cam->transform().position();
+  EXPECT_NEAR(home.x, 0, 1e-4f) << "framed in the first frame";
+  EXPECT_GT(home.z, 0) << "in front of the home view, on its facing side";
+  StartUp();
+  FinishLevel();
+  StepFor(0.75f);
+  EXPECT_GT(game().cam->transform().position().x, 0.5f);
+  EXPECT_LT(game().cam->transform().position().x, 9.5f) << "half-way through the 1.5 s glide";
+  StepFor(0.8f);
+  EXPECT_NEAR(game().cam->transform().position().x, 10, 1e-3f);
+}
+
 TEST_F(GameManagerTest, APlayerWithProgressDoesNotStartALevel) {
   store().SetInt("COMPLETED_STICKERS_COUNT", 3);
   Build();

@@ -1,5 +1,7 @@
 #include "game/flow/LevelManager.h"
 
+#include "kit/utilities/camera/GlobalCamMan.h"
+
 #include "tests/game/support/GameSceneFixture.h"
 
 namespace {
@@ -90,6 +92,24 @@ TEST_F(LevelManagerTest, QuittingRaisesNeitherFinishedNorCompletedAndTheNextLeve
   EXPECT_TRUE(section(0).IsActive());
   FinishLevel();
   EXPECT_EQ(completed, 1);
+}
+
+TEST_F(LevelManagerTest, OnlyASectionWithAViewMovesTheCamera) {
+  KeloUtilities::GlobalCamMan::Initialize();
+  std::vector<std::pair<KeloUtilities::KeloCameraView*, float>> moves;
+  KeloUtilities::GlobalCamMan::OnChangeView()->AddListener(
+      [&](KeloUtilities::KeloCameraView* view, float, float duration, std::function<void()>) {
+        moves.emplace_back(view, duration);
+      });
+  KeloUtilities::KeloCameraView* view = MakeView("StickingView", Engine::vec3(0));
+  section(1).camView = view;
+  section(1).camViewChangeDuration = 0.8f;
+  game().StartLevel(0);
+  EXPECT_TRUE(moves.empty());
+  section(0).Finish();
+  ASSERT_EQ(moves.size(), 1u);
+  EXPECT_EQ(moves[0].first, view);
+  EXPECT_FLOAT_EQ(moves[0].second, 0.8f);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/game/support/GameSceneFixture.h"
 
+#include "engine/render/Camera.h"
 #include "game/ads/OrvoGDPRManager.h"
 
 void GameSceneFixture::WriteStickerModels(const std::string& name) {
@@ -7,6 +8,13 @@ void GameSceneFixture::WriteStickerModels(const std::string& name) {
                 {"name": "Paper", "position": [0, -0.01, 0]}, {"name": "Body"}]}]})");
   WriteFile("Stickers_Lowpoly/" + name + ".template.json",
             R"({"objects": [{"name": ")" + name + R"(_Lowpoly"}]})");
+}
+
+KeloUtilities::KeloCameraView* GameSceneFixture::MakeView(const std::string& name, Engine::vec3 position) {
+  auto* view = scene().CreateObject(name)->AddComponent<KeloUtilities::KeloCameraView>();
+  view->transform().localPosition = position;
+  view->transform().localScale = Engine::vec3(2, 4, 1);
+  return view;
 }
 
 void GameSceneFixture::Build(const Options& options) {
@@ -40,6 +48,13 @@ void GameSceneFixture::Build(const Options& options) {
   game_->specialStickerIndecies = options.specialStickers;
   game_->chapters = chapters;
   game_->levelManager = levels_;
+  if (options.camera) {
+    Engine::GameObject* eye = scene().CreateObject("Main Camera");
+    eye->AddComponent<Engine::Camera>();
+    game_->cam = eye->AddComponent<KeloUtilities::KeloCamera>();
+    game_->homeCamView = MakeView("HomeView", Engine::vec3(0, 0, 0));
+    game_->winCamView = MakeView("WinView", Engine::vec3(10, 0, 0));
+  }
   game_->stickerPoint = scene().CreateObject("StickerPoint");
   game_->stickerPoint->transform().localPosition = Engine::vec3(0, 1, 0);
 }

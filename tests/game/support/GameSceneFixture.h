@@ -20,6 +20,7 @@ class GameSceneFixture : public Engine::Testing::ContentFixture {
     std::vector<int> chapterStickers = {3, 100};
     std::vector<int> specialStickers = {};
     int sections = 3;
+    bool camera = false;  // a camera rig with home and win views
   };
 
   // Builds the scene, as the scene file would, and wakes it.
@@ -38,6 +39,8 @@ class GameSceneFixture : public Engine::Testing::ContentFixture {
   LevelManager& levels() { return *levels_; }
   StandInSection& section(int index) { return *sections_[index]; }
   StickingSurface& surface(int chapter) { return *surfaces_[chapter]; }
+  // A view rectangle at `position`, facing +z.
+  KeloUtilities::KeloCameraView* MakeView(const std::string& name, Engine::vec3 position);
 
   RecordingPublisherKit kit;
 
