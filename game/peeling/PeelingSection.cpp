@@ -1,0 +1,221 @@
+#include "game/peeling/PeelingSection.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/math/MathHelpers.h"
+#include "engine/scene/GameObject.h"
+#include "game/flow/GameManager.h"
+#include "kit/utilities/easing/MotionEquations.h"
+#include "kit/utilities/helpers/KeloHelper.h"
+#include "kit/utilities/timing/CompactCouroutines.h"
+
+using Engine::vec3;
+using KeloUtilities::CompactCouroutines;
+using KeloUtilities::MotionEquations;
+
+namespace {
+
+constexpr float kPeelSpeed = 5;  // the peel value follows the finger by at most 5 a second
+constexpr float kFinishedWhileHeld = 1.3f;
+constexpr float kFinishedOnRelease = 0.8f;
+constexpr float kBannerPeelValue = 0.75f;
+constexpr float kFallBackSeconds = 0.5f;
+constexpr float kTakenAwaySeconds = 1.5f;
+constexpr float kGuideFrom = -0.2f;  // the demo curls a short, tight region
+constexpr float kPeelFrom = -0.6f;   // the player's peel curls the usual one
+constexpr float kGuideRiseSeconds = 1;
+constexpr float kGuideHandOverSeconds = 0.25f;
+
+}  // namespace
+
+void PeelingSection::Start() {
+  cam = Engine::Camera::main();
+}
+
+void PeelingSection::ActivateSection(Engine::GameObject* stickerGO) {
+  LevelSection::ActivateSection(stickerGO);
+  sticker = stickerGO ? stickerGO->GetComponentInChildren<StickerPeeling>(true) : nullptr;
+  stickerData = stickerGO ? stickerGO->GetComponent<StickerData>() : nullptr;
+  if (sticker) {
+    sticker->EnablePeeling();
+  } else {
+    Engine::Log::Error("The peeling section got " +
+                       (stickerGO ? "sticker '" + stickerGO->name + "' without a StickerPeeling"
+                                  : std::string("no sticker")) +
+                       ": add StickerPeeling to the sticker template; nothing can be peeled");
+  }
+  GameManager* game = GameManager::Instance();
+  if (game && game->IsInstructionsOn()) {
+    if (game->GetFTUEVariation() == 1) StartGuide();
+  }
+  fired25PercentEvent = false;
+}
+
+void PeelingSection::FinishSection() {
+  if (!isActive) return;  // one finish per activation: no second fall-back or end sound
+  StopGuide();
+  if (sticker) sticker->EndPeeling(kTakenAwaySeconds);
+  LevelSection::FinishSection();
+}
+
+void PeelingSection::DeactivateSection() {
+  HideHand();
+  StopGuide();
+  StopPeelSound();  // a level quit mid-peel must not leave the loop playing
+  LevelSection::DeactivateSection();
+  state = PeelingState::None;
+}
+
+void PeelingSection::ClearStickerReferences() {
+  sticker = nullptr;
+  stickerData = nullptr;
+}
+
+void PeelingSection::Update() {
+  if (!isActive) return;
+  switch (state) {
+    case PeelingState::None:
+      WaitForPress();
+      break;
+    case PeelingState::LookingForSticker:
+      LookForSticker();
+      break;
+    case PeelingState::PreparingToPeel:
+      PrepareToPeel();
+      break;
+    case PeelingState::Peeling:
+      Peel();
+      break;
+  }
+}
+
+bool PeelingSection::CastPointer() {
+  if (!cam) cam = Engine::Camera::main();
+  if (!cam) return false;
+  const Engine::Ray ray = cam->ScreenPointToRay(Engine::Input::pointerPosition());
+  return Engine::Physics::Raycast(ray, hit, Engine::Physics::kInfinity, peelingSurfaceLayers);
+}
+
+void PeelingSection::WaitForPress() {
+  if (Engine::Input::GetPointerDown() && !KeloUtilities::KeloHelper::IsPointerOverUi())
+    state = PeelingState::LookingForSticker;
+}
+
+void PeelingSection::LookForSticker() {
+  if (!CastPointer()) return;  // a release while looking does not end the search
+  startPeelingPosition = hit.point;
+  state = PeelingState::PreparingToPeel;
+}
+
+void PeelingSection::PrepareToPeel() {
+  if (sticker && CastPointer() && glm::distance(hit.point, startPeelingPosition) > peelingThreshold) {
+    startPeelingDirection = glm::normalize(hit.point - startPeelingPosition);
+    const float length = sticker->StartPeeling(hit.point, -startPeelingDirection);
+    safePeelingDistance = length * maxDistanceOffsetPercentage;
+    lastPeelDelta = lastHighestPeelDelta = lastPeelValue = 0;
+    state = PeelingState::Peeling;
+    HideHand();
+  }
+  if (Engine::Input::GetPointerUp()) state = PeelingState::None;
+}
+
+void PeelingSection::Peel() {
+  if (CastPointer()) FollowPointer();
+  if (isActive) UpdatePeelSound();
+  if (isActive && Engine::Input::GetPointerUp()) {
+    state = PeelingState::None;
+    if (sticker && sticker->PeelValue() > kFinishedOnRelease) {
+      FinishSection();
+    } else if (sticker) {
+      sticker->EndPeeling(kFallBackSeconds);
+    }
+    StopPeelSound();
+  }
+}
+
+void PeelingSection::FollowPointer() {
+  if (!sticker) return;
+  const vec3 along =
+      startPeelingDirection * glm::dot(hit.point - startPeelingPosition, startPeelingDirection);
+  const float sideways = glm::distance(startPeelingPosition + along, hit.point);
+  if (sideways < safePeelingDistance) {
+    sticker->SetPeelingPosition(hit.point, kPeelSpeed);
+    // The banner's event comes first, also when this very frame finishes the peel: the section then
+    // lets go of the sticker, and the banner must still go.
+    if (!fired25PercentEvent && sticker->PeelValue() >= kBannerPeelValue) {
+      fired25PercentEvent = true;
+      on75PercentPeeled.Invoke();
+    }
+    if (sticker && sticker->PeelValue() >= kFinishedWhileHeld) {
+      state = PeelingState::None;
+      FinishSection();
+      StopPeelSound();
+    }
+  } else if (endPeelingOnDistanceFail) {
+    sticker->EndPeeling(kFallBackSeconds);
+    state = PeelingState::None;
+    StopPeelSound();
+  }
+}
+
+void PeelingSection::UpdatePeelSound() {
+  const float peel = sticker ? sticker->PeelValue() : lastPeelValue;
+  const float diff = peel - lastPeelValue;
+  lastPeelDelta = diff;
+  lastPeelValue = peel;
+}
+
+void PeelingSection::StopPeelSound() {}
+
+void PeelingSection::StartGuide() {
+  StopGuide();
+  peelingGuideEnum = StartRoutine(PeelingGuide());
+}
+
+void PeelingSection::StopGuide() {
+  if (peelingGuideEnum) StopRoutine(peelingGuideEnum);
+  peelingGuideEnum = {};
+}
+
+void PeelingSection::HideHand() {
+  if (guidingHand && guidingHand->activeSelf()) guidingHand->SetActive(false);
+}
+
+Engine::Routine PeelingSection::PeelingGuide() {
+  if (!sticker || !stickerData) co_return;
+  const vec3 c = stickerData->BoundCenter();
+  const Engine::vec2 size = stickerData->BoundSize();
+  const vec3 s(c.x + 0.4f * size.x, c.y, c.z + 0.4f * size.y);
+  const vec3 e(c.x - 0.5f * size.x, c.y, c.z - 0.5f * size.y);
+  GameManager* game = GameManager::Instance();
+  if (game && game->GetCurrentLevelNumber() == 1 && guidingHand) {
+    if (guidingStartPoint) guidingStartPoint->transform().SetPosition(s);
+    if (guidingEndPoint) guidingEndPoint->transform().SetPosition(e);
+    guidingHand->SetActive(true);
+  }
+  sticker->SetAngle(s - e);
+  sticker->SetFromRegion(kGuideFrom);
+  const float top = guideBasePeelValue + guidePeelValue;
+  const float riseStart = Engine::Time::time();
+  for (float t = 0; t < 1 && state == PeelingState::None;
+       t = (Engine::Time::time() - riseStart) / kGuideRiseSeconds) {
+    if (sticker) sticker->SetPeelValue(top * MotionEquations::EaseInOut(t, 2));
+    co_await Engine::NextFrame{};
+  }
+  const float swingStart = Engine::Time::time();
+  while (state == PeelingState::None && sticker) {
+    const float wave = Engine::PingPong(1 + Engine::Time::time() - swingStart, 1);
+    sticker->SetPeelValue(guideBasePeelValue + guidePeelValue * MotionEquations::EaseInOut(wave, 2));
+    co_await Engine::NextFrame{};
+  }
+  co_await CompactCouroutines::CompactRoutine(
+      0, kGuideHandOverSeconds,
+      [this](float t) {
+        if (sticker) sticker->SetFromRegion(kGuideFrom + (kPeelFrom - kGuideFrom) * t);
+      },
+      {},
+      [this] {
+        if (sticker) sticker->SetFromRegion(kPeelFrom);
+      });
+}

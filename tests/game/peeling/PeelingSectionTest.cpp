@@ -1,0 +1,228 @@
+#include "game/peeling/PeelingSection.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "tests/engine/ui/UiTestScene.h"
+#include "tests/game/peeling/PeelableSticker.h"
+#include "tests/support/EngineFixture.h"
+
+using Engine::vec2;
+using Engine::vec3;
+using State = PeelingSection::PeelingState;
+
+namespace {
+
+constexpr int kPaperLayer = 10;
+constexpr float kFrame = 1.0f / 60;
+
+// A camera straight above a sticker on its paper, and the peeling section, active on that sticker.
+class PeelingSectionTest : public Engine::Testing::EngineFixture {
+ protected:
+  PeelingSectionTest() {
+    Engine::GameObject* eye = scene().CreateObject("Camera");
+    eye->transform().localPosition = vec3(0, 3, 0);
+    eye->transform().localRotation = Engine::AngleAxis(90, Engine::kRight);  // looking down, +z up the screen
+    camera = eye->AddComponent<Engine::Camera>();
+    peeling = PeelingTesting::MakePeelableSticker(scene());
+    Engine::GameObject* paper = scene().CreateObject("Paper");
+    paper->layer = kPaperLayer;
+    paper->transform().localPosition = vec3(0, -0.01f, 0);
+    paper->AddComponent<Engine::BoxCollider>()->size = vec3(1.4f, 0.002f, 1.4f);
+    section = scene().CreateObject("PeelingSection")->AddComponent<PeelingSection>();
+    section->peelingSurfaceLayers =
+        Engine::Physics::LayerMask(PeelingTesting::kStickerLayer) | Engine::Physics::LayerMask(kPaperLayer);
+    section->OnSectionFinished.AddListener([this] { events.push_back("finished"); });
+    section->on75PercentPeeled.AddListener([this] { events.push_back("75%"); });
+    Step();
+    section->ActivateSection(&peeling->gameObject());
+  }
+
+  // The pixel under a point of the sticker's plane.
+  vec2 Pixel(vec3 world) const { return vec2(camera->WorldToScreenPoint(world)); }
+  // Presses at `from` and drags past the threshold towards `towards`, so that the peel starts: one
+  // frame sees the press, the next finds the sticker, the third sees the drag.
+  void StartPeel(vec3 from, vec3 towards) {
+    Press(Pixel(from));
+    Step(kFrame, 2);
+    Move(Pixel(from + glm::normalize(towards - from) * 0.15f));
+    Step();
+  }
+  // Moves the finger to `to` in `frames` even steps, one frame each.
+  void DragTo(vec3 from, vec3 to, int frames, float frame = kFrame) {
+    for (int i = 1; i <= frames; ++i) {
+      Move(Pixel(from + (to - from) * (static_cast<float>(i) / frames)));
+      Step(frame);
+    }
+  }
+  int Count(const std::string& event) const {
+    int count = 0;
+    for (const std::string& e : events) count += e == event;
+    return count;
+  }
+
+  Engine::Camera* camera = nullptr;
+  StickerPeeling* peeling = nullptr;
+  PeelingSection* section = nullptr;
+  std::vector<std::string> events;
+};
+
+// The peel in these tests: pressed 0.5 right of the centre, pulled towards -x; it starts 0.35 from the
+// centre, so its length is 0.7 and peel value 1.3 lies 0.91 further, at x = -0.56; it ends a little
+// beyond that.
+const vec3 kPress(0.5f, 0, 0);
+const vec3 kPullTowards(-0.6f, 0, 0);
+const vec3 kPeelStart(0.35f, 0, 0);
+const vec3 kPeelEnd(-0.58f, 0, 0);
+
+TEST_F(PeelingSectionTest, WholePeelThroughThePointerFinishesOnce) {
+  EXPECT_TRUE(peeling->gameObject().GetComponent<Engine::BendModifier>()->enabled());
+  StartPeel(kPress, kPullTowards);
+  EXPECT_EQ(section->State(), State::Peeling);
+  EXPECT_TRUE(peeling->IsPeeling());
+  DragTo(kPeelStart, kPeelEnd, 40);
+  EXPECT_EQ(events, (std::vector<std::string>{"75%", "finished"}));
+  EXPECT_EQ(section->State(), State::None);
+  EXPECT_FALSE(section->IsActive());
+  EXPECT_EQ(section->Sticker(), nullptr);
+  // The sticker un-bends while the next section takes it.
+  StepFor(1.6f);
+  EXPECT_EQ(peeling->PeelValue(), 0);
+  Release(Pixel(kPeelEnd));
+  Press(Pixel(kPress));
+  DragTo(kPress, vec3(-0.5f, 0, 0), 30);
+  EXPECT_EQ(Count("finished"), 1);
+  EXPECT_EQ(peeling->PeelValue(), 0);
+}
+
+TEST_F(PeelingSectionTest, PeelFollowsTheFingerAtMostFiveASecond) {
+  StartPeel(kPress, kPullTowards);
+  Move(Pixel(vec3(-0.35f, 0, 0)));  // peel value 1 at once, if it could
+  Step(0.1f);
+  EXPECT_NEAR(peeling->PeelValue(), 0.5f, 1e-3f);
+  Step(0.1f);
+  EXPECT_NEAR(peeling->PeelValue(), 1, 1e-3f);
+}
+
+TEST_F(PeelingSectionTest, ReleaseFinishesAboveZeroPointEightAndFallsBackOtherwise) {
+  struct Case {
+    float peel;
+    bool finishes;
+  };
+  for (const Case c : {Case{0.81f, true}, Case{0.8f, false}, Case{0.3f, false}}) {
+    events.clear();
+    section->ActivateSection(&peeling->gameObject());
+    StartPeel(kPress, kPullTowards);
+    DragTo(kPeelStart, kPeelStart - vec3(0.7f * c.peel, 0, 0), 20);
+    peeling->SetPeelValue(c.peel);  // exactly, whatever the last frame's step was
+    Release(Pixel(vec3(5, 0, 0)));  // off the paper: nothing moves the peel in this frame
+    Step();
+    EXPECT_EQ(Count("finished"), c.finishes ? 1 : 0) << c.peel;
+    EXPECT_EQ(section->State(), State::None) << c.peel;
+    EXPECT_FALSE(peeling->IsPeeling()) << c.peel;
+    StepFor(c.finishes ? 1.5f : 0.5f);
+    EXPECT_EQ(peeling->PeelValue(), 0) << c.peel;
+  }
+}
+
+TEST_F(PeelingSectionTest, StrayingSidewaysDropsTheStickerAndTheNextPressStartsOver) {
+  StartPeel(kPress, kPullTowards);
+  DragTo(kPeelStart, vec3(0.1f, 0, 0.06f), 10);  // 0.06 off the line: within 10 % of 0.7
+  EXPECT_EQ(section->State(), State::Peeling);
+  const float peeled = peeling->PeelValue();
+  EXPECT_GT(peeled, 0.3f);
+  DragTo(vec3(0.1f, 0, 0.06f), vec3(0, 0, 0.08f), 2);  // 0.08 off: too far
+  EXPECT_EQ(section->State(), State::None);
+  EXPECT_FALSE(peeling->IsPeeling());
+  StepFor(0.5f);
+  EXPECT_EQ(peeling->PeelValue(), 0);
+  Release(Pixel(vec3(0, 0, 0.08f)));
+  Step();
+  EXPECT_TRUE(events.empty());
+  StartPeel(vec3(-0.5f, 0, 0), vec3(0.6f, 0, 0));  // a fresh peel, the other way
+  EXPECT_EQ(section->State(), State::Peeling);
+}
+
+TEST_F(PeelingSectionTest, ShortDragNeverBendsAndReleaseReturnsToWaiting) {
+  Press(Pixel(kPress));
+  Step();
+  EXPECT_EQ(section->State(), State::LookingForSticker);
+  Step();
+  EXPECT_EQ(section->State(), State::PreparingToPeel);
+  DragTo(kPress, kPress - vec3(0.09f, 0, 0), 5);
+  EXPECT_EQ(section->State(), State::PreparingToPeel);
+  EXPECT_FALSE(peeling->IsPeeling());
+  Release(Pixel(kPress - vec3(0.09f, 0, 0)));
+  Step();
+  EXPECT_EQ(section->State(), State::None);
+  EXPECT_EQ(peeling->PeelValue(), 0);
+}
+
+TEST_F(PeelingSectionTest, ReleaseWhileLookingForTheStickerKeepsLooking) {
+  Press(Pixel(vec3(5, 0, 0)));  // beside the paper: the ray hits nothing
+  Step();
+  EXPECT_EQ(section->State(), State::LookingForSticker);
+  Step();
+  EXPECT_EQ(section->State(), State::LookingForSticker);
+  Release(Pixel(vec3(5, 0, 0)));
+  Step();
+  EXPECT_EQ(section->State(), State::LookingForSticker);
+  Move(Pixel(kPress));
+  Step();
+  EXPECT_EQ(section->State(), State::PreparingToPeel);
+}
+
+TEST_F(PeelingSectionTest, PressOnTheUiNeverStartsAPeel) {
+  Engine::Canvas* canvas = Engine::Testing::MakeCanvas(scene());
+  Engine::Testing::MakeBox(scene(), "Button", canvas->transform(), vec2(0), vec2(4000));
+  Step();
+  Press(Pixel(kPress));
+  Step();
+  EXPECT_EQ(section->State(), State::None);
+  DragTo(kPress, vec3(-0.5f, 0, 0), 20);
+  EXPECT_EQ(peeling->PeelValue(), 0);
+}
+
+TEST_F(PeelingSectionTest, SeventyFivePercentFiresOncePerActivation) {
+  StartPeel(kPress, kPullTowards);
+  DragTo(kPeelStart, kPeelStart - vec3(0.7f * 0.78f, 0, 0), 30);
+  EXPECT_EQ(Count("75%"), 1);
+  Release(Pixel(kPeelStart - vec3(0.7f * 0.78f, 0, 0)));  // 0.78: falls back
+  StepFor(0.6f);
+  StartPeel(kPress, kPullTowards);
+  DragTo(kPeelStart, kPeelEnd, 40);
+  EXPECT_EQ(events, (std::vector<std::string>{"75%", "finished"}));
+  Release(Pixel(kPeelEnd));
+  StepFor(1.6f);
+  section->ActivateSection(&peeling->gameObject());  // a new activation fires it again
+  StartPeel(kPress, kPullTowards);
+  DragTo(kPeelStart, kPeelEnd, 40);
+  EXPECT_EQ(Count("75%"), 2);
+  EXPECT_EQ(Count("finished"), 2);
+}
+
+TEST_F(PeelingSectionTest, OneLongFrameFromBelowSeventyFiveToTheEndStillRaisesTheBannerEventFirst) {
+  StartPeel(kPress, kPullTowards);
+  DragTo(kPeelStart, kPeelStart - vec3(0.35f, 0, 0), 10);  // peel value 0.5
+  ASSERT_LT(peeling->PeelValue(), 0.75f);
+  ASSERT_TRUE(events.empty());
+  Move(Pixel(kPeelEnd));
+  Step(0.2f);  // up to 1.0 of peel in this frame: from 0.5 straight to 1.3
+  EXPECT_EQ(events, (std::vector<std::string>{"75%", "finished"}));
+}
+
+TEST_F(PeelingSectionTest, DeactivationStopsEverythingWithoutFinishing) {
+  StartPeel(kPress, kPullTowards);
+  DragTo(kPeelStart, vec3(0, 0, 0), 10);
+  section->DeactivateSection();
+  EXPECT_EQ(section->State(), State::None);
+  DragTo(vec3(0, 0, 0), kPeelEnd, 20);
+  EXPECT_TRUE(events.empty());
+}
+
+}  // namespace
