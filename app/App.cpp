@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serialize/TypeRegistry.h"
+#include "game/coloring/ColoringDataFile.h"
 #include "game/flow/FlowTypes.h"
 
 namespace {
@@ -40,6 +41,7 @@ int RunApp(int argc, char** argv) {
   }
   RegisterFlowTypes(Engine::TypeRegistry::Global());
   Engine::Runtime runtime(RuntimeOptionsFor(options));
+  ColoringDataFile::Register(runtime.assets());
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);
   runtime.SetSceneLoader([kitSettings](Engine::Scene& scene) { BuildMainScene(scene, kitSettings); });

@@ -1,0 +1,36 @@
+// Baking one sticker drawing (the cat, 5 parts) into every layer at the game's 1024×1024, and
+// writing it out as the build does. The whole set's figure is the build's: 24 of these, one process
+// each, spread over the cores.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "tools/stickers/StickerLayers.h"
+#include "tools/stickers/StickerWriter.h"
+
+namespace {
+
+const std::filesystem::path kCat =
+    std::filesystem::path(STICKER_ROOM_SOURCE_DIR) / "content/stickers-src/Cat.svg";
+
+void BM_BakeStickerLayers_Cat1024(benchmark::State& state) {
+  std::string error;
+  const auto drawing = SvgDrawing::Load(kCat, error);
+  if (!drawing) return state.SkipWithError(error.c_str());
+  for (auto _ : state) benchmark::DoNotOptimize(StickerLayers::Bake(*drawing).owners.data());
+}
+BENCHMARK(BM_BakeStickerLayers_Cat1024)->Unit(benchmark::kMillisecond);
+
+void BM_BakeAndWriteSticker_Cat1024(benchmark::State& state) {
+  Engine::Log::SetEchoMessages(false);
+  std::string error;
+  const auto drawing = SvgDrawing::Load(kCat, error);
+  if (!drawing) return state.SkipWithError(error.c_str());
+  const auto folder = std::filesystem::temp_directory_path() / "sticker-bake-bench";
+  for (auto _ : state) StickerWriter(folder).Write("Cat", StickerLayers::Bake(*drawing), error);
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_BakeAndWriteSticker_Cat1024)->Unit(benchmark::kMillisecond);
+
+}  // namespace
