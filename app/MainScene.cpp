@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/CoinsHud.h"
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/GameManager.h"
 
@@ -44,6 +45,7 @@ void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   Engine::Scene::ConstructionScope scope(scene);
   scene.CreateObject("PublisherKit")->AddComponent<LocalPublisherKit>()->settings = kitSettings;
   scene.CreateObject("OrvoGDPRManager")->AddComponent<OrvoGDPRManager>();
+  BuildCoinsHud(scene);
   LevelManager* levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
   GameManager* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
   game->stickersOrder = kStickers;
