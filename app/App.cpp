@@ -11,6 +11,7 @@
 #include "engine/serialize/TypeRegistry.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "game/flow/FlowTypes.h"
+#include "game/peeling/PeelingTypes.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
   RegisterFlowTypes(Engine::TypeRegistry::Global());
+  RegisterPeelingTypes(Engine::TypeRegistry::Global());
   Engine::Runtime runtime(RuntimeOptionsFor(options));
   ColoringDataFile::Register(runtime.assets());
   const LocalPublisherKitSettings kitSettings =

@@ -7,6 +7,7 @@
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serialize/TypeRegistry.h"
 
 namespace Engine {
 namespace {
@@ -78,6 +79,15 @@ BendModifier::BendModifier(const BendModifier& other)
       inherited_(other.mesh_ ? other.mesh_ : other.inherited_),
       restVertices_(other.restVertices_),
       restNormals_(other.restNormals_) {}
+
+void BendModifier::Register(TypeRegistry& types) {
+  types.Component<BendModifier>("BendModifier")
+      .Field("angle", &BendModifier::angle)
+      .Field("from", &BendModifier::from)
+      .Field("to", &BendModifier::to)
+      .Field("gizmoPositionX", &BendModifier::gizmoPositionX)
+      .Field("gizmoRotationY", &BendModifier::gizmoRotationY);
+}
 
 void BendModifier::OnEnable() {
   bent_ = false;  // bend again at once, whatever the settings were before

@@ -14,6 +14,7 @@
 namespace Engine {
 
 class MeshRenderer;
+class TypeRegistry;
 
 // The bend's geometry, in the mesh's local space. The bend axis is the direction d = (-cos r, 0, sin r)
 // for a gizmo rotation of r degrees (0: towards -x, 90: towards +z): the direction the sheet is peeled
@@ -41,6 +42,8 @@ class BendModifier : public ComponentOf<BendModifier> {
   const Mesh* mesh() const { return mesh_.get(); }
   // How many bends have run: a bend runs only when a setting changes.
   int deformCount() const { return deformCount_; }
+
+  static void Register(TypeRegistry& types);
 
  protected:
   void OnEnable() override;

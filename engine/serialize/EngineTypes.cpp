@@ -1,7 +1,10 @@
+#include "engine/deform/BendModifier.h"
 #include "engine/serialize/TypeRegistry.h"
 
 namespace Engine {
 
-void RegisterEngineTypes(TypeRegistry&) {}
+void RegisterEngineTypes(TypeRegistry& types) {
+  BendModifier::Register(types);
+}
 
 }  // namespace Engine

@@ -1,0 +1,29 @@
+#include "game/peeling/PeelingTypes.h"
+
+#include "engine/serialize/TypeRegistry.h"
+#include "game/peeling/PeelingSection.h"
+#include "game/peeling/StickerPeeling.h"
+
+void RegisterPeelingTypes(Engine::TypeRegistry& types) {
+  types.Component<StickerPeeling>("StickerPeeling")
+      .Field("bendXRange", &StickerPeeling::bendXRange)
+      .Field("wiggleAngle", &StickerPeeling::wiggleAngle)
+      .Field("minLength", &StickerPeeling::minLength);
+  types.Component<PeelingSection>("PeelingSection")
+      .Inherits<LevelSection>()
+      .Field("peelingSurfaceLayers", &PeelingSection::peelingSurfaceLayers)
+      .Field("peelingThreshold", &PeelingSection::peelingThreshold)
+      .Field("maxDistanceOffsetPercentage", &PeelingSection::maxDistanceOffsetPercentage)
+      .Field("endPeelingOnDistanceFail", &PeelingSection::endPeelingOnDistanceFail)
+      .Field("sfxMinimumPeelingThreshold", &PeelingSection::sfxMinimumPeelingThreshold)
+      .Field("sfxMinimumTimeToStop", &PeelingSection::sfxMinimumTimeToStop)
+      .Field("sfxPitchRange", &PeelingSection::sfxPitchRange)
+      .Field("sfxPVolumeRange", &PeelingSection::sfxPVolumeRange)
+      .Field("sfxPeelChangeToMaxPitchVol", &PeelingSection::sfxPeelChangeToMaxPitchVol)
+      .Field("sfxPeelMinimumTimeToLowerVals", &PeelingSection::sfxPeelMinimumTimeToLowerVals)
+      .Field("guidePeelValue", &PeelingSection::guidePeelValue)
+      .Field("guideBasePeelValue", &PeelingSection::guideBasePeelValue)
+      .Field("guidingHand", &PeelingSection::guidingHand)
+      .Field("guidingStartPoint", &PeelingSection::guidingStartPoint)
+      .Field("guidingEndPoint", &PeelingSection::guidingEndPoint);
+}
