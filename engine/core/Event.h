@@ -2,7 +2,7 @@
 // Raising calls the listeners in the order they were added. During a raise, a listener added is first
 // called on the next raise, and a listener removed is not called if it has not been reached yet.
 // A listener bound to a scene object (a member function or an owned callback) is skipped once that
-// object is destroyed.
+// object is destroyed. A copied event has no listeners.
 #pragma once
 
 #include <array>
@@ -23,6 +23,11 @@ class Event {
  public:
   using Callback = std::function<void(Args...)>;
   using Handle = uint64_t;
+
+  Event() = default;
+  // A copy (of a cloned component, say) starts with no listeners: they listen to the original.
+  Event(const Event&) {}
+  Event& operator=(const Event&) { return *this; }
 
   // A free callback; remove it with the returned handle.
   Handle AddListener(Callback callback) { return Add(std::move(callback), nullptr, {}, nullptr); }
