@@ -65,9 +65,10 @@ void Canvas::LayChildren(const Transform& parent, const RectTransform& parentRec
       own.alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
       own.hittable = own.hittable && group->blocksRaycasts;
     }
-    // A fully faded branch is neither drawn nor hit, and its layout waits until it shows again.
-    if (own.alpha <= 0) continue;
-    if (auto* graphic = child.GetComponent<Graphic>(); graphic && graphic->enabled()) {
+    // A fully faded branch is laid out (its rectangles stay current for code that reads them) but
+    // neither drawn nor hit.
+    auto* graphic = own.alpha > 0 ? child.GetComponent<Graphic>() : nullptr;
+    if (graphic && graphic->enabled()) {
       nodes_.push_back(
           {graphic, rect->screenRect(), own.clip, own.alpha, own.hittable && graphic->raycastTarget});
     }

@@ -129,6 +129,10 @@ void Image::DrawSliced(const UiDrawContext& context, const Rect& screen, const C
 void Image::DrawRadial(const UiDrawContext& context, const Rect& screen, const Color& color) const {
   const bool pictured = sprite && sprite->texture;
   const Rect uv = pictured ? sprite->uvRect() : Rect{0, 0, 1, 1};
+  // A rounded plain image sweeps over the disc: a round one (radius half its size) draws a pie.
+  const std::shared_ptr<Texture> texture = pictured           ? sprite->texture
+                                           : cornerRadius > 0 ? RoundedCorners().texture
+                                                              : nullptr;
   const auto vertex = [&](vec2 point) {
     const vec2 along = (point - screen.min()) / glm::max(screen.size(), vec2(1e-6f));
     return OverlayVertex{point, uv.min() + along * uv.size(), color};

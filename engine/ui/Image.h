@@ -22,7 +22,9 @@ class Image : public ComponentOf<Image, Graphic> {
   int fillOrigin = 0;
   float fillAmount = 1;       // 0 to 1
   bool fillClockwise = true;  // Radial360 only
-  float cornerRadius = 0;     // canvas units; rounds a plain-colour image's corners (not with radial fill)
+  // Canvas units; rounds a plain-colour image's corners. With a radial fill the sweep covers an ellipse
+  // filling the rectangle (a pie when the image is square).
+  float cornerRadius = 0;
 
   void Draw(const UiDrawContext& context, const RectTransform& rect) override;
 

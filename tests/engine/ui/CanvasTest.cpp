@@ -120,6 +120,10 @@ TEST_F(CanvasTest, HitsTheTopmostGraphicThatTakesPointers) {
   back->gameObject().AddComponent<CanvasGroup>()->alpha = 0;
   Step();
   EXPECT_FALSE(UiEventSystem::IsOverUi(centre)) << "a fully faded branch is not hit";
+  back->anchoredPosition = {100, 0};
+  Step();
+  EXPECT_FLOAT_EQ(back->screenRect().x, 170)
+      << "but it is still laid out, for code that reads its rectangles";
 
   back->gameObject().SetActive(false);
   back->gameObject().GetComponent<CanvasGroup>()->alpha = 1;
