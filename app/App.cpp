@@ -5,13 +5,18 @@
 #include "app/CommandLine.h"
 #include "app/MainScene.h"
 #include "app/PublisherKitSettings.h"
+#include "app/UiGallery.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serialize/TypeRegistry.h"
+#include "engine/ui/Font.h"
+#include "engine/ui/UiTypes.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "game/flow/FlowTypes.h"
 #include "game/peeling/PeelingTypes.h"
+#include "kit/utilities/paging/PagingTypes.h"
+#include "platform/UiScreensTypes.h"
 
 namespace {
 
@@ -42,11 +47,20 @@ int RunApp(int argc, char** argv) {
   }
   RegisterFlowTypes(Engine::TypeRegistry::Global());
   RegisterPeelingTypes(Engine::TypeRegistry::Global());
+  Engine::RegisterUiTypes(Engine::TypeRegistry::Global());
+  RegisterUiScreensTypes(Engine::TypeRegistry::Global());
+  KeloUtilities::RegisterPagingTypes(Engine::TypeRegistry::Global());
+  // Every label needs the UI's faces: without them the game cannot show a single screen.
+  if (!Engine::Font::LoadFaces()) return 1;
   Engine::Runtime runtime(RuntimeOptionsFor(options));
   ColoringDataFile::Register(runtime.assets());
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);
-  runtime.SetSceneLoader([kitSettings](Engine::Scene& scene) { BuildMainScene(scene, kitSettings); });
+  if (options.demo == "ui") {
+    runtime.SetSceneLoader(UiGallery::Build);
+  } else {
+    runtime.SetSceneLoader([kitSettings](Engine::Scene& scene) { BuildMainScene(scene, kitSettings); });
+  }
   runtime.LoadScene();
   runtime.Run(options.frames);
   return 0;

@@ -33,6 +33,7 @@ Engine::CanvasGroup& UiElement::group() {
 void UiElement::Awake() {
   if (auto* rect = gameObject().GetComponent<Engine::RectTransform>()) restPosition_ = rect->anchoredPosition;
   restScale_ = transform().localScale;
+  awoken_ = true;
   SetVisibilityImmediate(startVisible);
 }
 
@@ -42,6 +43,7 @@ void UiElement::OnDisable() {
 }
 
 void UiElement::SetVisibility(bool visible) {
+  if (!awoken_) return SetVisibilityImmediate(visible);
   if (visible == IsVisible() && settled_) return;
   StopRoutine(transitionEnum_);
   MarkVisible(visible);
@@ -53,6 +55,11 @@ void UiElement::SetVisibility(bool visible) {
 }
 
 void UiElement::SetVisibilityImmediate(bool visible) {
+  if (!awoken_) {
+    // Asked before it woke (while its scene was being built): it wakes in that state.
+    startVisible = visible;
+    return MarkVisible(visible);
+  }
   StopRoutine(transitionEnum_);
   MarkVisible(visible);
   Settle(visible);

@@ -52,4 +52,5 @@ class UiElement : public Engine::ComponentOf<UiElement, UiVisibility> {
   Engine::vec2 restPosition_{0};
   Engine::vec3 restScale_{1};
   bool settled_ = true;
+  bool awoken_ = false;
 };

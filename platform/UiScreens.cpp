@@ -25,7 +25,11 @@ void UiScreens::Awake() {
   instance_ = this;
   Gather();
   ProvideDefaults();
-  if (startMenu) ShowMenu(startMenu);
+}
+
+void UiScreens::Start() {
+  // After every screen of the scene has woken, so that the start menu's own set-up does not undo it.
+  if (startMenu && !current_) ShowMenu(startMenu.get());
 }
 
 void UiScreens::OnDestroy() {

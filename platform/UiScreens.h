@@ -18,7 +18,7 @@ class UiScreens : public Engine::ComponentOf<UiScreens> {
 
   std::vector<Engine::Ref<MenuScreen>> menus;
   std::vector<Engine::Ref<PopupScreen>> popups;
-  MenuScreen* startMenu = nullptr;  // shown at once on creation; none: no menu until one is asked for
+  Engine::Ref<MenuScreen> startMenu;  // shown when the scene starts; none: no menu until one is asked for
 
   // The live instance, or none.
   static UiScreens* Instance() { return instance_.get(); }
@@ -46,6 +46,7 @@ class UiScreens : public Engine::ComponentOf<UiScreens> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDestroy() override;
 
  private:
