@@ -18,25 +18,16 @@ using State = PeelingSection::PeelingState;
 
 namespace {
 
-constexpr int kPaperLayer = 10;
 constexpr float kFrame = 1.0f / 60;
 
 // A camera straight above a sticker on its paper, and the peeling section, active on that sticker.
 class PeelingSectionTest : public Engine::Testing::EngineFixture {
  protected:
   PeelingSectionTest() {
-    Engine::GameObject* eye = scene().CreateObject("Camera");
-    eye->transform().localPosition = vec3(0, 3, 0);
-    eye->transform().localRotation = Engine::AngleAxis(90, Engine::kRight);  // looking down, +z up the screen
-    camera = eye->AddComponent<Engine::Camera>();
-    peeling = PeelingTesting::MakePeelableSticker(scene());
-    Engine::GameObject* paper = scene().CreateObject("Paper");
-    paper->layer = kPaperLayer;
-    paper->transform().localPosition = vec3(0, -0.01f, 0);
-    paper->AddComponent<Engine::BoxCollider>()->size = vec3(1.4f, 0.002f, 1.4f);
-    section = scene().CreateObject("PeelingSection")->AddComponent<PeelingSection>();
-    section->peelingSurfaceLayers =
-        Engine::Physics::LayerMask(PeelingTesting::kStickerLayer) | Engine::Physics::LayerMask(kPaperLayer);
+    const PeelingTesting::PeelingScene built = PeelingTesting::BuildPeelingScene(scene());
+    camera = built.camera;
+    peeling = built.peeling;
+    section = built.section;
     section->OnSectionFinished.AddListener([this] { events.push_back("finished"); });
     section->on75PercentPeeled.AddListener([this] { events.push_back("75%"); });
     Step();
