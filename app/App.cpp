@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/MainScene.h"
+#include "app/PeelDemo.h"
 #include "app/PublisherKitSettings.h"
 #include "app/UiGallery.h"
 #include "engine/core/DataFolder.h"
@@ -58,6 +59,8 @@ int RunApp(int argc, char** argv) {
       PublisherKitSettingsFor(options, runtime.options().dataFolder);
   if (options.demo == "ui") {
     runtime.SetSceneLoader(UiGallery::Build);
+  } else if (options.demo == "peel") {
+    runtime.SetSceneLoader(PeelDemo::Build);
   } else {
     runtime.SetSceneLoader([kitSettings](Engine::Scene& scene) { BuildMainScene(scene, kitSettings); });
   }
