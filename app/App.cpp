@@ -16,6 +16,7 @@
 #include "game/coloring/ColoringDataFile.h"
 #include "game/flow/FlowTypes.h"
 #include "game/peeling/PeelingTypes.h"
+#include "kit/utilities/UtilitiesTypes.h"
 #include "kit/utilities/paging/PagingTypes.h"
 #include "platform/UiScreensTypes.h"
 
@@ -46,6 +47,7 @@ int RunApp(int argc, char** argv) {
     std::printf("sticker-room %s\n", STICKER_ROOM_VERSION);
     return 0;
   }
+  KeloUtilities::RegisterUtilitiesTypes(Engine::TypeRegistry::Global());
   RegisterFlowTypes(Engine::TypeRegistry::Global());
   RegisterPeelingTypes(Engine::TypeRegistry::Global());
   Engine::RegisterUiTypes(Engine::TypeRegistry::Global());
