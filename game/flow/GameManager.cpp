@@ -12,6 +12,7 @@
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
+#include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "platform/PublisherKit.h"
 
@@ -181,6 +182,17 @@ void GameManager::OnCurrentLevelCompleted() {
   SaveProgress(changedPacks);
   lastReward = Engine::Random::Range(20, 31);
   CoverView(winCamView, 1.5f);
+  PayReward();
+}
+
+// The coins are stored at once; their fly-in only catches the bar up.
+void GameManager::PayReward() {
+  auto* coins = KeloCasualGameKit::ConsumablesManager::Instance();
+  if (!coins) {
+    return Engine::Log::Error("The level reward of " + std::to_string(lastReward) +
+                              " coins is lost: the scene has no ConsumablesManager");
+  }
+  coins->AddUnits("coins", static_cast<float>(lastReward), &levleWinDiamondAnim, false, false);
 }
 
 void GameManager::AttemptToDisplayInterstitial() {

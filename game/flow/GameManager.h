@@ -17,6 +17,7 @@
 #include "engine/serialize/Template.h"
 #include "game/flow/Chapter.h"
 #include "game/flow/LevelManager.h"
+#include "kit/casual/consumables/ConsumableIncreaseAnimationData.h"
 #include "kit/utilities/camera/KeloCamera.h"
 #include "kit/utilities/camera/KeloCameraView.h"
 #include "platform/AdShowRequest.h"
@@ -53,6 +54,7 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   bool analyticsOn = true;
   Engine::Ref<Engine::GameObject> analyticsOffIndicator;
   bool instructionsOn = true;
+  KeloCasualGameKit::ConsumableIncreaseAnimationData levleWinDiamondAnim;  // the win's coins flying in
 
   Engine::IntEvent OnLevelCompleted;       // sticker index
   Engine::IntEvent OnStickerPackUnlocked;  // pack index
@@ -134,6 +136,7 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   Engine::Routine StartUp();
   void OnPublisherKitInitialized();
   void AttemptToDisplayInterstitial();
+  void PayReward();
   void UnlockChapterIfFull();
   void UnlockNextPackIfDue(std::vector<int>& changedPacks);
   int PackDefault(int packIndex) const { return packIndex == 0 ? 1 : 0; }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/game/support/GameSceneFixture.h"
+#include "tests/kit/casual/consumables/CoinsScene.h"
 
 namespace {
 
@@ -193,6 +194,21 @@ TEST_F(GameManagerTest, ACompletionSavesProgressAndPaysTwentyToThirtyCoins) {
   EXPECT_EQ(Pack(0)[0], 2);
   EXPECT_EQ(store().GetInt("COMPLETED_STICKERS_COUNT"), 2);
   EXPECT_EQ(kit.events.back()["event"], "sticker_complete");
+}
+
+TEST_F(GameManagerTest, TheRewardIsAddedToTheCoinsWithTheWinAnimation) {
+  Build();
+  KeloCasualGameKit::Testing::CoinsScene coins(scene(), 0);
+  game().levleWinDiamondAnim.MaximumVisualUnits = 2;  // the default animation would show three coins
+  StartUp();
+  std::vector<std::string> changes;
+  coins.store->OnConsumableUnitsChanged.AddListener([&](std::string id) { changes.push_back(id); });
+  FinishLevel();
+  EXPECT_EQ(store().GetFloat("CONSUMABLE_coins_UNITS", -1), static_cast<float>(game().GetLastReward()));
+  EXPECT_EQ(changes, std::vector<std::string>{"coins"});
+  EXPECT_EQ(coins.FlyingIcons().size(), 2u);
+  StepFor(2);
+  EXPECT_EQ(coins.label->text, std::to_string(game().GetLastReward()));
 }
 
 TEST_F(GameManagerTest, RewardsCoverTwentyToThirtyInclusive) {
