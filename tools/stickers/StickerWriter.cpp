@@ -2,6 +2,9 @@
 
 #include "game/coloring/ColoringData.h"
 #include "game/coloring/ColoringDataFile.h"
+#include "tools/stickers/StickerTemplates.h"
+
+#include <fstream>
 
 #include <system_error>
 #include <utility>
@@ -42,6 +45,17 @@ bool WriteColoringData(const StickerLayers& layers, const std::filesystem::path&
   return true;
 }
 
+bool WriteJson(const nlohmann::ordered_json& contents, const std::filesystem::path& path,
+               std::string& error) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  std::ofstream file(path, std::ios::trunc);
+  file << contents.dump(2) << "\n";
+  if (file) return true;
+  error = "cannot write " + path.string() + ": check that the folder is writable";
+  return false;
+}
+
 }  // namespace
 
 bool StickerWriter::Write(const std::string& name, const StickerLayers& layers, std::string& error) const {
@@ -57,6 +71,9 @@ bool StickerWriter::Write(const std::string& name, const StickerLayers& layers, 
   };
   for (const auto& [picture, path] : files) {
     if (!WritePicture(*picture, path, error)) return false;
+  }
+  for (const auto& [file, contents] : StickerTemplates::Files(name, static_cast<int>(layers.masks.size()))) {
+    if (!WriteJson(contents, contentDir / file, error)) return false;
   }
   return WriteColoringData(layers, textures / (std::string("Coloring") + ColoringDataFile::kExtension),
                            error);

@@ -7,6 +7,7 @@
 
 #include "game/coloring/ColoringDataCheck.h"
 #include "game/coloring/ColoringDataFile.h"
+#include "nlohmann/json.hpp"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -49,6 +50,35 @@ TEST_F(StickerWriterTest, WrittenStickerPassesTheContentCheckAsTheGameLoadsIt) {
   EXPECT_EQ(data->MaskData[128 + (256 - 1 - 330 / 4) * 256], 2);
   for (const char* icon : {"StickerIcons/Blob.png", "StickerIcons/Blob_Lines.png"}) {
     EXPECT_EQ(Engine::Texture::LoadPng(folder / icon)->width(), StickerLayers::kIconSize);
+  }
+}
+
+// Every string of a content file that names one of the sticker's baked assets.
+void CollectNames(const nlohmann::ordered_json& value, std::vector<std::string>& names) {
+  if (value.is_string() && value.get<std::string>().rfind("StickerTextures/", 0) == 0) names.push_back(value);
+  if (!value.is_structured()) return;
+  for (const auto& item : value) CollectNames(item, names);
+}
+
+TEST_F(StickerWriterTest, EveryAssetTheTemplatesNameIsWritten) {
+  std::string error;
+  const auto drawing = SvgDrawing::FromText("Blob", kDrawing, error);
+  ASSERT_TRUE(drawing);
+  ASSERT_TRUE(StickerWriter(folder).Write("Blob", StickerLayers::Bake(*drawing, 256), error)) << error;
+  std::vector<std::string> names;
+  for (const char* file : {"Stickers/Blob.template.json", "Stickers_Lowpoly/Blob.template.json",
+                           "StickerTextures/Blob/OutlineMaterial.material.json"}) {
+    std::ifstream in(folder / file);
+    ASSERT_TRUE(in) << file;
+    CollectNames(nlohmann::ordered_json::parse(in), names);
+  }
+  EXPECT_GE(names.size(), 5u);
+  for (const std::string& name : names) {
+    bool written = false;
+    for (const char* extension : {".png", ".material.json", ".coloring"}) {
+      written = written || std::filesystem::exists(folder / (name + extension));
+    }
+    EXPECT_TRUE(written) << name;
   }
 }
 

@@ -1,0 +1,77 @@
+#include "tools/stickers/StickerTemplates.h"
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// A sheet lying in the local x-z plane, front up, divided into cells × cells quads.
+json Sheet(int cells) {
+  return {{"sheet", {StickerTemplates::kSheetSize, StickerTemplates::kSheetSize}}, {"cells", {cells, cells}}};
+}
+
+json Material(const std::string& shader, const std::string& texture, const std::string& color = "#FFFFFF") {
+  return {{"shader", shader}, {"blend", "Transparent"}, {"_BaseMap", texture}, {"_BaseColor", color}};
+}
+
+// The outline starts with every part at full strength; the colouring dims the parts still to come.
+json OutlineMaterial(const std::string& folder, int partsCount) {
+  json material = Material("StickerOutline", folder + "/Outline", "#343A40");
+  for (int part = 1; part <= partsCount; ++part) material["_TexturePower" + std::to_string(part)] = 1.0;
+  return material;
+}
+
+json Paper(const std::string& folder) {
+  return {{"name", "Paper"},
+          {"layer", StickerTemplates::kStickerLayer},
+          {"position", {0, -0.002, 0}},
+          {"components",
+           {{{"type", "MeshRenderer"}, {"mesh", Sheet(1)}, {"materials", {folder + "/PaperMaterial"}}},
+            {{"type", "BoxCollider"},
+             {"size", {StickerTemplates::kSheetSize, 0.01, StickerTemplates::kSheetSize}}}}}};
+}
+
+json FullModel(const std::string& sticker, const std::string& folder) {
+  const json sheet = Sheet(StickerTemplates::kBendCells);
+  return {{"objects",
+           {{{"name", sticker},
+             {"layer", StickerTemplates::kStickerLayer},
+             {"components",
+              {{{"type", "MeshRenderer"}, {"mesh", sheet}, {"materials", {folder + "/StickerMaterial"}}},
+               {{"type", "MeshCollider"}},
+               {{"type", "BoxCollider"},
+                {"size", {StickerTemplates::kSheetSize, 0.02, StickerTemplates::kSheetSize}}},
+               {{"type", "BendModifier"}, {"angle", 160}},
+               {{"type", "StickerPeeling"}},
+               {{"type", "StickerData"}, {"stickingSize", 0.6}},
+               {{"type", "StickerColoring"},
+                {"coloringMask", folder + "/Coloring"},
+                {"mainMesh", sheet},
+                {"dimmedOutlineOpacity", 0.25},
+                {"outlineMat", folder + "/OutlineMaterial"}}}},
+             {"children", {Paper(folder)}}}}}};
+}
+
+// The finished sticker as it stays on a wall: the same artwork on a single quad, no behaviour.
+json LowDetailModel(const std::string& sticker, const std::string& folder) {
+  return {
+      {"objects",
+       {{{"name", sticker},
+         {"components",
+          {{{"type", "MeshRenderer"}, {"mesh", Sheet(1)}, {"materials", {folder + "/StickerMaterial"}}}}}}}}};
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, json>> StickerTemplates::Files(const std::string& sticker,
+                                                                  int partsCount) {
+  const std::string folder = "StickerTextures/" + sticker;
+  return {
+      {"Stickers/" + sticker + ".template.json", FullModel(sticker, folder)},
+      {"Stickers_Lowpoly/" + sticker + ".template.json", LowDetailModel(sticker, folder)},
+      {folder + "/StickerMaterial.material.json", Material("Lit", folder + "/Artwork")},
+      {folder + "/BlankMaterial.material.json", Material("Lit", folder + "/Blank")},
+      {folder + "/FillMaterial.material.json", Material("Unlit", folder + "/Fill")},
+      {folder + "/OutlineMaterial.material.json", OutlineMaterial(folder, partsCount)},
+      {folder + "/PaperMaterial.material.json", Material("Lit", folder + "/Paper")},
+  };
+}
