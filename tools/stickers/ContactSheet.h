@@ -1,5 +1,6 @@
-// One picture of many baked stickers, a row each: artwork, part map (each part in its colour),
-// outline layer and the two icons; for looking at a whole set at once. Made by the bake tool.
+// One picture of many baked stickers, three to a row, each as five cells: artwork, part map (each
+// part in a colour of its number), outline layer and the two icons; for looking at a whole set at once.
+// Made by the bake tool.
 #pragma once
 
 #include "tools/stickers/RgbaImage.h"
@@ -7,15 +8,16 @@
 
 class ContactSheet {
  public:
-  // `rows` is the number of stickers the sheet will hold; each cell is `cell` texels square.
-  ContactSheet(int rows, int cell);
-  // Fills the next row from one sticker's layers.
-  void AddRow(const StickerLayers& layers);
+  // `stickers` is how many stickers the sheet will hold; each cell is `cell` texels square.
+  ContactSheet(int stickers, int cell);
+  // Fills the next sticker's cells from its layers.
+  void Add(const StickerLayers& layers);
   const RgbaImage& Picture() const { return picture; }
 
  private:
-  static constexpr int kColumns = 5;
+  static constexpr int kCellsPerSticker = 5;
+  static constexpr int kStickersPerRow = 3;
   int cell;
-  int nextRow = 0;
+  int next = 0;
   RgbaImage picture;
 };

@@ -24,7 +24,7 @@ bool BakeOne(const BakeOptions& options, const std::filesystem::path& source, Co
   for (const std::string& problem : layers.problems)
     std::fprintf(stderr, "sticker-bake: %s\n", problem.c_str());
   if (!layers.problems.empty()) return false;
-  if (sheet) sheet->AddRow(layers);
+  if (sheet) sheet->Add(layers);
   return options.outputDir.empty() ||
          StickerWriter(options.outputDir).Write(drawing->Name(), layers, error) ||
          (std::fprintf(stderr, "sticker-bake: %s\n", error.c_str()), false);
