@@ -130,13 +130,14 @@ void ReadValue(const nlohmann::json& value, T& out, ReadContext& context) {
     if (!value.is_array()) return context.Error("expected a list");
     out.assign(value.size(), typename T::value_type{});
     for (size_t i = 0; i < value.size(); ++i) {
-      ReadContext::Scope scope(context, "[" + std::to_string(i) + "]");
+      // '[' as a char: GCC 12 at -O3 reports a false -Wrestrict for "[" + std::string.
+      ReadContext::Scope scope(context, '[' + std::to_string(i) + ']');
       ReadValue(value[i], out[i], context);
     }
   } else if constexpr (IsArray<T>::value) {
     if (!IsArrayOfSize(value, out.size(), context)) return;
     for (size_t i = 0; i < out.size(); ++i) {
-      ReadContext::Scope scope(context, "[" + std::to_string(i) + "]");
+      ReadContext::Scope scope(context, '[' + std::to_string(i) + ']');
       ReadValue(value[i], out[i], context);
     }
   } else if constexpr (IsRef<T>::value) {
