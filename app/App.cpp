@@ -16,6 +16,7 @@
 #include "game/coloring/ColoringDataFile.h"
 #include "game/flow/FlowTypes.h"
 #include "game/peeling/PeelingTypes.h"
+#include "kit/casual/CasualTypes.h"
 #include "kit/utilities/UtilitiesTypes.h"
 #include "kit/utilities/paging/PagingTypes.h"
 #include "platform/UiScreensTypes.h"
@@ -53,6 +54,7 @@ int RunApp(int argc, char** argv) {
   Engine::RegisterUiTypes(Engine::TypeRegistry::Global());
   RegisterUiScreensTypes(Engine::TypeRegistry::Global());
   KeloUtilities::RegisterPagingTypes(Engine::TypeRegistry::Global());
+  KeloCasualGameKit::RegisterCasualTypes(Engine::TypeRegistry::Global());
   // Every label needs the UI's faces: without them the game cannot show a single screen.
   if (!Engine::Font::LoadFaces()) return 1;
   Engine::Runtime runtime(RuntimeOptionsFor(options));

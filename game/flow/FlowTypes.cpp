@@ -35,5 +35,6 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
       .Field("touchBlocker", &GameManager::touchBlocker)
       .Field("analyticsOn", &GameManager::analyticsOn)
       .Field("analyticsOffIndicator", &GameManager::analyticsOffIndicator)
-      .Field("instructionsOn", &GameManager::instructionsOn);
+      .Field("instructionsOn", &GameManager::instructionsOn)
+      .Field("levleWinDiamondAnim", &GameManager::levleWinDiamondAnim);
 }
