@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CoinsHud.h"
+#include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/GameManager.h"
 
@@ -45,6 +46,7 @@ void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   Engine::Scene::ConstructionScope scope(scene);
   scene.CreateObject("PublisherKit")->AddComponent<LocalPublisherKit>()->settings = kitSettings;
   scene.CreateObject("OrvoGDPRManager")->AddComponent<OrvoGDPRManager>();
+  scene.CreateObject("OrvoAdsManager")->AddComponent<OrvoAdsManager>();
   BuildCoinsHud(scene);
   LevelManager* levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
   GameManager* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
