@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
@@ -196,7 +197,12 @@ void GameManager::PayReward() {
 }
 
 void GameManager::AttemptToDisplayInterstitial() {
-  PublisherKit::Current().ShowInterstitial(interstitialRequest, completedStickersCount);
+  OrvoAdsManager* ads = OrvoAdsManager::Instance();
+  if (!ads) {
+    return Engine::Log::Error("No interstitial after sticker " + std::to_string(completedStickersCount) +
+                              ": the scene has no OrvoAdsManager");
+  }
+  ads->AttemptToDisplayInterstitial(completedStickersCount);
 }
 
 void GameManager::UnlockChapterIfFull() {

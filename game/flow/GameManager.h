@@ -20,7 +20,6 @@
 #include "kit/casual/consumables/ConsumableIncreaseAnimationData.h"
 #include "kit/utilities/camera/KeloCamera.h"
 #include "kit/utilities/camera/KeloCameraView.h"
-#include "platform/AdShowRequest.h"
 
 class GameManager : public Engine::ComponentOf<GameManager> {
  public:
@@ -163,5 +162,4 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   int lastReward = 0;
   InterstitialPlacementConfig interstitialConfig;
   FTUEVariationConfig ftueConfig;
-  AdShowRequest interstitialRequest;
 };

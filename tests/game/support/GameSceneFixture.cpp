@@ -1,6 +1,7 @@
 #include "tests/game/support/GameSceneFixture.h"
 
 #include "engine/render/Camera.h"
+#include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
 
 void GameSceneFixture::WriteStickerModels(const std::string& name) {
@@ -23,6 +24,7 @@ void GameSceneFixture::Build(const Options& options) {
   surfaces_.clear();
   Engine::Scene::ConstructionScope scope(scene());
   scene().CreateObject("OrvoGDPRManager")->AddComponent<OrvoGDPRManager>();
+  scene().CreateObject("OrvoAdsManager")->AddComponent<OrvoAdsManager>();
   Engine::GameObject* levelObject = scene().CreateObject("LevelManager");
   levels_ = levelObject->AddComponent<LevelManager>();
   for (int i = 0; i < options.sections; ++i) {
