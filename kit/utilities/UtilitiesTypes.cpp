@@ -8,6 +8,7 @@
 #include "kit/utilities/easing/FloatRange.h"
 #include "kit/utilities/helpers/AutoRotate.h"
 #include "kit/utilities/helpers/ObjectToUIManager.h"
+#include "kit/utilities/helpers/SafeAreaManager.h"
 #include "kit/utilities/helpers/WeightedNumber.h"
 #include "kit/utilities/input/DragMove.h"
 #include "kit/utilities/input/Joystick.h"
@@ -165,6 +166,8 @@ void RegisterCameraAndInput(Engine::TypeRegistry& types) {
       .Field("detectableLayers", &KeloPointerEventSystem3D::detectableLayers)
       .Field("cam", &KeloPointerEventSystem3D::cam);
   types.Component<ObjectToUIManager>("ObjectToUIManager").Field("myCamera", &ObjectToUIManager::myCamera);
+  types.Component<SafeAreaManager>("SafeAreaManager")
+      .Field("safeAreaTransforms", &SafeAreaManager::safeAreaTransforms);
   types.Component<AutoRotate>("AutoRotate").Field("RotationDirection", &AutoRotate::RotationDirection);
 }
 
