@@ -166,9 +166,10 @@ void Scene::DestroyNow(GameObject& object) {
   while (object.transform().childCount() > 0) {
     DestroyNow(object.transform().GetChild(object.transform().childCount() - 1)->gameObject());
   }
-  for (auto& component : object.components_) Sleep(*component);
-  for (auto& component : object.components_) {
-    if (component->awoken_) component->OnDestroy();
+  // By index: a hook may add a component to the object it is leaving (a lazily made helper).
+  for (size_t i = 0; i < object.components_.size(); ++i) Sleep(*object.components_[i]);
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    if (object.components_[i]->awoken_) object.components_[i]->OnDestroy();
   }
   object.transform().Detach();
   object.removed_ = true;

@@ -21,7 +21,10 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
   types.Component<StickerData>("StickerData")
       .Field("stickingSize", &StickerData::stickingSize)
       .Field("coloringCamView", &StickerData::coloringCamView);
-  types.Component<LevelManager>("LevelManager").Field("sections", &LevelManager::sections);
+  types.Component<LevelManager>("LevelManager")
+      .Field("sections", &LevelManager::sections)
+      .Field("levelScreenMENU", &LevelManager::levelScreenMENU)
+      .Field("sectionBullets", &LevelManager::sectionBullets);
   types.Component<GameManager>("GameManager")
       .Field("stickersOrder", &GameManager::stickersOrder)
       .Field("stickersPerPack", &GameManager::stickersPerPack)
@@ -32,7 +35,12 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
       .Field("homeCamView", &GameManager::homeCamView)
       .Field("winCamView", &GameManager::winCamView)
       .Field("stickerPoint", &GameManager::stickerPoint)
+      .Field("homeScreenMENU", &GameManager::homeScreenMENU)
+      .Field("levelSelectionMENU", &GameManager::levelSelectionMENU)
       .Field("touchBlocker", &GameManager::touchBlocker)
+      .Field("levelTitleTXT", &GameManager::levelTitleTXT)
+      .Field("instructionsUIEG", &GameManager::instructionsUIEG)
+      .Field("instructionsTXT", &GameManager::instructionsTXT)
       .Field("analyticsOn", &GameManager::analyticsOn)
       .Field("analyticsOffIndicator", &GameManager::analyticsOffIndicator)
       .Field("instructionsOn", &GameManager::instructionsOn)

@@ -16,6 +16,7 @@
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "platform/PublisherKit.h"
+#include "platform/UiScreens.h"
 
 namespace {
 
@@ -162,6 +163,7 @@ void GameManager::StartLevel(int levelIndex) {
 void GameManager::StartCurrentLevel() {
   SpawnStickerImmediate(0, curStickerIndex);
   if (levelManager) levelManager->StartCycle(curSticker.get());
+  if (levelTitleTXT) levelTitleTXT->text = "STICKER " + std::to_string(curStickerIndex + 1);
   if (!analyticsOn) return;
   PublisherKit& kit = PublisherKit::Current();
   kit.LogLevelStarted(GetCurrentLevelNumber());
@@ -256,6 +258,8 @@ void GameManager::QuitCurrentLevel() {
   OpenLevelSelection();
   CoverView(homeCamView, 1.5f);
   DestroyCurrentSticker();
+  if (instructionsUIEG && instructionsUIEG->IsVisible()) instructionsUIEG->SetVisibility(false);
+  instructionCanceler.StopListening();
   Engine::AssetDatabase::Current().UnloadUnusedAssets();
 }
 
@@ -332,18 +336,52 @@ void GameManager::CoverView(const Engine::Ref<KeloUtilities::KeloCameraView>& vi
   if (cam && view) cam->CoverView(view.get(), 0, duration);
 }
 
+void GameManager::ShowMenu(const Engine::Ref<MenuScreen>& menu) {
+  UiScreens* screens = UiScreens::Instance();
+  if (!screens || !menu) {
+    Engine::Log::Error("GameManager cannot open a menu: the scene needs UiScreens and the menu fields set");
+    return;
+  }
+  screens->ShowMenu(menu.get());
+}
+
+void GameManager::DisplayInstructions(const std::string& instructions, Engine::Event<>* hideOn) {
+  if (!instructionsOn || !instructionsUIEG) return;
+  instructionsUIEG->SetVisibilityImmediate(false);
+  if (instructionsTXT) instructionsTXT->text = instructions;
+  instructionsUIEG->SetVisibility(true);
+  instructionCanceler.StopListening();
+  instructionCanceler = KeloUtilities::ListenToEvent();
+  if (!hideOn) return;
+  Engine::Ref<GameManager> self(this);
+  instructionCanceler.Initialize(hideOn, [self] {
+    if (self) self->HideInstructions();
+  });
+  instructionCanceler.StartListening();
+}
+
+void GameManager::HideInstructions() {
+  if (instructionsUIEG) instructionsUIEG->SetVisibility(false);
+  instructionCanceler.StopListening();
+}
+
 void GameManager::GoToHome() {
+  ShowMenu(homeScreenMENU);
   if (homeCamView) KeloUtilities::GlobalCamMan::ChangeView(homeCamView.get(), 0, 1.5f);
 }
 
-void GameManager::OpenLevelSelection() {}
+void GameManager::OpenLevelSelection() {
+  ShowMenu(levelSelectionMENU);
+}
 
 void GameManager::DisableTouchAndBack() {
   if (touchBlocker) touchBlocker->SetActive(true);
+  if (UiScreens* screens = UiScreens::Instance()) screens->SetBackEnabled(false);
 }
 
 void GameManager::EnableTouchAndBack() {
   if (touchBlocker) touchBlocker->SetActive(false);
+  if (UiScreens* screens = UiScreens::Instance()) screens->SetBackEnabled(true);
 }
 
 void GameManager::SetSpecialStickerAvailability(int specialStickerIndex, int availability) {

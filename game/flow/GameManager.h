@@ -15,11 +15,15 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/serialize/Template.h"
+#include "engine/ui/Text.h"
 #include "game/flow/Chapter.h"
 #include "game/flow/LevelManager.h"
 #include "kit/casual/consumables/ConsumableIncreaseAnimationData.h"
 #include "kit/utilities/camera/KeloCamera.h"
 #include "kit/utilities/camera/KeloCameraView.h"
+#include "kit/utilities/input/ListenToEvent.h"
+#include "platform/MenuScreen.h"
+#include "platform/UiElementGroup.h"
 
 class GameManager : public Engine::ComponentOf<GameManager> {
  public:
@@ -49,7 +53,12 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   Engine::Ref<Engine::GameObject> stickerPoint;  // the current sticker is spawned under it
   Engine::Ref<KeloUtilities::KeloCameraView> homeCamView;
   Engine::Ref<KeloUtilities::KeloCameraView> winCamView;
+  Engine::Ref<MenuScreen> homeScreenMENU;
+  Engine::Ref<MenuScreen> levelSelectionMENU;
   Engine::Ref<Engine::GameObject> touchBlocker;  // active = touches are swallowed
+  Engine::Ref<Engine::Text> levelTitleTXT;
+  Engine::Ref<UiElementGroup> instructionsUIEG;  // the instruction banner
+  Engine::Ref<Engine::Text> instructionsTXT;
   bool analyticsOn = true;
   Engine::Ref<Engine::GameObject> analyticsOffIndicator;
   bool instructionsOn = true;
@@ -84,6 +93,10 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void SpawnStickerLowPoly(Engine::GameObject& sticker);
   void ReplaceStickerWithLowDetailedOne();
 
+  // The sections' one-line banner: shown with `instructions` until `hideOn` first fires (none: until
+  // hidden). Does nothing while instructions are off.
+  void DisplayInstructions(const std::string& instructions, Engine::Event<>* hideOn);
+  void HideInstructions();
   void DisableTouchAndBack();
   void EnableTouchAndBack();
   void SetSpecialStickerAvailability(int specialStickerIndex, int availability);
@@ -140,6 +153,7 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void UnlockNextPackIfDue(std::vector<int>& changedPacks);
   int PackDefault(int packIndex) const { return packIndex == 0 ? 1 : 0; }
   void DestroyCurrentSticker();
+  void ShowMenu(const Engine::Ref<MenuScreen>& menu);
   void CoverView(const Engine::Ref<KeloUtilities::KeloCameraView>& view, float duration);
   Chapter* CurrentChapter() const;
   void DestroyEarlierPaper();
@@ -162,4 +176,5 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   int lastReward = 0;
   InterstitialPlacementConfig interstitialConfig;
   FTUEVariationConfig ftueConfig;
+  KeloUtilities::ListenToEvent instructionCanceler;
 };

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "game/flow/GameManager.h"
 #include "platform/PublisherKit.h"
+#include "platform/UiScreens.h"
 
 LevelSection* LevelManager::CurrentSection() const {
   if (curSectionIndex < 0 || curSectionIndex >= static_cast<int>(sections.size())) return nullptr;
@@ -16,7 +17,10 @@ void LevelManager::StartCycle(Engine::GameObject* sticker) {
                        "' has no sections: add the peeling, sticking and colouring sections to it");
     return;
   }
+  for (int i = 0; i < static_cast<int>(sectionBullets.size()); ++i) SetBullet(i, false, false);
   ActivateSection(0);
+  if (UiScreens* screens = UiScreens::Instance(); screens && levelScreenMENU)
+    screens->ShowMenu(levelScreenMENU.get());
   OnLevelStart.Invoke();
 }
 
@@ -30,6 +34,17 @@ void LevelManager::ActivateSection(int index) {
   }
   section->ActivateSection(curSticker.get());
   section->OnSectionFinished.AddListener(this, &LevelManager::OnCurrentSectionFinished);
+  if (index > 0) SetBullet(index - 1, false, true);
+  SetBullet(index, true, true);
+}
+
+void LevelManager::SetBullet(int index, bool visible, bool animated) {
+  if (index < 0 || index >= static_cast<int>(sectionBullets.size()) || !sectionBullets[index]) return;
+  if (animated) {
+    sectionBullets[index]->SetVisibility(visible);
+  } else {
+    sectionBullets[index]->SetVisibilityImmediate(visible);
+  }
 }
 
 void LevelManager::SetupLevel(Engine::GameObject* sticker) {

@@ -9,10 +9,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/flow/LevelSection.h"
+#include "platform/MenuScreen.h"
+#include "platform/UiElement.h"
 
 class LevelManager : public Engine::ComponentOf<LevelManager> {
  public:
-  std::vector<Engine::Ref<LevelSection>> sections;  // in play order
+  std::vector<Engine::Ref<LevelSection>> sections;     // in play order
+  Engine::Ref<MenuScreen> levelScreenMENU;             // the in-level menu
+  std::vector<Engine::Ref<UiElement>> sectionBullets;  // one per section, same order
 
   Engine::Event<> OnLevelStart;
   Engine::Event<> OnLevelQuit;
@@ -34,6 +38,7 @@ class LevelManager : public Engine::ComponentOf<LevelManager> {
   void WinLevel();
   void LogSectionFinished() const;
   LevelSection* CurrentSection() const;
+  void SetBullet(int index, bool visible, bool animated);
 
   int curSectionIndex = 0;
   Engine::Ref<Engine::GameObject> curSticker;

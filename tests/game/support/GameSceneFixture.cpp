@@ -1,8 +1,13 @@
 #include "tests/game/support/GameSceneFixture.h"
 
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
+#include "kit/casual/consumables/ConsumablesManager.h"
+#include "platform/UiScreens.h"
 
 void GameSceneFixture::WriteStickerModels(const std::string& name) {
   WriteFile("Stickers/" + name + ".template.json", R"({"objects": [{"name": ")" + name + R"(", "children": [
@@ -57,8 +62,47 @@ void GameSceneFixture::Build(const Options& options) {
     game_->homeCamView = MakeView("HomeView", Engine::vec3(0, 0, 0));
     game_->winCamView = MakeView("WinView", Engine::vec3(10, 0, 0));
   }
+  if (options.ui) BuildUi();
+  if (options.coins) BuildCoins();
   game_->stickerPoint = scene().CreateObject("StickerPoint");
   game_->stickerPoint->transform().localPosition = Engine::vec3(0, 1, 0);
+}
+
+MenuScreen* GameSceneFixture::AddMenu(Engine::Transform& root, const std::string& name) {
+  auto* menu = Engine::UiFactory::CreatePanel(root, name)->gameObject().AddComponent<MenuScreen>();
+  menu->Shown.AddListener([this, name] { shownMenus.push_back(name); });
+  return menu;
+}
+
+void GameSceneFixture::BuildUi() {
+  Engine::GameObject* canvas = scene().CreateObject("Canvas");
+  canvas->AddComponent<Engine::Canvas>();
+  Engine::Transform& root = Engine::UiFactory::CreatePanel(canvas->transform(), "Screens")->transform();
+  game_->homeScreenMENU = AddMenu(root, "Home");
+  game_->levelSelectionMENU = AddMenu(root, "LevelSelection");
+  levels_->levelScreenMENU = AddMenu(root, "LevelScreen");
+  root.gameObject().AddComponent<UiScreens>();
+  Engine::Transform& level = levels_->levelScreenMENU->transform();
+  for (size_t i = 0; i < sections_.size(); ++i) {
+    Engine::Image* dot =
+        Engine::UiFactory::CreateImage(level, "Bullet" + std::to_string(i), {}, Engine::kWhite);
+    levels_->sectionBullets.push_back(dot->gameObject().AddComponent<UiElement>());
+  }
+  game_->levelTitleTXT = Engine::UiFactory::CreateText(level, "Title", {}, "", 60, Engine::kBlack);
+  Engine::RectTransform* banner = Engine::UiFactory::CreatePanel(level, "Instructions");
+  game_->instructionsUIEG = banner->gameObject().AddComponent<UiElementGroup>();
+  game_->instructionsUIEG->elements.push_back(banner->gameObject().AddComponent<UiElement>());
+  game_->instructionsTXT =
+      Engine::UiFactory::CreateText(banner->transform(), "Text", {}, "", 60, Engine::kBlack);
+}
+
+void GameSceneFixture::BuildCoins() {
+  auto* consumables =
+      scene().CreateObject("Consumables")->AddComponent<KeloCasualGameKit::ConsumablesManager>();
+  auto data = std::make_shared<KeloCasualGameKit::ConsumableData>();
+  data->ID = "coins";
+  consumables->consumables.emplace_back();
+  consumables->consumables.back().Data = data;
 }
 
 void GameSceneFixture::StartUp() {

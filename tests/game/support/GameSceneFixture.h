@@ -21,6 +21,8 @@ class GameSceneFixture : public Engine::Testing::ContentFixture {
     std::vector<int> specialStickers = {};
     int sections = 3;
     bool camera = false;  // a camera rig with home and win views
+    bool ui = false;      // the menus, section bullets, title and instruction banner
+    bool coins = false;   // the consumables store with coins
   };
 
   // Builds the scene, as the scene file would, and wakes it.
@@ -39,6 +41,9 @@ class GameSceneFixture : public Engine::Testing::ContentFixture {
   LevelManager& levels() { return *levels_; }
   StandInSection& section(int index) { return *sections_[index]; }
   StickingSurface& surface(int chapter) { return *surfaces_[chapter]; }
+  UiElement& bullet(int index) { return *levels_->sectionBullets[index]; }
+  // Every Shown of the home, level selection and level menus, in order, by menu name.
+  std::vector<std::string> shownMenus;
   // A view rectangle at `position`, facing +z.
   KeloUtilities::KeloCameraView* MakeView(const std::string& name, Engine::vec3 position);
 
@@ -49,4 +54,7 @@ class GameSceneFixture : public Engine::Testing::ContentFixture {
   LevelManager* levels_ = nullptr;
   std::vector<StandInSection*> sections_;
   std::vector<StickingSurface*> surfaces_;
+  void BuildUi();
+  void BuildCoins();
+  MenuScreen* AddMenu(Engine::Transform& root, const std::string& name);
 };
