@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "app/CoinsHud.h"
+#include "app/RoomScene.h"
+#include "app/SpineScreens.h"
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/GameManager.h"
@@ -17,29 +19,6 @@ const std::vector<std::string> kStickers = {
     "Fox",       "HotAirBalloon", "IceCream", "Rocket",     "Sailboat",   "Mushroom",
     "Butterfly", "Strawberry",    "Whale",    "Tent",       "Bicycle",    "Star"};
 
-struct Room {
-  std::string id;
-  int stickersCount;
-};
-// The living room opens the bedroom after six stickers; the bedroom is the last room for now.
-const std::vector<Room> kRooms = {{"Room1", 6}, {"Room2", 1000}};
-
-std::vector<Engine::Ref<Chapter>> BuildRooms(Engine::Scene& scene) {
-  std::vector<Engine::Ref<Chapter>> chapters;
-  for (const Room& room : kRooms) {
-    Engine::GameObject* roomObject = scene.CreateObject(room.id);
-    StickingSurface* surface =
-        scene.CreateObject("Wall", &roomObject->transform())->AddComponent<StickingSurface>();
-    surface->surfaceId = room.id;
-    surface->extents = Engine::vec2(1.6f, 1.0f);
-    Chapter* chapter = roomObject->AddComponent<Chapter>();
-    chapter->stickersCount = room.stickersCount;
-    chapter->stickingSurface = surface;
-    chapters.push_back(chapter);
-  }
-  return chapters;
-}
-
 }  // namespace
 
 void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSettings) {
@@ -51,7 +30,7 @@ void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   LevelManager* levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
   GameManager* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
   game->stickersOrder = kStickers;
-  game->chapters = BuildRooms(scene);
   game->levelManager = levels;
-  game->stickerPoint = scene.CreateObject("StickerPoint");
+  BuildRooms(scene, *game);
+  BuildSpineScreens(scene, *game, *levels);
 }

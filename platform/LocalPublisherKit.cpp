@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "platform/LocalAdOverlayView.h"
+#include "platform/UiScreens.h"
 
 namespace {
 
@@ -115,14 +116,21 @@ void LocalPublisherKit::InitializeConsent(ConsentStatus status) {
   Engine::Log::Message("Publisher kit consent initialised: " + ConsentName(status));
 }
 
+// The kit's dialogs are the game's generic pop-up; without the screens package they go to the log.
+void LocalPublisherKit::ShowPopup(const std::string& title, const std::string& info) const {
+  Engine::Log::Message(title + ": " + info);
+  if (UiScreens* screens = UiScreens::Instance()) screens->ShowPopup(UiScreens::kGenericOkPopup, info, title);
+}
+
 void LocalPublisherKit::ShowConsentDialog() {
-  Engine::Log::Message("Consent and privacy: consent status " + ConsentName(GetConsentStatus()));
+  ShowPopup("Privacy", "Consent status: " + ConsentName(GetConsentStatus()) +
+                           ". This local kit collects nothing beyond analytics.jsonl in the data folder.");
 }
 
 void LocalPublisherKit::ShowDebugger() {
-  Engine::Log::Message("Publisher kit debugger: initialised " + std::string(initialized_ ? "yes" : "no") +
-                       ", consent " + ConsentName(GetConsentStatus()) + ", play time " +
-                       std::to_string(static_cast<int>(clock_)) + " s");
+  ShowPopup("Publisher kit", std::string("Initialised: ") + (initialized_ ? "yes" : "no") +
+                                 "\nConsent: " + ConsentName(GetConsentStatus()) +
+                                 "\nPlay time: " + std::to_string(static_cast<int>(clock_)) + " s");
 }
 
 void LocalPublisherKit::LogEvent(const std::string& name, const AnalyticsParams& params) {

@@ -65,6 +65,7 @@ class LocalPublisherKit final : public Engine::ComponentOf<LocalPublisherKit>, p
 
  private:
   void FinishInitializing();
+  void ShowPopup(const std::string& title, const std::string& info) const;
   bool RefuseAd(AdShowRequest& request, AdKind kind);
   std::filesystem::path RemoteConfigPath() const;
 
