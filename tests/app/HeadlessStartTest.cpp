@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,15 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
   return lines;
 }
 
+// A fresh folder unique to this run: other checkouts may run the same tests at the same time.
+std::filesystem::path FreshFolder(const std::string& name) {
+  std::random_device random;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sticker-room-" + name + "-" + std::to_string(random()));
+  std::filesystem::remove_all(folder);
+  return folder;
+}
+
 int RunWith(std::vector<std::string> args) {
   args.insert(args.begin(), "sticker-room");
   std::vector<char*> argv;
@@ -26,8 +36,7 @@ int RunWith(std::vector<std::string> args) {
 }
 
 TEST(HeadlessStartTest, AnEmptyDataFolderStartsLevelZeroAndLogsTheStart) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "sticker-room-headless-start";
-  std::filesystem::remove_all(folder);
+  const std::filesystem::path folder = FreshFolder("headless-start");
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--frames", "30"}), 0);
   const std::vector<nlohmann::json> lines = ReadLines(folder / "analytics.jsonl");
   std::vector<std::string> names;
@@ -40,9 +49,7 @@ TEST(HeadlessStartTest, AnEmptyDataFolderStartsLevelZeroAndLogsTheStart) {
 }
 
 TEST(HeadlessStartTest, RemoteValuesComeFromTheGivenFile) {
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / "sticker-room-headless-remote";
-  std::filesystem::remove_all(folder);
+  const std::filesystem::path folder = FreshFolder("headless-remote");
   std::filesystem::create_directories(folder);
   std::ofstream(folder / "ab.json") << R"({"interstitialPlacement": 2, "ab_experiment_ftueVariation": 1})";
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--frames", "30", "--remote-config",

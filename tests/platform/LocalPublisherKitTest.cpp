@@ -1,6 +1,7 @@
 #include "platform/LocalPublisherKit.h"
 
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,10 @@ using Engine::LogLevel;
 class TempFolder {
  public:
   TempFolder() {
+    // Unique per run: other checkouts may run the same tests at the same time.
+    std::random_device random;
     path_ = std::filesystem::temp_directory_path() /
-            ("sticker-room-kit-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ("sticker-room-kit-" + std::to_string(random()) + "-" +
              ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
