@@ -56,42 +56,42 @@ void BuildPages(Engine::Transform& menu, UiGallery& gallery) {
   gallery.pages->pagesCount = kPages;
   gallery.pages->Initialize();
   gallery.pageTXT =
-      UiFactory::CreateText(menu, "PageNumber", {kTop, {600, 70}, {0, -1010}}, "", 44, UiPalette::kInk);
+      UiFactory::CreateText(menu, "PageNumber", {kTop, {600, 70}, {0, -985}}, "", 44, UiPalette::kInk);
   for (int i = 0; i < kPages; ++i) {
     gallery.pageDots[i] =
         UiFactory::CreateImage(menu, "Dot " + std::to_string(i + 1),
-                               {kTop, vec2(28), {(i - 1) * 56.0f, -1070}}, UiPalette::kCloudEdge, 14);
+                               {kTop, vec2(28), {(i - 1) * 56.0f, -1045}}, UiPalette::kCloudEdge, 14);
   }
 }
 
 void BuildMeters(Engine::Transform& menu, UiGallery& gallery) {
-  UiFactory::CreateText(menu, "Reward", {kBottom, {900, 90}, {0, 880}},
+  UiFactory::CreateText(menu, "Reward", {kBottom, {900, 90}, {0, 770}},
                         "Earn <color=#FF7B6B>25</color> coins!", 60, UiPalette::kInk,
                         Engine::FontStyle::Bold);
-  UiFactory::CreateImage(menu, "ProgressBack", {kBottom, {600, 40}, {-90, 790}}, UiPalette::kCloudEdge, 20);
+  UiFactory::CreateImage(menu, "ProgressBack", {kBottom, {600, 40}, {-90, 680}}, UiPalette::kCloudEdge, 20);
   gallery.progressIMG =
-      UiFactory::CreateImage(menu, "Progress", {kBottom, {600, 40}, {-90, 790}}, UiPalette::kMint, 20);
+      UiFactory::CreateImage(menu, "Progress", {kBottom, {600, 40}, {-90, 680}}, UiPalette::kMint, 20);
   gallery.progressIMG->filled = true;
   gallery.timerIMG =
-      UiFactory::CreateImage(menu, "Timer", {kBottom, vec2(110), {350, 790}}, UiPalette::kLilac, 55);
+      UiFactory::CreateImage(menu, "Timer", {kBottom, vec2(110), {350, 680}}, UiPalette::kLilac, 55);
   gallery.timerIMG->filled = true;
   gallery.timerIMG->fillMethod = Engine::FillMethod::Radial360;
   gallery.timerIMG->fillOrigin = 2;
-  gallery.volumeSlider = UiFactory::CreateSlider(menu, "Volume", {kBottom, {760, 44}, {0, 680}},
+  gallery.volumeSlider = UiFactory::CreateSlider(menu, "Volume", {kBottom, {760, 44}, {0, 580}},
                                                  UiPalette::kCloudEdge, UiPalette::kSky, Engine::kWhite);
   gallery.volumeTXT =
-      UiFactory::CreateText(menu, "VolumeLabel", {kBottom, {600, 70}, {0, 600}}, "", 44, UiPalette::kInk);
+      UiFactory::CreateText(menu, "VolumeLabel", {kBottom, {600, 70}, {0, 510}}, "", 44, UiPalette::kInk);
 }
 
 void BuildButtons(Engine::Transform& menu, UiGallery& gallery) {
-  gallery.playBTN = UiFactory::CreateButton(menu, "Play", {kBottom, {640, 170}, {0, 410}}, "PLAY", kPrimary);
+  gallery.playBTN = UiFactory::CreateButton(menu, "Play", {kBottom, {640, 170}, {0, 360}}, "PLAY", kPrimary);
   gallery.settingsBTN =
-      UiFactory::CreateButton(menu, "Settings", {kBottom, {440, 150}, {-170, 210}}, "SETTINGS", kSecondary);
+      UiFactory::CreateButton(menu, "Settings", {kBottom, {440, 150}, {-170, 180}}, "SETTINGS", kSecondary);
   gallery.lockedBTN =
-      UiFactory::CreateButton(menu, "Locked", {kBottom, {300, 150}, {260, 210}}, "LOCKED", kSecondary);
+      UiFactory::CreateButton(menu, "Locked", {kBottom, {300, 150}, {260, 180}}, "LOCKED", kSecondary);
   gallery.lockedBTN->interactable = false;
   gallery.tapsTXT =
-      UiFactory::CreateText(menu, "Taps", {kBottom, {600, 60}, {0, 80}}, "", 40, UiPalette::kInk);
+      UiFactory::CreateText(menu, "Taps", {kBottom, {600, 60}, {0, 60}}, "", 40, UiPalette::kInk);
 }
 
 }  // namespace

@@ -142,7 +142,7 @@ void Image::DrawRadial(const UiDrawContext& context, const Rect& screen, const C
   for (size_t i = 0; i + 1 < outline.size(); ++i) {
     context.batch.AddQuad(
         {vertex(screen.center()), vertex(outline[i]), vertex(outline[i + 1]), vertex(outline[i + 1])},
-        pictured ? sprite->texture : nullptr, context.clip);
+        texture, context.clip);
   }
 }
 

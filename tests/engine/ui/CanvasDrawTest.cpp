@@ -99,6 +99,10 @@ TEST_F(CanvasDrawTest, RadialFillSweepsFromItsOrigin) {
   image->fillAmount = 0.8f;
   Build();
   EXPECT_EQ(Bounds(), (Rect{170, 430, 200, 100}));
+  EXPECT_EQ(batch.commands()[0].texture, nullptr) << "a square-cornered sweep is plain colour";
+  image->cornerRadius = 50;
+  Build();
+  EXPECT_NE(batch.commands()[0].texture, nullptr) << "a rounded one sweeps over the soft disc: a pie";
 }
 
 TEST_F(CanvasDrawTest, MaskClipsAndLaterSiblingsDrawOnTop) {
