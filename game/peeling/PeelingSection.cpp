@@ -94,7 +94,18 @@ bool PeelingSection::CastPointer() {
   if (!cam) cam = Engine::Camera::main();
   if (!cam) return false;
   const Engine::Ray ray = cam->ScreenPointToRay(Engine::Input::pointerPosition());
-  return Engine::Physics::Raycast(ray, hit, Engine::Physics::kInfinity, peelingSurfaceLayers);
+  if (!Engine::Physics::Raycast(ray, hit, Engine::Physics::kInfinity, peelingSurfaceLayers)) return false;
+  hit.point = OnStickerPlane(ray, hit.point);
+  return true;
+}
+
+vec3 PeelingSection::OnStickerPlane(const Engine::Ray& ray, const vec3& point) const {
+  if (!sticker) return point;
+  const vec3 normal = sticker->transform().up();
+  const float facing = glm::dot(ray.direction, normal);
+  if (std::abs(facing) < 1e-6f) return point;
+  const float along = glm::dot(sticker->transform().position() - ray.origin, normal) / facing;
+  return along > 0 ? ray.origin + ray.direction * along : point;
 }
 
 void PeelingSection::WaitForPress() {

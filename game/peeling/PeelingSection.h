@@ -57,7 +57,10 @@ class PeelingSection : public Engine::ComponentOf<PeelingSection, LevelSection> 
   void Update() override;
 
  private:
+  // Casts the pointer's ray; a hit counts at the point where the ray meets the sticker's plane, so
+  // that a ray stopped by the lifted curl still gives the point the finger is over on the paper.
   bool CastPointer();
+  Engine::vec3 OnStickerPlane(const Engine::Ray& ray, const Engine::vec3& point) const;
   void WaitForPress();
   void LookForSticker();
   void PrepareToPeel();

@@ -1,5 +1,5 @@
 // The peeling tests' scene: a sticker as the sticker templates build it (a 1.2 × 1.2 sheet on layer 9
-// with its box collider, bend deformer, peeling and sticker data), its paper on layer 10, a camera
+// with its mesh and box colliders, bend deformer, peeling and sticker data), its paper on layer 10, a camera
 // straight above and the peeling section.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include "engine/deform/BendModifier.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +26,7 @@ inline StickerPeeling* MakePeelableSticker(Engine::Scene& scene, Engine::vec3 po
   sticker->transform().localPosition = position;
   sticker->AddComponent<Engine::MeshRenderer>()->mesh =
       std::make_shared<Engine::Mesh>(Engine::Mesh::Sheet(Engine::vec2(1.2f), 16, 16));
+  sticker->AddComponent<Engine::MeshCollider>();  // as the templates have it, for the colouring's hits
   auto* box = sticker->AddComponent<Engine::BoxCollider>();
   box->size = Engine::vec3(1.2f, 0.02f, 1.2f);
   auto* bend = sticker->AddComponent<Engine::BendModifier>();
