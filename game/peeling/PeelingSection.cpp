@@ -48,6 +48,7 @@ void PeelingSection::ActivateSection(Engine::GameObject* stickerGO) {
   GameManager* game = GameManager::Instance();
   if (game && game->IsInstructionsOn()) {
     if (game->GetFTUEVariation() == 1) StartGuide();
+    game->DisplayInstructions("PEEL IT OFF!", &on75PercentPeeled);  // gone once the peel reaches 0.75
   }
   fired25PercentEvent = false;
 }

@@ -22,7 +22,9 @@ class PeelingGuideTest : public GameSceneFixture {
   void Activate(const Setup& setup) {
     kit.remoteValues = {{"ab_experiment_ftueVariation", setup.ftueVariation}};
     store().SetInt(StoredKeys::CompletedStickersCount, setup.completedStickers);
-    Build();
+    Options options;
+    options.ui = true;
+    Build(options);
     StartUp();
     game().SetInstructions(setup.instructionsOn);
     built = PeelingTesting::BuildPeelingScene(scene());
@@ -105,6 +107,25 @@ INSTANTIATE_TEST_SUITE_P(Peeling, PeelingGuideCases,
                                            GuideCase{"instructions off", 1, false, 0, false, false},
                                            GuideCase{"another FTUE variation", 0, true, 0, false, false},
                                            GuideCase{"a later level", 1, true, 1, true, false}));
+
+TEST_F(PeelingGuideTest, BannerShowsUntilThePeelReachesSeventyFivePercent) {
+  Activate({});
+  EXPECT_EQ(game().instructionsTXT->text, "PEEL IT OFF!");
+  EXPECT_TRUE(game().instructionsUIEG->IsVisible());
+  const vec3 press(0.5f, 0, 0);
+  Press(glm::vec2(built.camera->WorldToScreenPoint(press)));
+  Step(1.0f / 60, 2);
+  for (int i = 1; i <= 40; ++i) {  // along -x, to peel value 0.7 and on to 0.8
+    Move(glm::vec2(built.camera->WorldToScreenPoint(press - vec3(0.15f + 0.56f * i / 40, 0, 0))));
+    Step();
+    if (built.peeling->PeelValue() < 0.75f) {
+      EXPECT_TRUE(game().instructionsUIEG->IsVisible()) << i;
+    }
+  }
+  ASSERT_GE(built.peeling->PeelValue(), 0.75f);
+  StepFor(1);
+  EXPECT_FALSE(game().instructionsUIEG->IsVisible());
+}
 
 TEST_F(PeelingGuideTest, FinishingOrLeavingStopsTheGuide) {
   Activate({});
