@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CoinsHud.h"
+#include "app/PeelingScene.h"
 #include "app/RoomScene.h"
 #include "app/SpineScreens.h"
 #include "game/ads/OrvoAdsManager.h"
@@ -32,5 +33,6 @@ void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   game->stickersOrder = kStickers;
   game->levelManager = levels;
   BuildRooms(scene, *game);
+  BuildPeelingSection(scene, *levels);
   BuildSpineScreens(scene, *game, *levels);
 }

@@ -40,10 +40,11 @@ void PeelingSection::ActivateSection(Engine::GameObject* stickerGO) {
   if (sticker) {
     sticker->EnablePeeling();
   } else {
-    Engine::Log::Error("The peeling section got " +
-                       (stickerGO ? "sticker '" + stickerGO->name + "' without a StickerPeeling"
-                                  : std::string("no sticker")) +
-                       ": add StickerPeeling to the sticker template; nothing can be peeled");
+    Engine::Log::Error(stickerGO ? "The peeling section got sticker '" + stickerGO->name +
+                                       "' without a StickerPeeling: add StickerPeeling to its template; "
+                                       "it cannot be peeled"
+                                 : std::string("The peeling section was activated without a sticker: "
+                                               "nothing can be peeled until a level spawns one"));
   }
   GameManager* game = GameManager::Instance();
   if (game && game->IsInstructionsOn()) {

@@ -1,0 +1,49 @@
+#include "app/PeelingScene.h"
+
+#include <memory>
+
+#include "engine/render/MeshRenderer.h"
+#include "game/peeling/PeelingSection.h"
+#include "kit/utilities/motion/TransToTransMotion.h"
+
+namespace {
+
+using namespace Engine;
+
+// A chunky white fingertip with an ink nail, floating over the sticker; it glides from the guide's
+// start point to its end point and back while it is shown.
+GameObject* BuildGuidingHand(Scene& scene, GameObject& from, GameObject& to) {
+  GameObject* hand = scene.CreateObject("GuidingHand");
+  const auto part = [&scene, hand](const char* name, vec3 size, vec3 position, const char* colour) {
+    GameObject* object = scene.CreateObject(name, &hand->transform());
+    object->transform().localPosition = position;
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->mesh = std::make_shared<Mesh>(Mesh::Box(size));
+    auto material = std::make_shared<Material>("Lit");
+    material->SetColor(Color::FromHex(colour));
+    renderer->SetMaterials({material});
+  };
+  part("Finger", vec3(0.09f, 0.06f, 0.26f), vec3(0, 0.12f, -0.1f), "#FFFFFF");
+  part("Nail", vec3(0.06f, 0.01f, 0.06f), vec3(0, 0.155f, -0.01f), "#343A40");
+  auto* motion = hand->AddComponent<KeloUtilities::TransToTransMotion>();
+  motion->pointA = &from;
+  motion->pointB = &to;
+  motion->controlScale = false;
+  motion->controlRotation = false;
+  motion->cycleDuration = 1.2f;
+  hand->SetActive(false);  // the section shows it on the first level
+  return hand;
+}
+
+}  // namespace
+
+void BuildPeelingSection(Scene& scene, LevelManager& levels) {
+  GameObject* object = scene.CreateObject("PeelingSection");
+  auto* section = object->AddComponent<PeelingSection>();
+  GameObject* start = scene.CreateObject("GuidingStartPoint", &object->transform());
+  GameObject* end = scene.CreateObject("GuidingEndPoint", &object->transform());
+  section->guidingStartPoint = start;
+  section->guidingEndPoint = end;
+  section->guidingHand = BuildGuidingHand(scene, *start, *end);
+  levels.sections.insert(levels.sections.begin(), section);
+}

@@ -1,0 +1,8 @@
+// Builds the peeling section of the main scene in code until it comes from scene data: the section
+// itself, first in the level manager's list, and the guide's hand with its two marker points.
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "game/flow/LevelManager.h"
+
+void BuildPeelingSection(Engine::Scene& scene, LevelManager& levels);
