@@ -27,6 +27,11 @@ void StickerColoring::Awake() {
   partsCount = coloringMask ? coloringMask->PartsCount() : 0;
 }
 
+KeloUtilities::KeloCameraView* StickerColoring::GetPartCamView(int partIndex) const {
+  if (partIndex < 0 || partIndex >= static_cast<int>(partsCamViews.size())) return nullptr;
+  return partsCamViews[static_cast<size_t>(partIndex)].get();
+}
+
 std::string StickerColoring::OutlinePowerProperty(int partNumber) {
   return "_TexturePower" + std::to_string(partNumber);
 }

@@ -14,12 +14,14 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "game/coloring/ColoringData.h"
+#include "kit/utilities/camera/KeloCameraView.h"
 
 class StickerColoring : public Engine::ComponentOf<StickerColoring> {
  public:
   // Designer-set on the sticker's template.
   std::shared_ptr<ColoringData> coloringMask;
   std::shared_ptr<Engine::Mesh> mainMesh;
+  std::vector<Engine::Ref<KeloUtilities::KeloCameraView>> partsCamViews;  // optional, one per part
   float dimmedOutlineOpacity = 0.25f;  // outline strength of the parts not yet current
   std::shared_ptr<Engine::Material> outlineMat;
 
@@ -38,6 +40,8 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
 
   float CurrentPartFillAmount() const { return curPartFillAmount; }
   const std::shared_ptr<ColoringData>& GetColoringData() const { return coloringMask; }
+  // The camera view of part `partIndex` (from 0), or none.
+  KeloUtilities::KeloCameraView* GetPartCamView(int partIndex) const;
   int CurrentPartNumber() const { return curPartNumber; }  // from 1
   int PartsCount() const { return partsCount; }
   void SetColoringData(std::shared_ptr<ColoringData> data) { coloringMask = std::move(data); }

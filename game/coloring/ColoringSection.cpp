@@ -1,0 +1,312 @@
+#include "game/coloring/ColoringSection.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/GameObject.h"
+#include "game/flow/GameManager.h"
+#include "kit/utilities/camera/GlobalCamMan.h"
+#include "kit/utilities/easing/MotionEquations.h"
+#include "kit/utilities/helpers/KeloHelper.h"
+#include "kit/utilities/timing/CompactCouroutines.h"
+
+using Engine::quat;
+using Engine::vec3;
+using KeloUtilities::CompactCouroutines;
+
+namespace {
+
+constexpr float kPartDoneWhilePainting = 0.995f;
+constexpr float kPartDoneOnRelease = 0.9f;
+constexpr float kTenPercent = 0.1f;
+constexpr float kPenGlideSeconds = 1;
+constexpr float kPenPickUpSeconds = 0.15f;
+constexpr float kPartViewSeconds = 1.5f;
+
+bool PointerFreeOfUi() {
+  return !KeloUtilities::KeloHelper::IsPointerOverUi();
+}
+
+}  // namespace
+
+void ColoringSection::Start() {
+  cam = Engine::Camera::main();
+  const float width = static_cast<float>(Engine::Screen::width()),
+              height = static_cast<float>(Engine::Screen::height());
+  pointerOffset = vec3(pointerOffsetPercentage.x * width, pointerOffsetPercentage.y * height, 0);
+  if (encouragementRT) {
+    encHalfWidth = encouragementRT->screenRect().width * 0.5f;
+    encHalfHeight = encouragementRT->screenRect().height * 0.5f;
+  }
+  eighthScreenWidth = width * 0.125f;
+  sixthScreenHeight = height / 6;
+  if (camView) {
+    const Engine::Transform& view = camView->transform();
+    const vec3 half = vec3(view.localScale.x, 0, view.localScale.y) * 0.5f;
+    minimumCamViewPoint = view.position() - half;
+    maximumCamViewPoint = view.position() + half;
+  }
+}
+
+void ColoringSection::SetupSection(Engine::GameObject* stickerGO) {
+  LevelSection::SetupSection(stickerGO);
+  sticker = stickerGO ? stickerGO->GetComponentInChildren<StickerColoring>(true) : nullptr;
+  stickerData = stickerGO ? stickerGO->GetComponent<StickerData>() : nullptr;
+  if (!sticker || !sticker->GetColoringData() || pens.empty() || !pens[0]) {
+    Engine::Log::Error(
+        "The colouring section cannot colour '" + (stickerGO ? stickerGO->name : std::string("no sticker")) +
+        "': it needs a StickerColoring with colouring data on the sticker and at least one pen");
+    return;
+  }
+  sticker->InitializeColoring(stickerBaseMat, fillMat, coloringMat);
+  curPartIndex = 0;
+  SetUpPens();
+  curPartfillAmount = 0;
+}
+
+void ColoringSection::SetUpPens() {
+  const ColoringData& data = *sticker->GetColoringData();
+  usedPens.clear();
+  if (useSinglePen) {
+    curPen = pens[0];
+    curPen->SetColor(data.GetPartColor(0));
+    return;
+  }
+  std::vector<Engine::Ref<ColoringPen>> spare = pens;
+  partsPenIndecies = data.GetPartsUniqueColorIndecies();
+  for (const Engine::Color32& unique : data.GetUniqueColors()) {
+    if (spare.empty()) {
+      Engine::Log::Error(
+          "The colouring section has fewer pens than the sticker has colours: add pens to the scene");
+      break;
+    }
+    const auto pick = spare.begin() + Engine::Random::Range(0, static_cast<int>(spare.size()));
+    usedPens.push_back(*pick);
+    (*pick)->SetColor(Engine::Color(unique));
+    spare.erase(pick);
+  }
+  for (const auto& pen : spare) {
+    if (pen)
+      pen->SetColor(
+          Engine::Color(Engine::Random::Value(), Engine::Random::Value(), Engine::Random::Value(), 1));
+  }
+  curPen = PenOfPart(0);
+}
+
+ColoringPen* ColoringSection::PenOfPart(int partIndex) const {
+  if (useSinglePen) return curPen.get();
+  const size_t part = static_cast<size_t>(partIndex);
+  if (part >= partsPenIndecies.size()) return nullptr;
+  const size_t pen = static_cast<size_t>(partsPenIndecies[part]);
+  return pen < usedPens.size() ? usedPens[pen].get() : nullptr;
+}
+
+void ColoringSection::ActivateSection(Engine::GameObject* stickerGO) {
+  isActive = true;
+  if (!isSetup) SetupSection(stickerGO);
+  if (!isControllable) EnableControls();
+  if (!activatePartCamViews || !sticker || !sticker->GetPartCamView(0)) FrameSticker();
+  if (camView) {
+    KeloUtilities::GlobalCamMan::ChangeView(camView.get(), 0, camViewChangeDuration,
+                                            [this] { StartGuidance(); });
+  }
+  SetProgress(0);
+  fired10PercentEvent = false;
+  if (coloringScreenUIEG) coloringScreenUIEG->SetVisibility(true);
+  OnSectionActivated.Invoke();
+}
+
+// The view covers both the designer's rectangle and the sticker with its margin.
+void ColoringSection::FrameSticker() {
+  if (!camView || !stickerData) return;
+  const Engine::vec2 size = stickerData->BoundSize();
+  const vec3 centre = stickerData->BoundCenter();
+  const vec3 margin = vec3(size.x + stickerExtraSpace, 0, size.y + stickerExtraSpace) * 0.5f;
+  const vec3 low = glm::min(centre - margin, minimumCamViewPoint);
+  const vec3 high = glm::max(centre + margin, maximumCamViewPoint);
+  Engine::Transform& view = camView->transform();
+  view.SetPosition((low + high) * 0.5f);
+  view.localScale = vec3(high.x - low.x, high.z - low.z, 1);
+}
+
+void ColoringSection::StartGuidance() {
+  GameManager* game = GameManager::Instance();
+  if (!game || !game->IsInstructionsOn()) return;
+  const int variation = game->GetFTUEVariation();
+  if (variation == 1 && game->GetCurrentStickerIndex() == 0 && handGuide) {
+    handGuide->SetActive(true);
+    on10PercentColored.AddListener(this, &ColoringSection::DisableGuidingHand);
+  } else if (variation == 0 && game->GetCurrentLevelNumber() <= 3) {
+    game->DisplayInstructions("COLOR THE STICKER!", &on10PercentColored);
+  }
+}
+
+void ColoringSection::EnableControls() {
+  LevelSection::EnableControls();
+  if (curPen) SendPenToRest(*curPen);
+}
+
+void ColoringSection::Update() {
+  if (!isActive || !isControllable) return;
+  if (!isDrawing) {
+    if (Engine::Input::GetPointerDown() && PointerFreeOfUi()) StartColoring();
+    return;
+  }
+  Paint();
+}
+
+void ColoringSection::Paint() {
+  Engine::RaycastHit hit;
+  const Engine::vec2 point = Engine::Input::pointerPosition() + Engine::vec2(pointerOffset);
+  if (cam && Engine::Physics::Raycast(cam->ScreenPointToRay(point), hit, Engine::Physics::kInfinity,
+                                      stickersLayerMask)) {
+    PaintHit(hit);
+  }
+  if (!Engine::Input::GetPointerUp() || !sticker) return;
+  isDrawing = false;
+  const float fill = sticker->CurrentPartFillAmount();
+  if (fill > kPartDoneOnRelease && fill < 1) {
+    sticker->FillCurrentPart();
+    CurrentPartIsFilled();
+  } else if (curPen) {
+    SendPenToRest(*curPen);
+  }
+}
+
+void ColoringSection::PaintHit(const Engine::RaycastHit& hit) {
+  curHitPoint = hit.point;
+  if (curPenControlable && curPen)
+    curPen->transform().SetPositionAndRotation(hit.point, Engine::Euler(penColoringEuler));
+  if (!sticker || hit.gameObject() != &sticker->gameObject()) return;
+  curPartfillAmount = sticker->Draw(hit.textureCoord, brushRadius);
+  if (curPartfillAmount >= kPartDoneWhilePainting) {
+    sticker->FillCurrentPart();
+    CurrentPartIsFilled();
+  }
+  if (!fired10PercentEvent && curPartfillAmount >= kTenPercent) {
+    on10PercentColored.Invoke();
+    fired10PercentEvent = true;
+  }
+  SetProgress(curPartfillAmount);
+}
+
+void ColoringSection::StartColoring() {
+  isDrawing = true;
+  curPenControlable = false;
+  if (!curPen) return;
+  curPen->StopMovementRoutine();
+  Engine::Transform& pen = curPen->transform();
+  const vec3 from = pen.position();
+  const quat fromRotation = pen.rotation(), painting = Engine::Euler(penColoringEuler);
+  // The target is read anew at each step, so that the pen catches up with a moving finger.
+  curPen->StartMovementRoutine(CompactCouroutines::CompactRoutine(
+      0, kPenPickUpSeconds,
+      [this, &pen, from, fromRotation, painting](float t) {
+        pen.SetPositionAndRotation(glm::mix(from, curHitPoint, t), glm::slerp(fromRotation, painting, t));
+      },
+      {},
+      [this, &pen, painting] {
+        pen.SetPositionAndRotation(curHitPoint, painting);
+        curPenControlable = true;
+      }));
+}
+
+void ColoringSection::MovePenToPoint(ColoringPen& pen, vec3 targetPos, quat targetRot, float duration,
+                                     float startAfter) {
+  Engine::Transform& moved = pen.transform();
+  const vec3 from = moved.position();
+  const quat fromRotation = moved.rotation();
+  pen.StartMovementRoutine(CompactCouroutines::CompactRoutine(
+      startAfter, duration,
+      [&moved, from, fromRotation, targetPos, targetRot](float t) {
+        const float e = KeloUtilities::MotionEquations::EaseInOut(t, 2);
+        moved.SetPositionAndRotation(glm::mix(from, targetPos, e), glm::slerp(fromRotation, targetRot, e));
+      },
+      {}, [&moved, targetPos, targetRot] { moved.SetPositionAndRotation(targetPos, targetRot); }));
+}
+
+void ColoringSection::SendPenHome(ColoringPen& pen, float startAfter) {
+  MovePenToPoint(pen, pen.StartPosition(), pen.StartRotation(), kPenGlideSeconds, startAfter);
+}
+
+void ColoringSection::SendPenToRest(ColoringPen& pen, float startAfter) {
+  if (!penRestPoint) return;
+  const Engine::Transform& rest = penRestPoint->transform();
+  MovePenToPoint(pen, rest.position(), rest.rotation(), kPenGlideSeconds, startAfter);
+}
+
+void ColoringSection::CurrentPartIsFilled() {
+  isDrawing = false;
+  if (!useSinglePen) {
+    curPen = PenOfPart(curPartIndex);
+    if (curPen) SendPenHome(*curPen);
+  }
+  const bool more = sticker && sticker->ActivateNextPart();
+  SetProgress(0);
+  if (more) {
+    ++curPartIndex;
+    if (!useSinglePen) {
+      curPen = PenOfPart(curPartIndex);
+      if (curPen) SendPenToRest(*curPen, kPenGlideSeconds);
+    }
+    if (curPen) {
+      curPen->SetColor(sticker->GetColoringData()->GetPartColor(curPartIndex), true, [this] {
+        if (Engine::Input::GetPointer() && PointerFreeOfUi()) StartColoring();
+      });
+    }
+    curPartfillAmount = 0;
+    KeloUtilities::KeloCameraView* partView =
+        activatePartCamViews ? sticker->GetPartCamView(curPartIndex) : nullptr;
+    if (partView) KeloUtilities::GlobalCamMan::ChangeView(partView, 0, kPartViewSeconds);
+  } else {
+    if (curPen) SendPenHome(*curPen);
+    FinishSection();
+  }
+  DisplayRandomEncouragement();
+}
+
+void ColoringSection::DisplayRandomEncouragement() {
+  if (!encouragements.empty() && encouragementIMG) {
+    encouragementIMG->sprite = encouragements[static_cast<size_t>(
+        Engine::Random::Range(0, static_cast<int>(encouragements.size())))];
+  }
+  const float width = static_cast<float>(Engine::Screen::width()),
+              height = static_cast<float>(Engine::Screen::height());
+  const float x =
+      Engine::Random::Range(eighthScreenWidth + encHalfWidth, width - eighthScreenWidth - encHalfWidth);
+  const float y =
+      Engine::Random::Range(sixthScreenHeight + encHalfHeight, height - sixthScreenHeight - encHalfHeight);
+  if (encouragementRT) encouragementRT->SetPivotScreenPosition({x, y});
+  if (encouragementUIE) encouragementUIE->SetVisibility(true);
+}
+
+void ColoringSection::SetProgress(float value) {
+  if (coloringPartProgress) coloringPartProgress->SetValue(value);
+}
+
+void ColoringSection::FinishSection() {
+  if (!isActive) return;
+  if (sticker) sticker->CleanInitialization();
+  if (coloringScreenUIEG) coloringScreenUIEG->SetVisibility(false);
+  LevelSection::FinishSection();
+  if (handGuide && handGuide->activeSelf()) DisableGuidingHand();
+}
+
+void ColoringSection::DeactivateSection() {
+  LevelSection::DeactivateSection();
+  isDrawing = false;
+  if (curPen) SendPenHome(*curPen);
+  if (coloringScreenUIEG) coloringScreenUIEG->SetVisibility(false);
+  if (handGuide && handGuide->activeSelf()) DisableGuidingHand();
+}
+
+void ColoringSection::DisableGuidingHand() {
+  if (handGuide && handGuide->activeSelf()) handGuide->SetActive(false);
+  on10PercentColored.RemoveListener(this, &ColoringSection::DisableGuidingHand);
+}
+
+void ColoringSection::ClearStickerReferences() {
+  sticker = nullptr;
+  stickerData = nullptr;
+}

@@ -1,0 +1,96 @@
+// The third section of a level: frames the sticker, hands out pens in the part colours, turns the
+// finger into brush stamps on the sticker, moves the pen with the finger, completes a part when it is
+// (nearly) painted, goes on with the next part and finishes after the last one. Lives in the scene;
+// the level manager activates it, it never starts another section.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Sprite.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "game/coloring/ColoringPen.h"
+#include "game/coloring/StickerColoring.h"
+#include "game/flow/LevelSection.h"
+#include "game/flow/StickerData.h"
+#include "platform/UiElement.h"
+#include "platform/UiElementGroup.h"
+
+class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection> {
+ public:
+  int stickersLayerMask = 1 << 9;                       // layers the painting ray hits
+  int brushRadius = 50;                                 // texels
+  Engine::vec2 pointerOffsetPercentage{-0.05f, 0.05f};  // painting point from the finger, screen fractions
+  bool activatePartCamViews = false;
+  bool useSinglePen = true;
+  std::shared_ptr<Engine::Material> stickerBaseMat, fillMat, coloringMat;
+  std::vector<Engine::Ref<ColoringPen>> pens;
+  Engine::vec3 penColoringEuler{35, -30, 115};  // pen rotation while painting, degrees
+  Engine::Ref<Engine::GameObject> penRestPoint;
+  std::vector<std::shared_ptr<Engine::Sprite>> encouragements;
+  Engine::Ref<Engine::Image> encouragementIMG;
+  Engine::Ref<Engine::RectTransform> encouragementRT;
+  Engine::Ref<UiElement> encouragementUIE;
+  Engine::Ref<UiElementGroup> coloringScreenUIEG;
+  Engine::Ref<Engine::Slider> coloringPartProgress;
+  float stickerExtraSpace = 0.25f;  // world units around the sticker when framing it
+  Engine::Ref<Engine::GameObject> handGuide;
+  Engine::Event<> on10PercentColored;  // once per activation, when a part first reaches 10 %
+
+  void SetupSection(Engine::GameObject* stickerGO) override;
+  void ActivateSection(Engine::GameObject* stickerGO) override;
+  void EnableControls() override;
+  void FinishSection() override;
+  void DeactivateSection() override;
+  void ClearStickerReferences() override;
+
+  void StartColoring();
+  // Glides `pen` to the pose over `duration` s (ease in-out) after `startAfter` s.
+  void MovePenToPoint(ColoringPen& pen, Engine::vec3 targetPos, Engine::quat targetRot, float duration,
+                      float startAfter = 0);
+  void CurrentPartIsFilled();
+  void DisplayRandomEncouragement();
+  void DisableGuidingHand();
+
+  int CurrentPartIndex() const { return curPartIndex; }
+  ColoringPen* CurrentPen() const { return curPen.get(); }
+  bool IsDrawing() const { return isDrawing; }
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void SetUpPens();
+  void FrameSticker();
+  void StartGuidance();
+  void Paint();
+  void PaintHit(const Engine::RaycastHit& hit);
+  void SendPenHome(ColoringPen& pen, float startAfter = 0);
+  void SendPenToRest(ColoringPen& pen, float startAfter = 0);
+  void SetProgress(float value);
+  ColoringPen* PenOfPart(int partIndex) const;
+
+  Engine::Ref<StickerColoring> sticker;
+  Engine::Ref<StickerData> stickerData;
+  Engine::Ref<Engine::Camera> cam;
+  Engine::vec3 pointerOffset{0};
+  bool isDrawing = false;
+  int curPartIndex = 0;
+  float curPartfillAmount = 0;
+  Engine::vec3 curHitPoint{0};
+  std::vector<Engine::Ref<ColoringPen>> usedPens;
+  Engine::Ref<ColoringPen> curPen;
+  bool curPenControlable = false;
+  std::vector<int32_t> partsPenIndecies;
+  float eighthScreenWidth = 0, sixthScreenHeight = 0, encHalfWidth = 0, encHalfHeight = 0;
+  bool fired10PercentEvent = false;
+  Engine::vec3 minimumCamViewPoint{0}, maximumCamViewPoint{0};
+};

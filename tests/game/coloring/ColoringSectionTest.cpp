@@ -1,0 +1,184 @@
+#include "game/coloring/ColoringSection.h"
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/scene/Scene.h"
+#include "game/customization/CustomizationTypes.h"
+#include "tests/support/ContentFixture.h"
+
+namespace Engine::Testing {
+namespace {
+
+constexpr int kTexels = 64;
+
+// A two-part sticker (part 1 the left half, part 2 the right) facing a camera, one pen whose skin
+// shows its colour, and the colouring section wired to both.
+class ColoringSectionTest : public ContentFixture {
+ protected:
+  ColoringSectionTest() {
+    RegisterCustomizationTypes(TypeRegistry::Global());
+    WriteFile("PenSkins/Pen_0.template.json", R"({"objects": [{"name": "Pen_0",
+      "components": [{"type": "MeshRenderer"}, {"type": "PenSkin", "myRenderer": "Pen_0"}]}]})");
+    GameObject* camera = scene().CreateObject("Main Camera");
+    camera->transform().localPosition = vec3(0, 0, -5);
+    camera->AddComponent<Camera>();
+    BuildPen();
+    BuildSticker();
+    GameObject* rest = scene().CreateObject("Pen Rest");
+    rest->transform().localPosition = vec3(2, 0, -1);
+    section = scene().CreateObject("Coloring")->AddComponent<ColoringSection>();
+    section->pointerOffsetPercentage = vec2(0);
+    section->brushRadius = 8;
+    section->pens.emplace_back(pen);
+    section->penRestPoint = rest;
+    section->fillMat = TexturedMaterial(Color32(255, 255, 255, 200));
+    section->coloringMat = std::make_shared<Material>("Unlit", BlendMode::Transparent);
+    section->stickerBaseMat = stickerObject->GetComponent<MeshRenderer>()->materials()[0];
+    Step(1.0f / 60, 3);  // the pen's skin arrives
+    section->on10PercentColored.AddListener([this] { ++tenPercentEvents; });
+    section->OnSectionFinished.AddListener([this] { ++finished; });
+  }
+
+  static std::shared_ptr<Material> TexturedMaterial(Color32 color) {
+    auto texture = std::make_shared<Texture>(kTexels, kTexels, false);
+    texture->Fill(color);
+    auto material = std::make_shared<Material>("Unlit");
+    material->SetMainTexture(texture);
+    return material;
+  }
+
+  void BuildPen() {
+    GameObject* penObject = scene().CreateObject("Pen");
+    penObject->SetActive(false);
+    auto* skinner = penObject->AddComponent<ObjectSkinner>();
+    skinner->skinsPath = "PenSkins";
+    skinner->defaultSkin = "Pen_0";
+    skinner->autoLoadSavedSkin = true;
+    pen = penObject->AddComponent<ColoringPen>();
+    penObject->SetActive(true);
+  }
+
+  void BuildSticker() {
+    stickerObject = scene().CreateObject("Cat");
+    stickerObject->layer = 9;
+    stickerObject->SetActive(false);
+    auto* renderer = stickerObject->AddComponent<MeshRenderer>();
+    renderer->mesh = std::make_shared<Mesh>(Mesh::Grid(vec2(2, 2), 4, 4));
+    renderer->SetSharedMaterial(TexturedMaterial(Color32(90, 160, 220, 255)));
+    stickerObject->AddComponent<MeshCollider>();
+    stickerObject->AddComponent<StickerData>();
+    auto* coloring = stickerObject->AddComponent<StickerColoring>();
+    std::vector<uint8_t> mask(kTexels * kTexels);
+    std::vector<int32_t> pixels(2, 0);
+    for (int i = 0; i < kTexels * kTexels; ++i) {
+      const uint8_t part = (i % kTexels) < kTexels / 2 ? 1 : 2;
+      mask[static_cast<size_t>(i)] = part;
+      ++pixels[part - 1u];
+    }
+    auto data = std::make_shared<ColoringData>();
+    data->SetBaked(kTexels, kTexels, mask, pixels, {Color(1, 0, 0, 1), Color(0, 0, 1, 1)});
+    coloring->coloringMask = data;
+    coloring->outlineMat = std::make_shared<Material>("Unlit");
+    stickerObject->SetActive(true);
+    sticker = coloring;
+  }
+
+  // The screen pixel of texture coordinate `uv` on the sticker (u grows to +x, v to +y).
+  vec2 Pixel(vec2 uv) const {
+    const vec3 world = vec3((uv.x - 0.5f) * 2, (uv.y - 0.5f) * 2, 0);
+    return vec2(Camera::main()->WorldToScreenPoint(world));
+  }
+
+  // Holds the finger down and sweeps rows across the part [u0, u1) of the texture, one frame a step,
+  // until the part's fraction reaches `stopAt` or the sweep ends.
+  void Sweep(float u0, float u1, float stopAt, bool release = true) {
+    Press(Pixel({u0 + 0.02f, 0.05f}));
+    Step();
+    for (float v = 0.05f; v < 1 && sticker->CurrentPartFillAmount() < stopAt; v += 0.06f) {
+      for (float u = u0 + 0.02f; u < u1 && sticker->CurrentPartFillAmount() < stopAt; u += 0.06f) {
+        Move(Pixel({u, v}));
+        Step();
+      }
+    }
+    if (release) {
+      Release(Input::pointerPosition());
+      Step();
+    }
+  }
+
+  void Activate() {
+    section->ActivateSection(stickerObject);
+    StepFor(1.2f);  // the pen reaches its rest point
+  }
+
+  ColoringSection* section = nullptr;
+  ColoringPen* pen = nullptr;
+  StickerColoring* sticker = nullptr;
+  GameObject* stickerObject = nullptr;
+  int tenPercentEvents = 0;
+  int finished = 0;
+};
+
+TEST_F(ColoringSectionTest, SetUpColoursThePenAndSendsItToRest) {
+  Activate();
+  EXPECT_EQ(pen->CurrentColor(), Color(1, 0, 0, 1));
+  EXPECT_NEAR(glm::distance(pen->transform().position(), vec3(2, 0, -1)), 0.0f, 1e-4f);
+  EXPECT_EQ(sticker->CurrentPartNumber(), 1);
+}
+
+TEST_F(ColoringSectionTest, StrokesColourEveryPartAndFinishOnce) {
+  Activate();
+  Sweep(0, 0.5f, 1);
+  EXPECT_EQ(section->CurrentPartIndex(), 1);
+  EXPECT_EQ(tenPercentEvents, 1);
+  StepFor(1);  // the pen's colour change
+  EXPECT_EQ(pen->CurrentColor(), Color(0, 0, 1, 1));
+  Sweep(0.5f, 1, 1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(tenPercentEvents, 1);  // once per activation
+  EXPECT_EQ(stickerObject->GetComponent<MeshRenderer>()->materialCount(), 1);
+  Sweep(0, 1, 1);  // strokes after the finish do nothing
+  EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ColoringSectionTest, AReleaseAbove90PercentCompletesThePart) {
+  Activate();
+  Sweep(0, 0.5f, 0.95f);
+  ASSERT_GT(sticker->CurrentPartNumber(), 1) << "released at " << sticker->CurrentPartFillAmount();
+  EXPECT_EQ(section->CurrentPartIndex(), 1);
+  EXPECT_FALSE(section->IsDrawing());
+}
+
+TEST_F(ColoringSectionTest, AReleaseBelow90PercentKeepsThePartAndThePenGlidesBack) {
+  Activate();
+  Sweep(0, 0.5f, 0.85f);
+  const float fill = sticker->CurrentPartFillAmount();
+  ASSERT_LT(fill, 0.9f);
+  EXPECT_EQ(sticker->CurrentPartNumber(), 1);
+  StepFor(0.5f);
+  EXPECT_GT(glm::distance(pen->transform().position(), vec3(2, 0, -1)), 0.01f);  // still gliding
+  StepFor(0.6f);
+  EXPECT_NEAR(glm::distance(pen->transform().position(), vec3(2, 0, -1)), 0.0f, 1e-4f);
+}
+
+TEST_F(ColoringSectionTest, HoldingThroughAPartChangeGoesOnPaintingTheNextPart) {
+  Activate();
+  Sweep(0, 0.5f, 1, false);
+  ASSERT_EQ(section->CurrentPartIndex(), 1);
+  StepFor(0.6f);  // the colour change calls back at 0.7 of its 0.6 s
+  EXPECT_TRUE(section->IsDrawing());
+  Move(Pixel({0.75f, 0.5f}));
+  Step(1.0f / 60, 15);
+  EXPECT_GT(sticker->CurrentPartFillAmount(), 0.0f);
+}
+
+TEST_F(ColoringSectionTest, QuittingStopsPaintingAndRaisesNothing) {
+  Activate();
+  Sweep(0, 0.5f, 0.3f, false);
+  section->DeactivateSection();
+  Sweep(0, 0.5f, 1);
+  EXPECT_EQ(finished, 0);
+  EXPECT_EQ(sticker->CurrentPartNumber(), 1);
+}
+
+}  // namespace
+}  // namespace Engine::Testing
