@@ -14,8 +14,11 @@
 #include "engine/ui/Font.h"
 #include "engine/ui/UiTypes.h"
 #include "game/coloring/ColoringDataFile.h"
+#include "game/coloring/ColoringTypes.h"
+#include "game/customization/CustomizationTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/peeling/PeelingTypes.h"
+#include "game/sticking/StickingTypes.h"
 #include "kit/casual/CasualTypes.h"
 #include "kit/utilities/UtilitiesTypes.h"
 #include "kit/utilities/paging/PagingTypes.h"
@@ -51,6 +54,9 @@ int RunApp(int argc, char** argv) {
   KeloUtilities::RegisterUtilitiesTypes(Engine::TypeRegistry::Global());
   RegisterFlowTypes(Engine::TypeRegistry::Global());
   RegisterPeelingTypes(Engine::TypeRegistry::Global());
+  RegisterStickingTypes(Engine::TypeRegistry::Global());
+  RegisterCustomizationTypes(Engine::TypeRegistry::Global());
+  RegisterColoringTypes(Engine::TypeRegistry::Global());
   Engine::RegisterUiTypes(Engine::TypeRegistry::Global());
   RegisterUiScreensTypes(Engine::TypeRegistry::Global());
   KeloUtilities::RegisterPagingTypes(Engine::TypeRegistry::Global());

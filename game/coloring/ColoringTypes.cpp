@@ -1,0 +1,38 @@
+#include "game/coloring/ColoringTypes.h"
+
+#include "game/coloring/ColoringPen.h"
+#include "game/coloring/ColoringSection.h"
+#include "game/coloring/StickerColoring.h"
+
+void RegisterColoringTypes(Engine::TypeRegistry& types) {
+  types.Component<StickerColoring>("StickerColoring")
+      .Field("coloringMask", &StickerColoring::coloringMask)
+      .Field("mainMesh", &StickerColoring::mainMesh)
+      .Field("partsCamViews", &StickerColoring::partsCamViews)
+      .Field("dimmedOutlineOpacity", &StickerColoring::dimmedOutlineOpacity)
+      .Field("outlineMat", &StickerColoring::outlineMat);
+  types.Component<ColoringPen>("ColoringPen")
+      .Field("colorChangeTimeInAnimation", &ColoringPen::colorChangeTimeInAnimation)
+      .Field("changeColorAnimDuration", &ColoringPen::changeColorAnimDuration);
+  types.Component<ColoringSection>("ColoringSection")
+      .Inherits<LevelSection>()
+      .Field("stickersLayerMask", &ColoringSection::stickersLayerMask)
+      .Field("brushRadius", &ColoringSection::brushRadius)
+      .Field("pointerOffsetPercentage", &ColoringSection::pointerOffsetPercentage)
+      .Field("activatePartCamViews", &ColoringSection::activatePartCamViews)
+      .Field("useSinglePen", &ColoringSection::useSinglePen)
+      .Field("stickerBaseMat", &ColoringSection::stickerBaseMat)
+      .Field("fillMat", &ColoringSection::fillMat)
+      .Field("coloringMat", &ColoringSection::coloringMat)
+      .Field("pens", &ColoringSection::pens)
+      .Field("penColoringEuler", &ColoringSection::penColoringEuler)
+      .Field("penRestPoint", &ColoringSection::penRestPoint)
+      .Field("encouragements", &ColoringSection::encouragements)
+      .Field("encouragementIMG", &ColoringSection::encouragementIMG)
+      .Field("encouragementRT", &ColoringSection::encouragementRT)
+      .Field("encouragementUIE", &ColoringSection::encouragementUIE)
+      .Field("coloringScreenUIEG", &ColoringSection::coloringScreenUIEG)
+      .Field("coloringPartProgress", &ColoringSection::coloringPartProgress)
+      .Field("stickerExtraSpace", &ColoringSection::stickerExtraSpace)
+      .Field("handGuide", &ColoringSection::handGuide);
+}

@@ -1,0 +1,120 @@
+#include "game/sticking/StickingSection.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/scene/Scene.h"
+#include "tests/game/support/GameSceneFixture.h"
+
+namespace {
+
+using Engine::vec2;
+using Engine::vec3;
+
+// Level 0 in play with the real sticking section driven by a real drag helper.
+class StickingSectionTest : public GameSceneFixture {
+ protected:
+  void SetUp() override {
+    Build();
+    StartUp();
+    surface(0).extents = vec2(2, 1);
+    surface(0).stickersScale = 0.5f;
+    Engine::GameObject* camPoint = scene().CreateObject("Sticker Cam Point");
+    camPoint->transform().localPosition = vec3(0, 5, -3);
+    Engine::GameObject* controls = scene().CreateObject("Sticking");
+    drag = controls->AddComponent<KeloUtilities::DragMove>();
+    section = controls->AddComponent<StickingSection>();
+    section->stickerCamPoint = camPoint;
+    section->dragMove = drag;
+    section->OnSectionFinished.AddListener([this] { ++finished; });
+    sticker = game().CurrentSticker();
+  }
+
+  void ActivateAndLand() {
+    section->ActivateSection(sticker.get());
+    StepFor(3.1f);
+  }
+
+  // A drag of `pixels` in one frame after a press at the screen's centre.
+  void Drag(vec2 pixels) {
+    const vec2 centre(270, 480);
+    Press(centre);
+    Step();
+    Move(centre + pixels);
+    Step();
+    Release(centre + pixels);
+    Step();
+  }
+
+  KeloUtilities::DragMove* drag = nullptr;
+  StickingSection* section = nullptr;
+  Engine::Ref<Engine::GameObject> sticker;
+  int finished = 0;
+};
+
+TEST_F(StickingSectionTest, TheStickerIsLiftedThenLandsOnTheSurfaceAtItsScale) {
+  section->ActivateSection(sticker.get());
+  EXPECT_EQ(sticker->layer, 12);
+  StepFor(1.55f);
+  EXPECT_NEAR(glm::distance(sticker->transform().position(), vec3(0, 5, -3)), 0.0f, 1e-3f);
+  StepFor(1.55f);
+  EXPECT_EQ(sticker->transform().parent(), &surface(0).transform());
+  EXPECT_NEAR(glm::distance(sticker->transform().localPosition, vec3(0)), 0.0f, 1e-3f);
+  EXPECT_FLOAT_EQ(sticker->transform().localScale.x, 0.5f);
+}
+
+TEST_F(StickingSectionTest, DragsMoveTheStickerOnThePlaneAndStopAtTheEdges) {
+  ActivateAndLand();
+  Drag({54, 96});  // a tenth of the screen each way
+  const vec3 moved = sticker->transform().localPosition;
+  EXPECT_NEAR(moved.x, 0.1f, 1e-4f);
+  EXPECT_NEAR(moved.z, 0.1f, 1e-4f);
+  EXPECT_EQ(moved.y, 0.0f);
+  Drag({5400, -9600});
+  const float halfWidth = sticker->GetComponent<StickerData>()->BoundSize().x * 0.5f * 0.5f;
+  EXPECT_NEAR(sticker->transform().localPosition.x, 2 - halfWidth, 1e-3f);
+  EXPECT_LT(sticker->transform().localPosition.z, 0.0f);
+  EXPECT_EQ(sticker->transform().localPosition.y, 0.0f);
+}
+
+TEST_F(StickingSectionTest, ASurfaceSmallerThanTheStickerHoldsItAtTheCentre) {
+  surface(0).extents = vec2(0.01f, 0.01f);
+  ActivateAndLand();
+  Drag({200, 300});
+  EXPECT_EQ(sticker->transform().localPosition, vec3(0));
+}
+
+TEST_F(StickingSectionTest, ConfirmingSavesTheStickerWhereItIsAndFinishesOnce) {
+  ActivateAndLand();
+  Drag({54, 0});
+  section->VerifyStick();
+  section->VerifyStick();
+  EXPECT_EQ(finished, 1);
+  const auto saved = nlohmann::json::parse(store().GetString(surface(0).StoreKey()));
+  ASSERT_EQ(saved["stickers"].size(), 1u);
+  EXPECT_EQ(saved["stickers"][0], "Sticker0");
+  EXPECT_NEAR(saved["stickerLocalPositions"][0]["x"].get<float>(), 0.1f, 1e-4f);
+}
+
+TEST_F(StickingSectionTest, InputDuringTheFlightsDoesNothingAndQuittingStopsThem) {
+  section->ActivateSection(sticker.get());
+  StepFor(0.5f);
+  Drag({100, 100});
+  section->DeactivateSection();
+  const vec3 stopped = sticker->transform().position();
+  StepFor(3);
+  EXPECT_EQ(sticker->transform().position(), stopped);
+  EXPECT_NE(sticker->transform().parent(), &surface(0).transform());
+  EXPECT_EQ(finished, 0);
+}
+
+TEST_F(StickingSectionTest, TheRotateButtonTurnsByDegreesPerSecond) {
+  ActivateAndLand();
+  section->StartRotating(1);
+  StepFor(1);
+  section->StopRotating();
+  StepFor(0.5f);
+  const vec3 euler = Engine::EulerAngles(sticker->transform().localRotation);
+  EXPECT_NEAR(euler.y, 10.0f, 0.2f);
+}
+
+}  // namespace
