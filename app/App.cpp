@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/MainScene.h"
 #include "app/PeelDemo.h"
@@ -31,7 +32,18 @@ Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
   runtime.dataFolder = options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
   runtime.seed = options.seedGiven ? options.seed : 1;
   runtime.realTime = !options.headless;
+  runtime.fixedStep *= options.speed;  // self-play in headless runs goes X times faster
   return runtime;
+}
+
+// The game plays `levels` levels by itself; the run ends with their result.
+void StartAutoplay(Engine::Runtime& runtime, int levels, int& exitCode) {
+  auto* autoplay = runtime.scene().CreateObject("Autoplay")->AddComponent<Autoplay>();
+  autoplay->levelsToPlay = levels;
+  autoplay->onDone = [&runtime, &exitCode](int code) {
+    exitCode = code;
+    runtime.RequestQuit();
+  };
 }
 
 }  // namespace
@@ -75,6 +87,8 @@ int RunApp(int argc, char** argv) {
     runtime.SetSceneLoader([kitSettings](Engine::Scene& scene) { BuildMainScene(scene, kitSettings); });
   }
   runtime.LoadScene();
+  int exitCode = 0;
+  if (options.autoplay > 0) StartAutoplay(runtime, options.autoplay, exitCode);
   runtime.Run(options.frames);
-  return 0;
+  return exitCode;
 }

@@ -1,0 +1,228 @@
+#include "app/Autoplay.h"
+
+#include <cstdio>
+
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/coloring/ColoringSection.h"
+#include "game/flow/GameManager.h"
+#include "game/flow/LevelManager.h"
+#include "game/peeling/PeelingSection.h"
+#include "game/sticking/StickingSection.h"
+#include "kit/casual/consumables/ConsumablesManager.h"
+
+using Engine::Input;
+using Engine::PointerAction;
+using Engine::vec2;
+using Engine::vec3;
+
+namespace {
+
+constexpr int kPeelSteps = 40;      // frames of one pull across the sticker
+constexpr int kColourGrid = 28;     // samples per side of the sticker's screen rectangle
+constexpr int kFramesAfterWin = 2;  // the reward is paid, then the line is printed
+
+void Queue(PointerAction action, vec2 pixel) {
+  Input::QueueEvent({action, pixel, Engine::PointerSource::Touch, 0});
+}
+
+// The sticker's rectangle on screen, from its renderer's world bounds.
+bool ScreenRect(Engine::GameObject& sticker, vec2& low, vec2& high) {
+  const Engine::Camera* cam = Engine::Camera::main();
+  const auto* renderer = sticker.GetComponentInChildren<Engine::MeshRenderer>();
+  if (!cam || !renderer) return false;
+  const Engine::Bounds bounds = renderer->bounds();
+  low = vec2(1e9f);
+  high = vec2(-1e9f);
+  for (int corner = 0; corner < 8; ++corner) {
+    const vec3 point =
+        bounds.min() + (bounds.max() - bounds.min()) * vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+    const vec2 pixel = vec2(cam->WorldToScreenPoint(point));
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  return high.x > low.x && high.y > low.y;
+}
+
+LevelSection* CurrentSection() {
+  GameManager* game = GameManager::Instance();
+  LevelManager* levels = game ? game->levelManager.get() : nullptr;
+  if (!levels || !levels->CurrentSticker()) return nullptr;
+  const int index = levels->CurrentSectionIndex();
+  if (index < 0 || index >= static_cast<int>(levels->sections.size())) return nullptr;
+  LevelSection* section = levels->sections[static_cast<size_t>(index)].get();
+  return section && section->IsActive() ? section : nullptr;
+}
+
+const char* SectionName(const LevelSection* section) {
+  if (dynamic_cast<const PeelingSection*>(section)) return "peeling";
+  if (dynamic_cast<const StickingSection*>(section)) return "sticking";
+  if (dynamic_cast<const ColoringSection*>(section)) return "colouring";
+  return "level start";
+}
+
+}  // namespace
+
+void Autoplay::Start() {
+  if (GameManager* game = GameManager::Instance())
+    game->OnLevelCompleted.AddListener(this, &Autoplay::OnLevelCompleted);
+  sectionStart_ = Engine::Time::time();
+}
+
+void Autoplay::OnLevelCompleted(int) {
+  waitFrames_ = kFramesAfterWin;
+}
+
+void Autoplay::Update() {
+  if (finished_) return;
+  if (waitFrames_ > 0 && --waitFrames_ == 0) return StartLevelAfterWin();
+  LevelSection* section = CurrentSection();
+  if (section != section_) {
+    if (Input::GetPointer()) Queue(PointerAction::Release, Input::pointerPosition());
+    section_ = section;
+    plan_.clear();
+    step_ = 0;
+    sectionStart_ = Engine::Time::time();
+    return;
+  }
+  if (Engine::Time::time() - sectionStart_ > stuckSeconds) {
+    Engine::Log::Error(std::string("Self-play got stuck in the ") + SectionName(section) + " section for " +
+                       std::to_string(static_cast<int>(stuckSeconds)) + " seconds of game time");
+    finished_ = true;
+    if (onDone) onDone(1);
+    return;
+  }
+  if (!section || !section->IsControllable()) return;
+  if (dynamic_cast<PeelingSection*>(section)) return Peel(*section);
+  if (dynamic_cast<StickingSection*>(section)) return Stick(*section);
+  if (dynamic_cast<ColoringSection*>(section)) return Colour(*section);
+}
+
+// Presses near the sticker's left edge and pulls straight across it, well past the far edge.
+void Autoplay::Peel(LevelSection&) {
+  if (plan_.empty()) {
+    vec2 low, high;
+    GameManager* game = GameManager::Instance();
+    if (!game || !game->levelManager->CurrentSticker() ||
+        !ScreenRect(*game->levelManager->CurrentSticker(), low, high))
+      return;
+    const float y = (low.y + high.y) * 0.5f, width = high.x - low.x;
+    for (int i = 0; i <= kPeelSteps; ++i)
+      plan_.push_back(vec2(low.x + width * (0.15f + 2.0f * i / kPeelSteps), y));
+    step_ = 0;
+  }
+  if (step_ == 0) {
+    Queue(PointerAction::Press, plan_[0]);
+  } else if (step_ < plan_.size()) {
+    Queue(PointerAction::Move, plan_[step_]);
+  } else {
+    Queue(PointerAction::Release, plan_.back());
+    plan_.clear();  // not finished: pull again
+    return;
+  }
+  ++step_;
+}
+
+// Drags the landed sticker a little, then taps the next button once it shows.
+void Autoplay::Stick(LevelSection& section) {
+  auto& sticking = static_cast<StickingSection&>(section);
+  if (!sticking.nextButtonUIE || !sticking.nextButtonUIE->IsVisible()) {
+    if (step_ > 0 || !sticking.dragMove) return;
+    const vec2 centre(Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f);
+    Queue(PointerAction::Press, centre);
+    Queue(PointerAction::Move, centre + vec2(Engine::Screen::width() * 0.03f, 0));
+    Queue(PointerAction::Release, centre + vec2(Engine::Screen::width() * 0.03f, 0));
+    step_ = 1;
+    return;
+  }
+  const auto* rect = sticking.nextButtonUIE->gameObject().GetComponent<Engine::RectTransform>();
+  if (!rect || ++step_ < 90) return;  // let the button finish appearing
+  const Engine::Rect area = rect->screenRect();
+  Tap(vec2(area.x + area.width * 0.5f, area.y + area.height * 0.5f));
+  step_ = 1;
+}
+
+void Autoplay::Tap(vec2 pixel) {
+  Queue(PointerAction::Press, pixel);
+  Queue(PointerAction::Release, pixel);
+}
+
+std::vector<vec2> Autoplay::PartPixels(LevelSection& section) {
+  auto& colouring = static_cast<ColoringSection&>(section);
+  GameManager* game = GameManager::Instance();
+  Engine::GameObject* sticker = game ? game->levelManager->CurrentSticker() : nullptr;
+  const auto* coloring = sticker ? sticker->GetComponentInChildren<StickerColoring>() : nullptr;
+  const Engine::Camera* cam = Engine::Camera::main();
+  vec2 low, high;
+  std::vector<vec2> pixels;
+  if (!coloring || !coloring->GetColoringData() || !cam || !ScreenRect(*sticker, low, high)) return pixels;
+  const ColoringData& data = *coloring->GetColoringData();
+  const vec2 offset =
+      colouring.pointerOffsetPercentage * vec2(Engine::Screen::width(), Engine::Screen::height());
+  for (int row = 0; row < kColourGrid; ++row) {
+    for (int i = 0; i < kColourGrid; ++i) {
+      const int column = row % 2 == 0 ? i : kColourGrid - 1 - i;  // back and forth, as a hand would
+      const vec2 pixel = low + (high - low) * (vec2(column, row) + 0.5f) / static_cast<float>(kColourGrid);
+      Engine::RaycastHit hit;
+      if (!Engine::Physics::Raycast(cam->ScreenPointToRay(pixel), hit, Engine::Physics::kInfinity,
+                                    colouring.stickersLayerMask) ||
+          hit.gameObject() != &coloring->gameObject())
+        continue;
+      const int x = static_cast<int>(hit.textureCoord.x * data.MaskWidth());
+      const int y = static_cast<int>(hit.textureCoord.y * data.MaskHeight());
+      const size_t texel = static_cast<size_t>(x + y * data.MaskWidth());
+      if (texel < data.MaskData.size() && data.MaskData[texel] == coloring->CurrentPartNumber())
+        pixels.push_back(pixel - offset);
+    }
+  }
+  return pixels;
+}
+
+// Strokes over every sampled point of the highlighted part, finger down all the way.
+void Autoplay::Colour(LevelSection& section) {
+  if (plan_.empty()) {
+    plan_ = PartPixels(section);
+    step_ = 0;
+    if (plan_.empty()) return;
+  }
+  if (step_ == 0) {
+    Queue(PointerAction::Press, plan_[0]);
+  } else if (step_ < plan_.size()) {
+    Queue(PointerAction::Move, plan_[step_]);
+  } else {
+    Queue(PointerAction::Release, plan_.back());
+    plan_.clear();
+    return;
+  }
+  ++step_;
+}
+
+void Autoplay::StartLevelAfterWin() {
+  GameManager* game = GameManager::Instance();
+  if (!game) return;
+  ++played_;
+  const float coins = KeloCasualGameKit::ConsumablesManager::Instance()
+                          ? KeloCasualGameKit::ConsumablesManager::Instance()->GetConsumableUnits("coins")
+                          : 0;
+  const StickingSurface* surface = game->GetCurrentChapterStickingSurface();
+  std::printf("level-complete level=%d sticker=%d reward=%d coins=%d stuck=%d\n",
+              game->GetCompletedStickersCount(), game->GetCurrentStickerIndex() + 1, game->GetLastReward(),
+              static_cast<int>(coins), surface ? surface->StickersCount() : 0);
+  std::fflush(stdout);
+  if (played_ >= levelsToPlay) {
+    finished_ = true;
+    if (onDone) onDone(0);
+    return;
+  }
+  // Until the win screen and level selection take over, do what their buttons would.
+  const int next = (game->GetCurrentStickerIndex() + 1) % static_cast<int>(game->stickersOrder.size());
+  game->StickerLevelComplete();
+  game->StartLevel(next);
+}

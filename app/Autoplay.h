@@ -1,0 +1,45 @@
+// Self-play (`--autoplay N`): plays levels through the game's own input path, as a finger would. It
+// presses on the sticker and pulls across it, drags the sticker on the wall and taps the next button
+// where it is drawn, and paints each highlighted part with strokes. It only queues pointer events; it
+// never calls a section. Prints one line per finished level and asks the runtime to quit after N.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "engine/scene/Component.h"
+
+class LevelSection;
+
+class Autoplay : public Engine::ComponentOf<Autoplay> {
+ public:
+  int levelsToPlay = 1;
+  float stuckSeconds = 60;  // game time in one section after which self-play gives up
+  // Called once at the end: 0 after levelsToPlay levels, 1 when stuck (the message is logged).
+  std::function<void(int exitCode)> onDone;
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  void OnLevelCompleted(int stickerIndex);
+  void Peel(LevelSection& section);
+  void Stick(LevelSection& section);
+  void Colour(LevelSection& section);
+  void Tap(Engine::vec2 pixel);
+  // Screen pixels of the sticker (through a ray on `layerMask`) that are in the current part; empty
+  // for a sticker that shows nothing of the part yet.
+  std::vector<Engine::vec2> PartPixels(LevelSection& section);
+  void StartLevelAfterWin();
+
+  LevelSection* section_ = nullptr;  // the section the pointer plan below belongs to
+  std::vector<Engine::vec2> plan_;   // pixels still to visit, the pointer held down between them
+  size_t step_ = 0;
+  float sectionStart_ = 0;
+  int played_ = 0;
+  int waitFrames_ = 0;
+  bool finished_ = false;
+};
