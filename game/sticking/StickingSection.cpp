@@ -78,7 +78,8 @@ Engine::Routine StickingSection::Fly(vec3 toPosition, quat toRotation, vec3 toSc
       game->DisplayInstructions("DRAG TO MOVE THE STICKER!", &onFirstDrag);
     }
   };
-  co_await KeloUtilities::CompactCouroutines::CompactRoutine(
+  // Built into a local first: a callback made inside the co_await expression would be destroyed twice.
+  Engine::Routine flight = KeloUtilities::CompactCouroutines::CompactRoutine(
       0, kFlightSeconds,
       [&](float t) {
         const float e = KeloUtilities::MotionEquations::EaseOut(t, 2);
@@ -87,6 +88,7 @@ Engine::Routine StickingSection::Fly(vec3 toPosition, quat toRotation, vec3 toSc
         moved.localScale = fromScale + (toScale - fromScale) * e;
       },
       onStart, {});
+  co_await std::move(flight);
   moved.SetPositionAndRotation(toPosition, toRotation);
   moved.localScale = toScale;
   if (toSurface) {
