@@ -16,6 +16,9 @@ class ColoringSectionTest : public ContentFixture {
  protected:
   ColoringSectionTest() {
     RegisterCustomizationTypes(TypeRegistry::Global());
+    // The pen's skin template names a renderer; the engine's own registration may come later.
+    if (!TypeRegistry::Global().FindByName("MeshRenderer"))
+      TypeRegistry::Global().Component<MeshRenderer>("MeshRenderer");
     WriteFile("PenSkins/Pen_0.template.json", R"({"objects": [{"name": "Pen_0",
       "components": [{"type": "MeshRenderer"}, {"type": "PenSkin", "myRenderer": "Pen_0"}]}]})");
     GameObject* camera = scene().CreateObject("Main Camera");
@@ -33,7 +36,9 @@ class ColoringSectionTest : public ContentFixture {
     section->fillMat = TexturedMaterial(Color32(255, 255, 255, 200));
     section->coloringMat = std::make_shared<Material>("Unlit", BlendMode::Transparent);
     section->stickerBaseMat = stickerObject->GetComponent<MeshRenderer>()->materials()[0];
-    Step(1.0f / 60, 3);  // the pen's skin arrives
+    Step(1.0f / 60, 10);  // the pen's skin arrives
+    GameObject* skin = pen->gameObject().GetComponent<ObjectSkinner>()->CurrentSkin();
+    if (skin) skin->GetComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Lit"));
     section->on10PercentColored.AddListener([this] { ++tenPercentEvents; });
     section->OnSectionFinished.AddListener([this] { ++finished; });
   }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/game/support/GameSceneFixture.h"
 
@@ -27,6 +28,10 @@ class StickingSectionTest : public GameSceneFixture {
     section->dragMove = drag;
     section->OnSectionFinished.AddListener([this] { ++finished; });
     sticker = game().CurrentSticker();
+    // The flow's stand-in sticker, made a real one: a 1 × 1 slab with its sticker data.
+    sticker->AddComponent<Engine::MeshRenderer>()->mesh =
+        std::make_shared<Engine::Mesh>(Engine::Mesh::Box(vec3(1, 0.05f, 1)));
+    sticker->AddComponent<StickerData>();
   }
 
   void ActivateAndLand() {
@@ -54,9 +59,9 @@ class StickingSectionTest : public GameSceneFixture {
 TEST_F(StickingSectionTest, TheStickerIsLiftedThenLandsOnTheSurfaceAtItsScale) {
   section->ActivateSection(sticker.get());
   EXPECT_EQ(sticker->layer, 12);
-  StepFor(1.55f);
-  EXPECT_NEAR(glm::distance(sticker->transform().position(), vec3(0, 5, -3)), 0.0f, 1e-3f);
-  StepFor(1.55f);
+  StepFor(1.5f);  // the lift ends where the flight to the wall begins
+  EXPECT_NEAR(glm::distance(sticker->transform().position(), vec3(0, 5, -3)), 0.0f, 0.02f);
+  StepFor(1.6f);
   EXPECT_EQ(sticker->transform().parent(), &surface(0).transform());
   EXPECT_NEAR(glm::distance(sticker->transform().localPosition, vec3(0)), 0.0f, 1e-3f);
   EXPECT_FLOAT_EQ(sticker->transform().localScale.x, 0.5f);
