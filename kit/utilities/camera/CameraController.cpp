@@ -23,7 +23,11 @@ Engine::Routine CameraController::Transition(float delay, bool instant,
                                              std::vector<Engine::Ref<Engine::GameObject>> points) {
   if (delay > 0.001f) co_await Yielders::GetWaitForSeconds(delay);
   if (!instant) {
-    for (const auto& point : points) co_await GlideTo(point);
+    for (const auto& point : points) {
+      // Built outside the co_await: GCC 12 destroys temporaries made inside one twice.
+      Engine::Routine glide = GlideTo(point);
+      co_await std::move(glide);
+    }
   }
   if (!points.empty() && points.back()) JumpTo(*points.back());
 }
@@ -38,7 +42,8 @@ Engine::Routine CameraController::GlideTo(Engine::Ref<Engine::GameObject> point)
     transform().SetPositionAndRotation(glm::mix(fromPosition, point->transform().position(), e),
                                        glm::slerp(fromRotation, point->transform().rotation(), e));
   };
-  co_await CompactCouroutines::CompactRoutine(0, kSecondsPerPoint, step, nullptr, nullptr);
+  Engine::Routine glide = CompactCouroutines::CompactRoutine(0, kSecondsPerPoint, step, nullptr, nullptr);
+  co_await std::move(glide);
 }
 
 void CameraController::JumpTo(const Engine::GameObject& point) {
