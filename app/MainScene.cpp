@@ -6,6 +6,7 @@
 #include "app/CoinsHud.h"
 #include "app/PeelingScene.h"
 #include "app/RoomScene.h"
+#include "app/SectionControls.h"
 #include "app/SpineScreens.h"
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
@@ -34,5 +35,6 @@ void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   game->levelManager = levels;
   BuildRooms(scene, *game);
   BuildPeelingSection(scene, *levels);
+  BuildStickingAndColoringSections(scene, *levels);
   BuildSpineScreens(scene, *game, *levels);
 }

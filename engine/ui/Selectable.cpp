@@ -23,10 +23,13 @@ bool Selectable::IsInteractable() const {
 
 void Selectable::OnPointerDown(const UiPointer&) {
   pressed_ = IsInteractable();
+  if (pressed_) onPressed.Invoke();
 }
 
 void Selectable::OnPointerUp(const UiPointer&) {
+  if (!pressed_) return;
   pressed_ = false;
+  onReleased.Invoke();
 }
 
 void Selectable::LateUpdate() {

@@ -3,6 +3,8 @@
 // UI) but does nothing. Owned by its game object.
 #pragma once
 
+#include "engine/core/Event.h"
+
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UiPointerTarget.h"
@@ -15,6 +17,8 @@ class Selectable : public Component, public UiPointerTarget {
  public:
   bool interactable = true;
   Ref<Graphic> targetGraphic;  // tinted while pressed or refused; none: the graphic on this object
+  Event<> onPressed;           // an accepted press began (hold-to-act controls)
+  Event<> onReleased;          // an accepted press ended, wherever the pointer is
 
   // Interactable, enabled, and no canvas group above turns it off.
   bool IsInteractable() const;

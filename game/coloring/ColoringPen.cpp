@@ -27,8 +27,10 @@ void ColoringPen::Start() {
 }
 
 void ColoringPen::OnSkinChanged() {
+  // A pen without a skinner wears the model built under it.
   Engine::GameObject* skin = mySkinner ? mySkinner->CurrentSkin() : nullptr;
   curSkin = skin ? skin->GetComponent<PenSkin>() : nullptr;
+  if (!mySkinner) curSkin = gameObject().GetComponentInChildren<PenSkin>(true);
   if (curSkin) curMeshRenderer = curSkin->GetMeshRenderer();
 }
 

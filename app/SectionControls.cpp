@@ -1,0 +1,121 @@
+#include "app/SectionControls.h"
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
+#include "game/coloring/ColoringSection.h"
+#include "game/customization/PenSkin.h"
+#include "game/sticking/StickingSection.h"
+#include "kit/utilities/input/DragMove.h"
+#include "platform/UiPalette.h"
+
+namespace {
+
+using namespace Engine;
+
+const ButtonLook kPrimary{UiPalette::kSunflower, UiPalette::kSunflowerEdge, UiPalette::kInk, 64};
+const ButtonLook kSecondary{UiPalette::kCloud, UiPalette::kCloudEdge, UiPalette::kInk, 56};
+
+Transform& ControlsCanvas(Scene& scene, const std::string& name) {
+  GameObject* canvas = scene.CreateObject(name);
+  canvas->AddComponent<Canvas>();
+  return UiFactory::CreatePanel(canvas->transform(), name + "Root")->transform();
+}
+
+// A button that acts while it is held: `down` on press, `up` on release.
+void HoldButton(Transform& parent, const std::string& name, vec2 position, const std::string& label,
+                StickingSection& section, void (StickingSection::*down)(int), void (StickingSection::*up)(),
+                int dir) {
+  Button* button =
+      UiFactory::CreateButton(parent, name, {{0.5f, 0.12f}, {150, 150}, position}, label, kSecondary);
+  Ref<StickingSection> owner(&section);
+  button->onPressed.AddListener(&section, [owner, down, dir] { ((*owner).*down)(dir); });
+  button->onReleased.AddListener(&section, [owner, up] { ((*owner).*up)(); });
+}
+
+void BuildStickingControls(Scene& scene, StickingSection& section) {
+  Transform& root = ControlsCanvas(scene, "StickingControls");
+  section.myUIEG = root.gameObject().AddComponent<UiElementGroup>();
+  HoldButton(root, "RotateLeftBTN", {-330, 0}, "<", section, &StickingSection::StartRotating,
+             &StickingSection::StopRotating, 1);
+  HoldButton(root, "RotateRightBTN", {330, 0}, ">", section, &StickingSection::StartRotating,
+             &StickingSection::StopRotating, -1);
+  HoldButton(root, "LeftBTN", {-160, 0}, "-", section, &StickingSection::StartMovingHorizontally,
+             &StickingSection::StopMovingHorizontally, -1);
+  HoldButton(root, "RightBTN", {160, 0}, "+", section, &StickingSection::StartMovingHorizontally,
+             &StickingSection::StopMovingHorizontally, 1);
+  HoldButton(root, "UpBTN", {0, 90}, "^", section, &StickingSection::StartMovingVertically,
+             &StickingSection::StopMovingVertically, 1);
+  HoldButton(root, "DownBTN", {0, -90}, "v", section, &StickingSection::StartMovingVertically,
+             &StickingSection::StopMovingVertically, -1);
+  Button* next = UiFactory::CreateButton(root, "NextBTN", {{0.5f, 0.27f}, {520, 170}}, "STICK IT!", kPrimary);
+  Ref<StickingSection> owner(&section);
+  next->onClick.AddListener(&section, [owner] { owner->VerifyStick(); });
+  section.nextButtonUIE = next->gameObject().AddComponent<UiElement>();
+}
+
+StickingSection* BuildSticking(Scene& scene) {
+  GameObject* object = scene.CreateObject("StickingSection");
+  auto* section = object->AddComponent<StickingSection>();
+  // Held up before the camera, between the table and the eye.
+  GameObject* camPoint = scene.CreateObject("StickerCamPoint", &object->transform());
+  camPoint->transform().localPosition = vec3(0, 1.7f, -2.6f);
+  camPoint->transform().localRotation = Euler(-60, 0, 0);
+  camPoint->transform().localScale = vec3(0.8f);
+  section->stickerCamPoint = camPoint;
+  section->dragMove = object->AddComponent<KeloUtilities::DragMove>();
+  section->movementSpeed = 3;
+  BuildStickingControls(scene, *section);
+  return section;
+}
+
+// A chunky marker: a body and a tip in the ink colour (the tip's renderer carries the colour).
+ColoringPen* BuildPen(Scene& scene) {
+  GameObject* pen = scene.CreateObject("Pen");
+  pen->transform().localPosition = vec3(1.2f, 0.9f, -0.9f);
+  GameObject* model = scene.CreateObject("PenModel", &pen->transform());
+  const auto part = [&scene, model](const char* name, vec3 size, vec3 position, const char* colour) {
+    GameObject* object = scene.CreateObject(name, &model->transform());
+    object->transform().localPosition = position;
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->mesh = std::make_shared<Mesh>(Mesh::Box(size));
+    auto material = std::make_shared<Material>("Lit");
+    material->SetColor(Color::FromHex(colour));
+    renderer->SetMaterials({material});
+    return renderer;
+  };
+  MeshRenderer* tip = part("Tip", vec3(0.07f, 0.07f, 0.12f), vec3(0, 0, 0.24f), "#FF7B6B");
+  part("Body", vec3(0.11f, 0.11f, 0.4f), vec3(0, 0, 0), "#F1F3F5");
+  model->AddComponent<PenSkin>()->myRenderer = tip;
+  return pen->AddComponent<ColoringPen>();
+}
+
+void BuildColoringScreen(Scene& scene, ColoringSection& section) {
+  Transform& root = ControlsCanvas(scene, "ColoringScreen");
+  section.coloringScreenUIEG = root.gameObject().AddComponent<UiElementGroup>();
+  section.coloringPartProgress =
+      UiFactory::CreateSlider(root, "PartProgress", {{0.5f, 0.86f}, {640, 40}}, Color::FromHex("#F1F3F5"),
+                              Color::FromHex("#69DB7C"), Color::FromHex("#FFFFFF"));
+}
+
+ColoringSection* BuildColoring(Scene& scene) {
+  GameObject* object = scene.CreateObject("ColoringSection");
+  auto* section = object->AddComponent<ColoringSection>();
+  section->fillMat = std::make_shared<Material>("Unlit", BlendMode::Transparent);
+  section->coloringMat = std::make_shared<Material>("Unlit", BlendMode::Transparent);
+  section->pens.emplace_back(BuildPen(scene));
+  GameObject* rest = scene.CreateObject("PenRestPoint", &object->transform());
+  rest->transform().localPosition = vec3(0.75f, 1.05f, -0.9f);
+  rest->transform().localRotation = Euler(35, -30, 115);
+  section->penRestPoint = rest;
+  BuildColoringScreen(scene, *section);
+  return section;
+}
+
+}  // namespace
+
+void BuildStickingAndColoringSections(Scene& scene, LevelManager& levels) {
+  levels.sections.emplace_back(BuildSticking(scene));
+  levels.sections.emplace_back(BuildColoring(scene));
+}
