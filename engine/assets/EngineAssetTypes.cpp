@@ -1,6 +1,7 @@
 #include "engine/assets/EngineAssetTypes.h"
 
 #include "engine/serialize/DataAssetLoader.h"
+#include "engine/serialize/MaterialFile.h"
 #include "engine/serialize/SceneFile.h"
 #include "engine/serialize/Template.h"
 
@@ -10,6 +11,7 @@ void RegisterEngineAssetTypes(AssetDatabase& database) {
   Template::Register(database);
   SceneFile::Register(database);
   RegisterDataAssetLoader(database);
+  MaterialFile::Register(database);
 }
 
 }  // namespace Engine

@@ -1,9 +1,53 @@
 #include "engine/deform/BendModifier.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/serialize/MaterialFile.h"
+#include "engine/serialize/MeshForm.h"
 #include "engine/serialize/TypeRegistry.h"
 
 namespace Engine {
+namespace {
+
+// Colours as content writes them ("#RRGGBB", "#RRGGBBAA" or a list of channels).
+void RegisterColor(TypeRegistry& types) {
+  types.Reader<Color>("Color", [](const nlohmann::json& value, Color& out, ReadContext& context) {
+    vec4 channels = out.ToVec4();
+    FieldReading::ReadColor(value, channels, context);
+    out = Color(channels.r, channels.g, channels.b, channels.a);
+  });
+}
+
+void RegisterRendering(TypeRegistry& types) {
+  types.Component<MeshRenderer>("MeshRenderer")
+      .Field("mesh", &MeshRenderer::mesh)
+      .Setter("materials", &MeshRenderer::SetSharedMaterials);
+  types.Component<Camera>("Camera")
+      .Field("fieldOfView", &Camera::fieldOfView)
+      .Field("nearClipPlane", &Camera::nearClipPlane)
+      .Field("farClipPlane", &Camera::farClipPlane)
+      .Field("backgroundColor", &Camera::backgroundColor)
+      .Field("cullingMask", &Camera::cullingMask);
+  types.Component<Light>("Light").Field("color", &Light::color).Field("intensity", &Light::intensity);
+}
+
+void RegisterPhysics(TypeRegistry& types) {
+  types.Component<BoxCollider>("BoxCollider")
+      .Field("center", &BoxCollider::center)
+      .Field("size", &BoxCollider::size);
+  types.Component<MeshCollider>("MeshCollider").Field("sharedMesh", &MeshCollider::sharedMesh);
+}
+
+}  // namespace
 
 void RegisterEngineTypes(TypeRegistry& types) {
+  RegisterColor(types);
+  MeshForm::Register(types);
+  MaterialFile::Register(types);
+  RegisterRendering(types);
+  RegisterPhysics(types);
   BendModifier::Register(types);
 }
 

@@ -1,11 +1,13 @@
 // The builder through which a type lists its designer-set fields, one line per field:
 //   types.Component<ColoringPen>("ColoringPen").Field("colorChangePS", &ColoringPen::colorChangePS);
-// Field names are the names the content files use. Fields of a registered base come with Inherits.
+// Field names are the names the content files use. Fields of a registered base come with Inherits;
+// Setter reads a field that the type must set through one of its operations.
 #pragma once
 
 #include <functional>
 #include <string>
 #include <type_traits>
+#include <utility>
 
 #include "engine/serialize/FieldReader.h"
 #include "engine/serialize/TypeInfo.h"
@@ -36,6 +38,26 @@ class TypeDescriptor {
       field.floats = [member](void* object) { return &(static_cast<C*>(object)->*member)[0]; };
       field.floatCount = T::length();
     }
+    info_.fields.push_back(std::move(field));
+    return *this;
+  }
+
+  // A field written through an operation of the type, for state that must stay consistent with the
+  // rest of the object (a renderer's materials and their ownership).
+  template <class Owner, class T>
+  TypeDescriptor& Setter(const std::string& name, void (Owner::*set)(T)) {
+    static_assert(std::is_base_of_v<Owner, C>, "the operation must belong to the type or one of its bases");
+    using Value = std::decay_t<T>;
+    FieldInfo field;
+    field.name = name;
+    field.read = [set](void* object, const nlohmann::json& value, ReadContext& context) {
+      Value read{};
+      ReadValue(value, read, context);
+      (static_cast<C*>(object)->*set)(std::move(read));
+    };
+    field.collectAssets = [](const nlohmann::json& value, std::vector<AssetReference>& out) {
+      CollectAssets<Value>(value, out);
+    };
     info_.fields.push_back(std::move(field));
     return *this;
   }

@@ -28,12 +28,6 @@ void RegisterEnums(TypeRegistry& types) {
   types.Enum<FillMethod>("FillMethod", {{"Horizontal", FillMethod::Horizontal},
                                         {"Vertical", FillMethod::Vertical},
                                         {"Radial360", FillMethod::Radial360}});
-  // Colours as content writes them ("#RRGGBB", "#RRGGBBAA" or a list of channels).
-  types.Reader<Color>("Color", [](const nlohmann::json& value, Color& out, ReadContext& context) {
-    vec4 channels = out.ToVec4();
-    FieldReading::ReadColor(value, channels, context);
-    out = Color(channels.r, channels.g, channels.b, channels.a);
-  });
 }
 
 void RegisterGraphics(TypeRegistry& types) {

@@ -1,22 +1,32 @@
 #include "tools/stickers/StickerTemplates.h"
 
+#include "engine/serialize/MaterialFile.h"
+#include "engine/serialize/MeshForm.h"
+#include "game/coloring/StickerColoring.h"
+
+using Engine::MaterialFile;
+using Engine::MeshForm;
 using json = nlohmann::ordered_json;
 
 namespace {
 
 // A sheet lying in the local x-z plane, front up, divided into cells × cells quads.
 json Sheet(int cells) {
-  return {{"sheet", {StickerTemplates::kSheetSize, StickerTemplates::kSheetSize}}, {"cells", {cells, cells}}};
+  return {{MeshForm::kSheet, {StickerTemplates::kSheetSize, StickerTemplates::kSheetSize}},
+          {MeshForm::kCells, {cells, cells}}};
 }
 
 json Material(const std::string& shader, const std::string& texture, const std::string& color = "#FFFFFF") {
-  return {{"shader", shader}, {"blend", "Transparent"}, {"_BaseMap", texture}, {"_BaseColor", color}};
+  return {{MaterialFile::kShader, shader},
+          {MaterialFile::kBlend, "Transparent"},
+          {Engine::Material::kBaseMap, texture},
+          {Engine::Material::kBaseColor, color}};
 }
 
 // The outline starts with every part at full strength; the colouring dims the parts still to come.
 json OutlineMaterial(const std::string& folder, int partsCount) {
   json material = Material("StickerOutline", folder + "/Outline", "#343A40");
-  for (int part = 1; part <= partsCount; ++part) material["_TexturePower" + std::to_string(part)] = 1.0;
+  for (int part = 1; part <= partsCount; ++part) material[StickerColoring::OutlinePowerProperty(part)] = 1.0;
   return material;
 }
 
@@ -68,10 +78,10 @@ std::vector<std::pair<std::string, json>> StickerTemplates::Files(const std::str
   return {
       {"Stickers/" + sticker + ".template.json", FullModel(sticker, folder)},
       {"Stickers_Lowpoly/" + sticker + ".template.json", LowDetailModel(sticker, folder)},
-      {folder + "/StickerMaterial.material.json", Material("Lit", folder + "/Artwork")},
-      {folder + "/BlankMaterial.material.json", Material("Lit", folder + "/Blank")},
-      {folder + "/FillMaterial.material.json", Material("Unlit", folder + "/Fill")},
-      {folder + "/OutlineMaterial.material.json", OutlineMaterial(folder, partsCount)},
-      {folder + "/PaperMaterial.material.json", Material("Lit", folder + "/Paper")},
+      {folder + "/StickerMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Artwork")},
+      {folder + "/BlankMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Blank")},
+      {folder + "/FillMaterial" + MaterialFile::kExtension, Material("Unlit", folder + "/Fill")},
+      {folder + "/OutlineMaterial" + MaterialFile::kExtension, OutlineMaterial(folder, partsCount)},
+      {folder + "/PaperMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Paper")},
   };
 }

@@ -1,0 +1,117 @@
+#include "engine/serialize/MaterialFile.h"
+
+#include <string>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SharedAsset.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/serialize/FieldReader.h"
+#include "engine/serialize/JsonFile.h"
+#include "engine/serialize/ReadContext.h"
+#include "engine/serialize/TypeRegistry.h"
+
+namespace Engine {
+namespace {
+
+using TextureAsset = SharedAsset<Texture>;
+using MaterialAsset = SharedAsset<Material>;
+
+template <class T>
+std::shared_ptr<T> LoadShared(const nlohmann::json& value, ReadContext& context) {
+  auto holder = std::static_pointer_cast<SharedAsset<T>>(
+      FieldReading::LoadAsset(typeid(SharedAsset<T>), value, context));
+  return SharedAsset<T>::Value(holder);
+}
+
+bool IsColor(const nlohmann::json& value) {
+  return value.is_array() ||
+         (value.is_string() && !value.get<std::string>().empty() && value.get<std::string>()[0] == '#');
+}
+
+void ReadProperty(const std::string& key, const nlohmann::json& value, Material& material,
+                  ReadContext& context) {
+  if (value.is_number()) {
+    material.SetFloat(key, value.get<float>());
+  } else if (IsColor(value)) {
+    vec4 channels(1);
+    FieldReading::ReadColor(value, channels, context);
+    material.SetColor(key, Color(channels.r, channels.g, channels.b, channels.a));
+  } else if (value.is_string()) {
+    // A missing texture shows as the loud placeholder, so that it is seen as well as logged.
+    std::shared_ptr<Texture> texture = LoadShared<Texture>(value, context);
+    material.SetTexture(key, texture ? texture : Texture::Placeholder());
+  } else if (!value.is_null()) {
+    context.Error("expected a number, a colour (\"#RRGGBB\") or the name of a texture");
+  }
+}
+
+std::shared_ptr<Asset> LoadTexture(AssetDatabase&, const AssetFile& file) {
+  std::shared_ptr<Texture> texture = Texture::LoadPng(file.path);
+  texture->name = file.name;
+  return std::make_shared<TextureAsset>(std::move(texture));
+}
+
+std::shared_ptr<Asset> LoadMaterial(AssetDatabase& assets, const AssetFile& file) {
+  nlohmann::json document;
+  std::string error;
+  if (!ReadJsonFile(file.path, document, error)) {
+    Log::Error(error);
+    return nullptr;
+  }
+  ReadContext context(file.path.string(), assets, TypeRegistry::Global());
+  std::shared_ptr<Material> material = MaterialFile::Read(document, context);
+  for (const std::string& problem : context.errors()) Log::Error(problem);
+  if (material) material->name = file.name;
+  return material ? std::make_shared<MaterialAsset>(std::move(material)) : nullptr;
+}
+
+}  // namespace
+
+std::shared_ptr<Material> MaterialFile::Read(const nlohmann::json& document, ReadContext& context) {
+  if (!document.is_object()) {
+    context.Error("a material is an object of its shader, blend mode and properties");
+    return nullptr;
+  }
+  auto material = std::make_shared<Material>();
+  for (const auto& [key, value] : document.items()) {
+    ReadContext::Scope scope(context, "." + key);
+    if (key == kShader) {
+      ReadValue(value, material->shader, context);
+    } else if (key == kBlend) {
+      ReadValue(value, material->blend, context);
+    } else if (key == kCull) {
+      ReadValue(value, material->cull, context);
+    } else {
+      ReadProperty(key, value, *material, context);
+    }
+  }
+  return material;
+}
+
+void MaterialFile::Register(AssetDatabase& assets) {
+  assets.RegisterLoader<TextureAsset>({"texture", kTextureExtension, &LoadTexture, {}});
+  assets.RegisterLoader<MaterialAsset>({"material", kExtension, &LoadMaterial, {}});
+}
+
+void MaterialFile::Register(TypeRegistry& types) {
+  types.Enum<BlendMode>("BlendMode",
+                        {{"Opaque", BlendMode::Opaque}, {"Transparent", BlendMode::Transparent}});
+  types.Enum<CullMode>("CullMode", {{"Back", CullMode::Back}, {"Off", CullMode::Off}});
+  types.Reader<std::shared_ptr<Texture>>(
+      "Texture", [](const nlohmann::json& value, std::shared_ptr<Texture>& out, ReadContext& context) {
+        out = LoadShared<Texture>(value, context);
+      });
+  types.Reader<std::shared_ptr<Material>>(
+      "Material", [](const nlohmann::json& value, std::shared_ptr<Material>& out, ReadContext& context) {
+        out = LoadShared<Material>(value, context);
+      });
+  // A sprite named by its texture is the whole texture.
+  types.Reader<std::shared_ptr<Sprite>>(
+      "Sprite", [](const nlohmann::json& value, std::shared_ptr<Sprite>& out, ReadContext& context) {
+        std::shared_ptr<Texture> texture = LoadShared<Texture>(value, context);
+        out = texture ? std::make_shared<Sprite>(Sprite::Whole(std::move(texture))) : nullptr;
+      });
+}
+
+}  // namespace Engine
