@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialize/Template.h"
+#include "engine/serialize/TypeRegistry.h"
 #include "tests/support/ContentFixture.h"
 
 namespace Engine::Testing {
@@ -68,7 +69,7 @@ TEST_F(MaterialFileTest, AMissingTextureIsLoggedAndShowsThePlaceholder) {
   const std::shared_ptr<Material> broken = LoadMaterial("Materials/Broken");
   ASSERT_TRUE(broken);
   EXPECT_TRUE(ErrorMentions("Textures/Gone"));
-  EXPECT_TRUE(ErrorMentions("Glass"));
+  EXPECT_TRUE(ErrorMentions(".blend: expected a BlendMode"));
   EXPECT_EQ(broken->blend, BlendMode::Opaque);
   ASSERT_TRUE(broken->mainTexture());
   EXPECT_EQ(broken->mainTexture()->width(), Texture::Placeholder()->width());
