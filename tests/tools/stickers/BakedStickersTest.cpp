@@ -1,0 +1,90 @@
+// Every sticker the build baked loads from the content folder and plays
+// headless: the model with its colouring data and collider, and the low-detail
+// model that replaces it on the wall.
+#include <gtest/gtest.h>
+
+#include "engine/assets/AssetDatabase.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/serialize/Template.h"
+#include "engine/serialize/TypeRegistry.h"
+#include "game/coloring/ColoringDataFile.h"
+#include "game/coloring/ColoringTypes.h"
+#include "game/coloring/StickerColoring.h"
+#include "game/flow/FlowTypes.h"
+#include "game/peeling/PeelingTypes.h"
+#include "tests/support/EngineFixture.h"
+
+namespace Engine::Testing {
+namespace {
+
+class BakedStickersTest : public EngineFixture {
+ protected:
+  BakedStickersTest() : assets_(STICKER_ROOM_CONTENT_DIR) {
+    RegisterFlowTypes(TypeRegistry::Global());
+    RegisterPeelingTypes(TypeRegistry::Global());
+    RegisterColoringTypes(TypeRegistry::Global());
+    ColoringDataFile::Register(assets_);
+    previous_ = &AssetDatabase::Current();
+    AssetDatabase::SetCurrent(&assets_);
+  }
+  ~BakedStickersTest() override {
+    scene().Clear();
+    AssetDatabase::SetCurrent(previous_);
+  }
+  std::vector<std::string> Stickers() const {
+    std::vector<std::string> names;
+    for (const std::string& name : assets_.Names(typeid(Template))) {
+      if (name.rfind("Stickers/", 0) == 0) names.push_back(name.substr(9));
+    }
+    return names;
+  }
+  void CheckModel(const std::string& sticker);
+
+  AssetDatabase assets_;
+  AssetDatabase* previous_ = nullptr;
+};
+
+void BakedStickersTest::CheckModel(const std::string& sticker) {
+  const auto model = assets_.Load<Template>("Stickers/" + sticker);
+  ASSERT_TRUE(model);
+  GameObject* copy = model->Instantiate(scene());
+  ASSERT_NE(copy, nullptr);
+  Step();
+  const auto* coloring = copy->GetComponent<StickerColoring>();
+  const auto* renderer = copy->GetComponent<MeshRenderer>();
+  ASSERT_TRUE(coloring && renderer);
+  ASSERT_TRUE(coloring->GetColoringData());
+  ASSERT_GT(renderer->materialCount(), 0);
+  const std::shared_ptr<Texture> base = renderer->materials()[0]->mainTexture();
+  ASSERT_TRUE(base);
+  EXPECT_EQ(coloring->GetColoringData()->MaskWidth(), base->width());
+  EXPECT_EQ(coloring->GetColoringData()->MaskHeight(), base->height());
+  EXPECT_GT(coloring->PartsCount(), 0);
+  RaycastHit hit;
+  const vec3 above = copy->transform().position() + vec3(0, 1, 0);
+  ASSERT_TRUE(copy->GetComponent<MeshCollider>()->Raycast({above, vec3(0, -1, 0)}, 5, hit));
+  EXPECT_NEAR(hit.textureCoord.x, 0.5f, 0.02f);
+  EXPECT_NEAR(hit.textureCoord.y, 0.5f, 0.02f);
+}
+
+TEST_F(BakedStickersTest, EveryBakedStickerLoadsAndPlaysHeadless) {
+  const std::vector<std::string> stickers = Stickers();
+  ASSERT_FALSE(stickers.empty()) << "no baked stickers in " << STICKER_ROOM_CONTENT_DIR;
+  for (const std::string& sticker : stickers) {
+    SCOPED_TRACE(sticker);
+    CheckModel(sticker);
+    const auto lowDetail = assets_.Load<Template>("Stickers_Lowpoly/" + sticker);
+    ASSERT_TRUE(lowDetail);
+    GameObject* wallCopy = lowDetail->Instantiate(scene());
+    ASSERT_NE(wallCopy, nullptr);
+    EXPECT_TRUE(wallCopy->GetComponent<MeshRenderer>()->mesh);
+    EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+    scene().Clear();
+    assets_.UnloadUnusedAssets();  // a sticker's textures take about 20 MB
+  }
+}
+
+}  // namespace
+}  // namespace Engine::Testing
