@@ -4,6 +4,7 @@
 
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
+#include "app/ContentCheck.h"
 #include "app/MainScene.h"
 #include "app/PeelDemo.h"
 #include "app/PublisherKitSettings.h"
@@ -77,6 +78,7 @@ int RunApp(int argc, char** argv) {
   if (!Engine::Font::LoadFaces()) return 1;
   Engine::Runtime runtime(RuntimeOptionsFor(options));
   ColoringDataFile::Register(runtime.assets());
+  if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);
   if (options.demo == "ui") {
