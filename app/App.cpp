@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "app/AppBackend.h"
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
 #include "app/MainScene.h"
 #include "app/PeelDemo.h"
 #include "app/PublisherKitSettings.h"
+#include "app/RenderDemo.h"
 #include "app/UiGallery.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -32,7 +34,8 @@ Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
   Engine::RuntimeOptions runtime;
   runtime.dataFolder = options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
   runtime.seed = options.seedGiven ? options.seed : 1;
-  runtime.realTime = !options.headless;
+  // Screenshots step a fixed time per frame, so that the same command line gives the same picture.
+  runtime.realTime = !options.headless && options.screenshot.empty();
   runtime.fixedStep *= options.speed;  // self-play in headless runs goes X times faster
   return runtime;
 }
@@ -76,12 +79,24 @@ int RunApp(int argc, char** argv) {
   KeloCasualGameKit::RegisterCasualTypes(Engine::TypeRegistry::Global());
   // Every label needs the UI's faces: without them the game cannot show a single screen.
   if (!Engine::Font::LoadFaces()) return 1;
-  Engine::Runtime runtime(RuntimeOptionsFor(options));
+  if (const std::string bad = CheckPresentationOptions(options); !bad.empty()) {
+    std::fprintf(stderr, "sticker-room: %s\n\n%s", bad.c_str(), Usage().c_str());
+    return 2;
+  }
+  std::string windowError;
+  auto backend = MakeBackend(options, windowError);
+  if (!backend && !options.headless) {
+    std::fprintf(stderr, "sticker-room: %s\n", windowError.c_str());
+    return 1;
+  }
+  Engine::Runtime runtime(RuntimeOptionsFor(options), std::move(backend));
   ColoringDataFile::Register(runtime.assets());
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);
-  if (options.demo == "ui") {
+  if (options.demo == "render") {
+    runtime.SetSceneLoader(RenderDemo::Build);
+  } else if (options.demo == "ui") {
     runtime.SetSceneLoader(UiGallery::Build);
   } else if (options.demo == "peel") {
     runtime.SetSceneLoader(PeelDemo::Build);
@@ -91,6 +106,6 @@ int RunApp(int argc, char** argv) {
   runtime.LoadScene();
   int exitCode = 0;
   if (options.autoplay > 0) StartAutoplay(runtime, options.autoplay, exitCode);
-  runtime.Run(options.frames);
-  return exitCode;
+  const int framesExitCode = RunFrames(runtime, options);
+  return exitCode != 0 ? exitCode : framesExitCode;
 }

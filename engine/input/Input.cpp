@@ -26,6 +26,9 @@ void Input::BeginFrame() {
   const auto events = std::move(queue_);
   queue_.clear();
   for (const PointerEvent& event : events) Apply(event);
+  backThisFrame_ = backQueued_;
+  backQueued_ = false;
+  if (backThisFrame_) onBackPressed_.Invoke();
 }
 
 void Input::Reset() {
@@ -34,6 +37,8 @@ void Input::Reset() {
   position_ = vec2(0);
   primaryFinger_ = -1;
   pressedThisFrame_ = releasedThisFrame_ = held_ = false;
+  backQueued_ = backThisFrame_ = false;
+  onBackPressed_.RemoveAllListeners();
 }
 
 void Input::Apply(const PointerEvent& event) {

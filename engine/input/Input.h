@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/math/Math.h"
 
 namespace Engine {
@@ -39,7 +40,13 @@ class Input {
   static int touchCount() { return static_cast<int>(touches_.size()); }
   static Touch GetTouch(int index);  // a default touch when out of range
 
+  // The back action (Escape, or the phone's back key): true in the frame it arrived.
+  static bool GetBackDown() { return backThisFrame_; }
+  // Raised at the start of the frame in which the back action arrived, before any Update.
+  static Event<>& OnBackPressed() { return onBackPressed_; }
+
   static void QueueEvent(const PointerEvent& event);
+  static void QueueBack() { backQueued_ = true; }
   // Runtime only: applies the queued events as this frame's input.
   static void BeginFrame();
   static void Reset();
@@ -57,6 +64,9 @@ class Input {
   static inline bool pressedThisFrame_ = false;
   static inline bool releasedThisFrame_ = false;
   static inline bool held_ = false;
+  static inline bool backQueued_ = false;
+  static inline bool backThisFrame_ = false;
+  static inline Event<> onBackPressed_;
 };
 
 }  // namespace Engine

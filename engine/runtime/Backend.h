@@ -2,6 +2,8 @@
 // The null backend runs with no window, GPU or sound card; the windowed one lives in engine/backend/.
 #pragma once
 
+#include <filesystem>
+
 namespace Engine {
 
 class Scene;
@@ -15,6 +17,8 @@ class Backend {
   virtual void Present(Scene& scene) = 0;
   // Seconds of real time since some fixed moment, for the frame's length in real-time runs.
   virtual double Now() const = 0;
+  // Writes the next presented frame to `path` as a PNG; false when this backend draws nothing.
+  virtual bool RequestScreenshot(const std::filesystem::path&) { return false; }
 };
 
 // No window, no drawing: PollEvents never asks to quit and Present does nothing.

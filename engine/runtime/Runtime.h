@@ -34,6 +34,7 @@ class Runtime {
   Scene& scene() { return *scene_; }
   KeyValueStore& store() { return *store_; }
   AssetDatabase& assets() { return *assets_; }
+  Backend& backend() { return *backend_; }
   const RuntimeOptions& options() const { return options_; }
 
   // One frame that lasted `unscaledSeconds` of real time.

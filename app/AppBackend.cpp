@@ -1,0 +1,35 @@
+#include "app/AppBackend.h"
+
+#include "engine/backend/SdlBackend.h"
+
+std::string CheckPresentationOptions(const AppOptions& options) {
+  if (options.screenshot.empty()) return {};
+  if (options.headless) {
+    return "--screenshot needs the window and cannot be used with --headless (with no display, run under "
+           "xvfb-run)";
+  }
+  if (options.frames <= 0) return "--screenshot needs --frames N, the frame to write";
+  return {};
+}
+
+std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, std::string& error) {
+  if (options.headless) return nullptr;
+  Engine::WindowOptions window;
+  window.width = options.width;
+  window.height = options.height;
+  window.vsync = options.vsync;
+  auto backend = Engine::SdlBackend::Create(window, error);
+  return backend;
+}
+
+int RunFrames(Engine::Runtime& runtime, const AppOptions& options) {
+  if (options.screenshot.empty()) {
+    runtime.Run(options.frames);
+    return 0;
+  }
+  const int before = options.frames - 1;
+  if (runtime.Run(before) < before) return 0;  // the player closed the window first
+  runtime.backend().RequestScreenshot(options.screenshot);
+  runtime.Run(1);
+  return std::filesystem::exists(options.screenshot) ? 0 : 1;
+}

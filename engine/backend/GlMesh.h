@@ -1,0 +1,35 @@
+// The GPU copy of a Mesh: one vertex array with an interleaved buffer (position, normal, uv, colour;
+// missing channels filled with defaults) and an index buffer, re-uploaded whenever the mesh's
+// version changes. Lives in the mesh's GPU slot; frees its GL objects unless the context is gone.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/backend/GlContext.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+class GlMesh final : public GpuResource {
+ public:
+  explicit GlMesh(GlContextRef context);
+  ~GlMesh() override;
+
+  // The up-to-date GL copy of `mesh` (which must have no Problem()), its vertex array bound.
+  static GlMesh& Sync(const Mesh& mesh, const GlContextRef& context);
+  void Draw() const;
+
+ private:
+  void Upload(const Mesh& mesh);
+
+  GlContextRef context_;
+  uint32_t vertexArray_ = 0;
+  uint32_t vertexBuffer_ = 0;
+  uint32_t indexBuffer_ = 0;
+  uint64_t version_ = 0;
+  int indexCount_ = 0;
+  std::vector<float> staging_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,108 @@
+#include "engine/backend/GlOverlay.h"
+
+#include <epoxy/gl.h>
+
+#include <cmath>
+
+#include "engine/backend/GlTexture.h"
+
+namespace Engine {
+namespace {
+
+const char* const kVertex = R"(
+layout(location = 0) in vec2 a_position;
+layout(location = 1) in vec2 a_uv;
+layout(location = 2) in vec4 a_color;
+uniform vec2 u_screenSize;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = vec4(a_position / u_screenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D u_texture;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(u_texture, v_uv) * v_color;
+}
+)";
+
+void Attribute(GLuint location, int size, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
+                        reinterpret_cast<const void*>(offset));
+}
+
+}  // namespace
+
+std::unique_ptr<GlOverlay> GlOverlay::Create(const GlContextRef& context, std::string& error) {
+  auto program = GlProgram::Build("Overlay", {kVertex, kFragment}, context, error);
+  if (!program) return nullptr;
+  return std::unique_ptr<GlOverlay>(new GlOverlay(std::move(program), context));
+}
+
+GlOverlay::GlOverlay(std::unique_ptr<GlProgram> program, GlContextRef context)
+    : program_(std::move(program)), context_(std::move(context)) {
+  glGenVertexArrays(1, &vertexArray_);
+  glGenBuffers(1, &vertexBuffer_);
+  glGenBuffers(1, &indexBuffer_);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+  Attribute(0, 2, offsetof(OverlayVertex, position));
+  Attribute(1, 2, offsetof(OverlayVertex, uv));
+  Attribute(2, 4, offsetof(OverlayVertex, color));
+}
+
+GlOverlay::~GlOverlay() {
+  if (!context_->alive) return;
+  glDeleteBuffers(1, &vertexBuffer_);
+  glDeleteBuffers(1, &indexBuffer_);
+  glDeleteVertexArrays(1, &vertexArray_);
+}
+
+void GlOverlay::Draw(const OverlayBatch& batch, int width, int height, const Texture& white) {
+  if (batch.empty()) return;
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  program_->Use();
+  program_->Set("u_screenSize", vec2(width, height));
+  program_->Set("u_texture", 0);
+  glBindVertexArray(vertexArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(OverlayVertex)),
+               batch.vertices().data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(uint32_t)),
+               batch.indices().data(), GL_STREAM_DRAW);
+  glActiveTexture(GL_TEXTURE0);
+  for (const OverlayBatch::Command& command : batch.commands()) {
+    GlTexture::Sync(command.texture ? *command.texture : white, context_);
+    Scissor(command, width, height);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void GlOverlay::Scissor(const OverlayBatch::Command& command, int width, int height) const {
+  if (!command.clip) {
+    glDisable(GL_SCISSOR_TEST);
+    return;
+  }
+  const Rect clip =
+      Rect::Intersect(*command.clip, Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
+  const int left = static_cast<int>(std::floor(clip.x)), bottom = static_cast<int>(std::floor(clip.y));
+  const int right = static_cast<int>(std::ceil(clip.xMax())), top = static_cast<int>(std::ceil(clip.yMax()));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(left, bottom, right - left, top - bottom);
+}
+
+}  // namespace Engine

@@ -1,0 +1,38 @@
+// Draws an OverlayBatch over the frame: one streamed vertex buffer, one small program, a scissor per
+// clipped run. Alpha is blended so that the frame's own alpha stays opaque (screenshots read it).
+// Backend-internal.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/backend/GlContext.h"
+#include "engine/backend/GlProgram.h"
+#include "engine/render/OverlayBatch.h"
+
+namespace Engine {
+
+class GlOverlay {
+ public:
+  // None, with `error` set, when its shader does not build.
+  static std::unique_ptr<GlOverlay> Create(const GlContextRef& context, std::string& error);
+  ~GlOverlay();
+  GlOverlay(const GlOverlay&) = delete;
+  GlOverlay& operator=(const GlOverlay&) = delete;
+
+  // `white` stands in for quads without a texture.
+  void Draw(const OverlayBatch& batch, int width, int height, const Texture& white);
+
+ private:
+  GlOverlay(std::unique_ptr<GlProgram> program, GlContextRef context);
+  void Scissor(const OverlayBatch::Command& command, int width, int height) const;
+
+  std::unique_ptr<GlProgram> program_;
+  GlContextRef context_;
+  uint32_t vertexArray_ = 0;
+  uint32_t vertexBuffer_ = 0;
+  uint32_t indexBuffer_ = 0;
+};
+
+}  // namespace Engine

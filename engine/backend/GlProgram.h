@@ -1,0 +1,45 @@
+// One linked GLSL program built from a version-less source: the #version line (330 core on the
+// desktop, 300 es on GLES and WebGL) and a precision line are put in front here. Uniform locations
+// are looked up once per name. Backend-internal.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/backend/GlContext.h"
+#include "engine/math/Math.h"
+#include "engine/render/ShaderLibrary.h"
+
+namespace Engine {
+
+class GlProgram {
+ public:
+  // The program, or none with `error` holding the driver's message (naming the shader and stage).
+  static std::unique_ptr<GlProgram> Build(const std::string& name, const ShaderSource& source,
+                                          const GlContextRef& context, std::string& error);
+  ~GlProgram();
+  GlProgram(const GlProgram&) = delete;
+  GlProgram& operator=(const GlProgram&) = delete;
+
+  void Use() const;
+  // -1 when the program has no such uniform (the driver dropped it, or it was never declared).
+  int Location(const std::string& uniform);
+  void Set(const std::string& uniform, float value);
+  void Set(const std::string& uniform, int value);
+  void Set(const std::string& uniform, const vec2& value);
+  void Set(const std::string& uniform, const vec3& value);
+  void Set(const std::string& uniform, const vec4& value);
+  void Set(const std::string& uniform, const glm::mat3& value);
+  void Set(const std::string& uniform, const mat4& value);
+
+ private:
+  GlProgram(uint32_t program, GlContextRef context) : program_(program), context_(std::move(context)) {}
+
+  uint32_t program_;
+  GlContextRef context_;
+  std::unordered_map<std::string, int> locations_;
+};
+
+}  // namespace Engine

@@ -1,0 +1,208 @@
+#include "engine/backend/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/backend/GlMesh.h"
+#include "engine/backend/GlTexture.h"
+#include "engine/core/Log.h"
+#include "engine/render/Light.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+namespace {
+
+constexpr const char* kFallbackShader = "Lit";
+
+bool InMask(int layer, int mask) {
+  return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u);
+}
+
+vec3 Rgb(const Color& c) {
+  return vec3(c.r, c.g, c.b);
+}
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::Create(const GlContextRef& context, std::string& error) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(context));
+  if (!renderer->BuildPrograms(error)) return nullptr;
+  renderer->overlay_ = GlOverlay::Create(context, error);
+  if (!renderer->overlay_) return nullptr;
+  renderer->white_ = std::make_shared<Texture>(1, 1, false);
+  renderer->white_->name = "white";
+  renderer->white_->Fill(Color32(255, 255, 255));
+  return renderer;
+}
+
+bool GlRenderer::BuildPrograms(std::string& error) {
+  for (const std::string& name : ShaderLibrary::Names()) {
+    auto program = GlProgram::Build(name, *ShaderLibrary::Find(name), context_, error);
+    if (!program) return false;
+    programs_[name] = std::move(program);
+  }
+  return true;
+}
+
+void GlRenderer::Draw(Scene& scene, int width, int height) {
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  const Camera* camera = Camera::main();
+  const Color clear = camera ? camera->backgroundColor : kBlack;
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (camera) {
+    Collect(scene, *camera);
+    DrawPass(opaque_, *camera, false);
+    DrawPass(transparent_, *camera, true);
+  }
+  BuildOverlay(scene);
+  overlay_->Draw(batch_, width, height, *white_);
+}
+
+void GlRenderer::Collect(Scene& scene, const Camera& camera) {
+  opaque_.clear();
+  transparent_.clear();
+  const vec3 eye = camera.transform().position();
+  for (const auto& object : scene.objects()) {
+    if (!object->activeInHierarchy() || !InMask(object->layer, camera.cullingMask)) continue;
+    for (const MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
+      if (!renderer->enabled() || !Drawable(*renderer)) continue;
+      const float distance = glm::distance(eye, renderer->bounds().center);
+      for (const auto& material : renderer->materials()) {
+        if (!material) continue;
+        auto& pass = material->blend == BlendMode::Transparent ? transparent_ : opaque_;
+        pass.push_back({renderer, material.get(), renderer->mesh.get(), distance});
+      }
+    }
+  }
+  // Far to near; equal distances (the layers of one renderer) keep their order.
+  std::stable_sort(transparent_.begin(), transparent_.end(),
+                   [](const DrawItem& a, const DrawItem& b) { return a.distance > b.distance; });
+}
+
+bool GlRenderer::Drawable(const MeshRenderer& renderer) {
+  if (!renderer.mesh) return false;
+  const std::string& problem = renderer.mesh->Problem();
+  if (problem.empty()) return true;
+  ErrorOnce("mesh " + renderer.mesh->name + problem,
+            "Mesh '" + renderer.mesh->name + "' of '" + renderer.gameObject().name +
+                "' is not drawn: " + problem + ": fix the mesh's data");
+  return false;
+}
+
+void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const Camera& camera, bool transparent) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+  glFrontFace(GL_CW);  // left-handed: front faces run clockwise on screen
+  if (transparent) {
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  } else {
+    glDisable(GL_BLEND);
+  }
+  const mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
+  for (const auto& item : items) DrawOne(item, viewProjection);
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawOne(const DrawItem& item, const mat4& viewProjection) {
+  GlProgram& program = ProgramFor(item.material->shader);
+  program.Use();
+  const mat4 model = item.renderer->transform().localToWorldMatrix();
+  program.Set("u_model", model);
+  program.Set("u_viewProjection", viewProjection);
+  program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
+  const Light* light = Light::main();
+  program.Set("u_lightDirection", light ? light->transform().forward() : kForward);
+  program.Set("u_lightColor", light ? Rgb(light->color) * light->intensity : vec3(0));
+  program.Set("u_ambient", Rgb(Light::ambient));
+  BindMaterial(program, *item.material);
+  if (item.material->cull == CullMode::Back) {
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+  } else {
+    glDisable(GL_CULL_FACE);
+  }
+  GlMesh::Sync(*item.mesh, context_).Draw();
+}
+
+GlProgram& GlRenderer::ProgramFor(const std::string& shader) {
+  if (const auto found = programs_.find(shader); found != programs_.end()) return *found->second;
+  // Registered after the start (or never): built now; a failure is reported once and drawn as Lit.
+  std::string error;
+  const ShaderSource* source = ShaderLibrary::Find(shader);
+  auto program = source ? GlProgram::Build(shader, *source, context_, error) : nullptr;
+  if (!program) {
+    ErrorOnce("shader " + shader, source ? error + ": drawn with the Lit shader instead"
+                                         : "No shader named '" + shader +
+                                               "': register it with ShaderLibrary before the window opens");
+    return *programs_.at(kFallbackShader);
+  }
+  return *(programs_[shader] = std::move(program));
+}
+
+void GlRenderer::BindMaterial(GlProgram& program, const Material& material) {
+  MaterialUniforms set;
+  int unit = 0;
+  const auto bind = [&](const std::string& name, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    GlTexture::Sync(texture, context_);
+    program.Set(name, unit++);
+    set.emplace(name, UniformKind::Texture);
+  };
+  const auto base = material.mainTexture();
+  bind(Material::kBaseMap, base ? *base : *white_);
+  for (const auto& [name, texture] : material.textures()) {
+    if (name != Material::kBaseMap) bind(name, texture ? *texture : *white_);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  program.Set(Material::kBaseColor, material.color().ToVec4());
+  set.emplace(Material::kBaseColor, UniformKind::Color);
+  for (const auto& [name, color] : material.colors()) {
+    program.Set(name, color.ToVec4());
+    set.emplace(name, UniformKind::Color);
+  }
+  for (const auto& [name, value] : material.floats()) {
+    program.Set(name, value);
+    set.emplace(name, UniformKind::Float);
+  }
+  ResetStaleUniforms(program, set);
+}
+
+void GlRenderer::ResetStaleUniforms(GlProgram& program, MaterialUniforms& set) {
+  // Uniforms live in the program: what an earlier material set and this one does not goes back to 0.
+  for (const auto& [name, kind] : materialUniforms_[&program]) {
+    if (set.count(name)) continue;
+    if (kind == UniformKind::Texture) program.Set(name, 0);
+    if (kind == UniformKind::Color) program.Set(name, vec4(0));
+    if (kind == UniformKind::Float) program.Set(name, 0.0f);
+  }
+  materialUniforms_[&program] = std::move(set);
+}
+
+void GlRenderer::BuildOverlay(Scene& scene) {
+  std::vector<OverlaySource*> sources;
+  for (const auto& object : scene.objects()) {
+    if (!object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      auto* source = dynamic_cast<OverlaySource*>(component.get());
+      if (source && component->enabled()) sources.push_back(source);
+    }
+  }
+  std::stable_sort(sources.begin(), sources.end(), [](const OverlaySource* a, const OverlaySource* b) {
+    return a->overlayOrder() < b->overlayOrder();
+  });
+  batch_.Clear();
+  for (OverlaySource* source : sources) source->BuildOverlay(batch_);
+}
+
+void GlRenderer::ErrorOnce(const std::string& key, const std::string& text) {
+  if (reported_.insert(key).second) Log::Error(text);
+}
+
+}  // namespace Engine

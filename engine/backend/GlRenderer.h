@@ -1,0 +1,66 @@
+// Draws a scene with OpenGL: what Camera::main() sees (opaque layers first, in scene order, then the
+// transparent ones far to near, each renderer's layers in list order), lit by Light::main() and the
+// ambient colour, then the 2D overlay of every OverlaySource. Every shader of the library is built
+// when the renderer is made, so a broken shader stops the program at start. Backend-internal.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/backend/GlContext.h"
+#include "engine/backend/GlOverlay.h"
+#include "engine/backend/GlProgram.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayBatch.h"
+
+namespace Engine {
+
+class Scene;
+
+class GlRenderer {
+ public:
+  // None, with `error` naming the shader and holding the driver's message, when a shader fails.
+  static std::unique_ptr<GlRenderer> Create(const GlContextRef& context, std::string& error);
+
+  // Draws one frame into the current framebuffer of `width` × `height` pixels.
+  void Draw(Scene& scene, int width, int height);
+
+ private:
+  struct DrawItem {
+    const MeshRenderer* renderer;
+    const Material* material;
+    const Mesh* mesh;
+    float distance;  // camera to the renderer's bounds centre
+  };
+
+  enum class UniformKind { Texture, Color, Float };
+  using MaterialUniforms = std::map<std::string, UniformKind>;
+
+  explicit GlRenderer(GlContextRef context) : context_(std::move(context)) {}
+  bool BuildPrograms(std::string& error);
+  void Collect(Scene& scene, const Camera& camera);
+  bool Drawable(const MeshRenderer& renderer);
+  void DrawPass(const std::vector<DrawItem>& items, const Camera& camera, bool transparent);
+  void DrawOne(const DrawItem& item, const mat4& viewProjection);
+  GlProgram& ProgramFor(const std::string& shader);
+  void BindMaterial(GlProgram& program, const Material& material);
+  void ResetStaleUniforms(GlProgram& program, MaterialUniforms& set);
+  void BuildOverlay(Scene& scene);
+  void ErrorOnce(const std::string& key, const std::string& text);
+
+  GlContextRef context_;
+  std::map<std::string, std::unique_ptr<GlProgram>> programs_;
+  std::map<const GlProgram*, MaterialUniforms> materialUniforms_;  // what the last material set
+  std::unique_ptr<GlOverlay> overlay_;
+  std::shared_ptr<Texture> white_;
+  std::vector<DrawItem> opaque_;
+  std::vector<DrawItem> transparent_;
+  OverlayBatch batch_;
+  std::set<std::string> reported_;
+};
+
+}  // namespace Engine

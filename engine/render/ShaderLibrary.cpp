@@ -1,0 +1,98 @@
+#include "engine/render/ShaderLibrary.h"
+
+#include <map>
+
+namespace Engine {
+namespace {
+
+const char* const kStandardVertex = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+uniform mat4 u_model;
+uniform mat4 u_viewProjection;
+uniform mat3 u_normalMatrix;
+out vec3 v_normal;
+out vec2 v_uv;
+out vec4 v_color;
+out vec3 v_worldPosition;
+// Layers of one renderer draw the same triangles with different shaders: their depths must match.
+invariant gl_Position;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_worldPosition = world.xyz;
+  v_normal = u_normalMatrix * a_normal;
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(
+in vec3 v_normal;
+in vec2 v_uv;
+in vec4 v_color;
+in vec3 v_worldPosition;
+uniform sampler2D _BaseMap;
+uniform vec4 _BaseColor;
+uniform vec3 u_lightDirection;
+uniform vec3 u_lightColor;
+uniform vec3 u_ambient;
+out vec4 fragColor;
+void main() {
+  vec4 albedo = texture(_BaseMap, v_uv) * _BaseColor * v_color;
+  vec3 n = normalize(v_normal);
+  if (!gl_FrontFacing) n = -n;
+  float diffuse = max(dot(n, -u_lightDirection), 0.0);
+  fragColor = vec4(albedo.rgb * (u_ambient + u_lightColor * diffuse), albedo.a);
+}
+)";
+
+const char* const kUnlitFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform sampler2D _BaseMap;
+uniform vec4 _BaseColor;
+out vec4 fragColor;
+void main() {
+  fragColor = texture(_BaseMap, v_uv) * _BaseColor * v_color;
+}
+)";
+
+std::map<std::string, ShaderSource>& Sources() {
+  static std::map<std::string, ShaderSource> sources{
+      {"Lit", {kStandardVertex, kLitFragment}},
+      {"Unlit", {kStandardVertex, kUnlitFragment}},
+  };
+  return sources;
+}
+
+}  // namespace
+
+void ShaderLibrary::Register(const std::string& name, ShaderSource source) {
+  if (source.vertex.empty()) source.vertex = kStandardVertex;
+  Sources()[name] = std::move(source);
+}
+
+void ShaderLibrary::Remove(const std::string& name) {
+  Sources().erase(name);
+}
+
+const ShaderSource* ShaderLibrary::Find(const std::string& name) {
+  const auto found = Sources().find(name);
+  return found == Sources().end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> ShaderLibrary::Names() {
+  std::vector<std::string> names;
+  for (const auto& entry : Sources()) names.push_back(entry.first);
+  return names;
+}
+
+const std::string& ShaderLibrary::StandardVertex() {
+  static const std::string vertex = kStandardVertex;
+  return vertex;
+}
+
+}  // namespace Engine

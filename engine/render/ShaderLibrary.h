@@ -1,0 +1,35 @@
+// The GLSL sources of every shader, by name: the built-in "Lit" and "Unlit", plus those the content
+// registers (before the window opens, so that a broken one stops the program at start). Sources are
+// written without a #version line: the backend adds "#version 330 core" or "#version 300 es" and a
+// precision line, so one source serves the desktop and the browser. CPU-side only; compiles nothing.
+//
+// What a shader gets: vertex inputs a_position (location 0), a_normal (1), a_uv (2), a_color (3);
+// uniforms u_model, u_viewProjection, u_normalMatrix (mat3), u_lightDirection (the way the light
+// travels), u_lightColor, u_ambient; and every material property under its own name (textures as
+// sampler2D, colours as vec4, floats as float). "_BaseMap" defaults to white, "_BaseColor" to white.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace Engine {
+
+struct ShaderSource {
+  std::string
+      vertex;  // empty: the standard vertex stage, which passes v_normal, v_uv, v_color, v_worldPosition
+  std::string fragment;
+};
+
+class ShaderLibrary {
+ public:
+  // Adds or replaces the shader `name`.
+  static void Register(const std::string& name, ShaderSource source);
+  // Forgets the shader `name` (the built-ins included); programs already built keep working.
+  static void Remove(const std::string& name);
+  // None when no shader has that name.
+  static const ShaderSource* Find(const std::string& name);
+  static std::vector<std::string> Names();
+  static const std::string& StandardVertex();
+};
+
+}  // namespace Engine

@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Log.h"
+#include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayBatch.h"
+#include "engine/render/ShaderLibrary.h"
+#include "engine/runtime/Runtime.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSize = 200;
+
+// Puts two overlay rectangles on screen, the second clipped to the left half.
+class TwoRects : public ComponentOf<TwoRects>, public OverlaySource {
+ public:
+  void BuildOverlay(OverlayBatch& batch) override {
+    batch.AddRect({0, 0, 50, 50}, Color(0, 1, 0));
+    batch.AddRect({50, 150, 100, 50}, Color(1, 1, 0), nullptr, {0, 0, 1, 1}, Rect{0, 0, 100, 200});
+  }
+};
+
+// A real window on a real (virtual) display: what the GPU shows, read back through screenshots.
+class GlBackendTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string why = display_.Start();
+    if (!why.empty()) GTEST_SKIP() << why;
+    Log::SetEchoMessages(false);
+    std::string error;
+    auto backend = SdlBackend::Create({"test", kSize, kSize, false}, error);
+    ASSERT_TRUE(backend) << error;
+    runtime_ = std::make_unique<Runtime>(RuntimeOptions{}, std::move(backend));
+    GameObject* eye = scene().CreateObject("Camera");
+    camera_ = eye->AddComponent<Camera>();
+    camera_->backgroundColor = Color(0, 0, 0);
+  }
+  void TearDown() override { runtime_.reset(); }
+
+  Scene& scene() { return runtime_->scene(); }
+
+  // A square of side 4 at z = 1 that covers the whole view, drawn with `materials`.
+  MeshRenderer* Wall(std::vector<std::shared_ptr<Material>> materials, float z = 1) {
+    GameObject* wall = scene().CreateObject("Wall");
+    wall->transform().localPosition = vec3(0, 0, z);
+    auto* renderer = wall->AddComponent<MeshRenderer>();
+    renderer->mesh = std::make_shared<Mesh>(Mesh::Grid(vec2(4, 4), 4, 4));
+    renderer->SetSharedMaterials(std::move(materials));
+    return renderer;
+  }
+
+  static std::shared_ptr<Material> Flat(Color color, BlendMode blend = BlendMode::Opaque) {
+    auto material = std::make_shared<Material>("Unlit", blend);
+    material->SetColor(color);
+    return material;
+  }
+
+  // Draws one frame and returns what it showed.
+  std::shared_ptr<Texture> Frame() {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("sticker-room-gl-" + std::to_string(::getpid()) + ".png");
+    runtime_->backend().RequestScreenshot(path);
+    runtime_->Step(1.0f / 60.0f);
+    auto shot = Texture::LoadPng(path, false);
+    std::filesystem::remove(path);
+    return shot;
+  }
+
+  static void ExpectPixel(const Texture& shot, int x, int y, Color32 expected, int tolerance = 2) {
+    const Color32 got = shot.GetPixel(x, y);
+    EXPECT_NEAR(got.r, expected.r, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(got.g, expected.g, tolerance) << "at " << x << "," << y;
+    EXPECT_NEAR(got.b, expected.b, tolerance) << "at " << x << "," << y;
+    EXPECT_EQ(got.a, 255) << "at " << x << "," << y;
+  }
+
+  Testing::VirtualDisplay display_;
+  std::unique_ptr<Runtime> runtime_;
+  Camera* camera_ = nullptr;
+};
+
+TEST_F(GlBackendTest, TexelsWrittenAfterTheFirstUploadReachTheScreen) {
+  auto texture = std::make_shared<Texture>(64, 64, false);
+  texture->filter = FilterMode::Point;
+  texture->Fill(Color32(255, 255, 255));
+  auto material = Flat(kWhite);
+  material->SetMainTexture(texture);
+  Wall({material});
+  ExpectPixel(*Frame(), 100, 100, {255, 255, 255});
+  // The view shows texels 23 to 41 of the square: 28 to 35 fill the middle of the screen.
+  texture->SetPixels({28, 28, 8, 8}, std::vector<Color32>(64, Color32(255, 0, 0)));
+  EXPECT_EQ(texture->dirtyRect(), (RectInt{28, 28, 8, 8}));
+  const auto shot = Frame();
+  EXPECT_TRUE(texture->dirtyRect().empty());
+  ExpectPixel(*shot, 100, 100, {255, 0, 0});
+  ExpectPixel(*shot, 20, 20, {255, 255, 255});
+}
+
+TEST_F(GlBackendTest, MeshEditsShowInTheNextFrame) {
+  MeshRenderer* wall = Wall({Flat(Color(0, 0, 1))});
+  ExpectPixel(*Frame(), 180, 100, {0, 0, 255});
+  for (vec3& v : wall->mesh->EditVertices()) v.x = std::min(v.x, 0.0f);  // only the left half stays
+  const auto shot = Frame();
+  ExpectPixel(*shot, 180, 100, {0, 0, 0});
+  ExpectPixel(*shot, 20, 100, {0, 0, 255});
+}
+
+TEST_F(GlBackendTest, LayersBlendOverTheSameMeshInListOrder) {
+  Wall({Flat(Color(1, 0, 0)), Flat(Color(0, 0, 1, 0.5f), BlendMode::Transparent),
+        Flat(Color(0, 1, 0, 0.25f), BlendMode::Transparent)});
+  const auto shot = Frame();
+  // Red, then half blue, then a quarter green: no layer fights another for depth.
+  for (const auto& at : {glm::ivec2(5, 5), glm::ivec2(100, 100), glm::ivec2(190, 30)}) {
+    ExpectPixel(*shot, at.x, at.y, {96, 64, 96}, 3);
+  }
+}
+
+TEST_F(GlBackendTest, TransparentDrawsAfterOpaqueWhateverTheSceneOrder) {
+  Wall({Flat(Color(0, 0, 1, 0.5f), BlendMode::Transparent)}, 1);  // near, made first
+  Wall({Flat(Color(1, 0, 0))}, 2);                                // far, made second
+  ExpectPixel(*Frame(), 100, 100, {128, 0, 128}, 3);
+}
+
+TEST_F(GlBackendTest, OverlayDrawsOverTheSceneAndKeepsToItsClip) {
+  Wall({Flat(Color(0, 0, 1))});
+  scene().CreateObject("Overlay")->AddComponent<TwoRects>();
+  const auto shot = Frame();
+  ExpectPixel(*shot, 25, 25, {0, 255, 0});
+  ExpectPixel(*shot, 75, 175, {255, 255, 0});
+  ExpectPixel(*shot, 125, 175, {0, 0, 255});  // clipped away
+}
+
+TEST_F(GlBackendTest, CameraLayersAndDisabledRenderersAreLeftOut) {
+  MeshRenderer* wall = Wall({Flat(Color(1, 0, 0))});
+  wall->gameObject().layer = 9;
+  camera_->cullingMask = ~(1 << 9);
+  ExpectPixel(*Frame(), 100, 100, {0, 0, 0});
+  camera_->cullingMask = ~0;
+  wall->SetEnabled(false);
+  ExpectPixel(*Frame(), 100, 100, {0, 0, 0});
+}
+
+TEST_F(GlBackendTest, ScreenIsTheDrawableSize) {
+  EXPECT_EQ(Screen::width(), kSize);
+  EXPECT_EQ(Screen::height(), kSize);
+  const auto shot = Frame();
+  EXPECT_EQ(shot->width(), kSize);
+}
+
+// Starting the window is what fails here, so these do without the fixture's window.
+class GlStartTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const std::string why = display_.Start();
+    if (!why.empty()) GTEST_SKIP() << why;
+    Log::SetEchoMessages(false);
+  }
+  Testing::VirtualDisplay display_;
+};
+
+TEST_F(GlStartTest, ShaderThatDoesNotCompileStopsTheStartWithTheDriversMessage) {
+  ShaderLibrary::Register("Broken",
+                          {"", "out vec4 fragColor;\nvoid main() { fragColor = undefinedThing; }\n"});
+  std::string error;
+  auto backend = SdlBackend::Create({}, error);
+  ShaderLibrary::Remove("Broken");
+  EXPECT_EQ(backend, nullptr);
+  EXPECT_NE(error.find("Shader 'Broken' does not compile, fragment stage"), std::string::npos) << error;
+  EXPECT_NE(error.find("undefinedThing"), std::string::npos) << error;  // the driver's own words
+}
+
+TEST_F(GlStartTest, MissingOpenGl33NamesWhatWasFound) {
+  setenv("MESA_GL_VERSION_OVERRIDE", "3.0", 1);
+  std::string error;
+  auto backend = SdlBackend::Create({}, error);
+  unsetenv("MESA_GL_VERSION_OVERRIDE");
+  if (backend) GTEST_SKIP() << "this driver ignores MESA_GL_VERSION_OVERRIDE";
+  EXPECT_NE(error.find("OpenGL 3.3 core is not available"), std::string::npos) << error;
+  EXPECT_NE(error.find("found OpenGL 3.0"), std::string::npos) << error;
+}
+
+}  // namespace
+}  // namespace Engine
