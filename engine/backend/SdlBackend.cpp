@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/backend/GlRenderer.h"
+#include "engine/core/Clipboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/render/Texture.h"
@@ -99,10 +100,12 @@ bool SdlBackend::Start(const WindowOptions& options, std::string& error) {
                Text(glGetString(GL_RENDERER)));
   renderer_ = GlRenderer::Create(context_, error);
   UpdateScreen();
+  Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   return renderer_ != nullptr;
 }
 
 SdlBackend::~SdlBackend() {
+  Clipboard::SetWriter(nullptr);
   renderer_.reset();
   context_->alive = false;
   SDL_GL_DeleteContext(glContext_);
