@@ -38,7 +38,7 @@ std::string AssetDatabase::KindOf(std::type_index type) const {
   return loader ? loader->kind : std::string("asset of an unregistered type");
 }
 
-std::shared_ptr<Asset> AssetDatabase::Load(std::type_index type, const std::string& name) {
+std::shared_ptr<void> AssetDatabase::Load(std::type_index type, const std::string& name) {
   const AssetLoader* loader = LoaderFor(type);
   if (!loader) {
     Log::Error("Cannot load '" + name + "': its type has no loader; register one with RegisterLoader");
@@ -62,10 +62,9 @@ std::shared_ptr<Asset> AssetDatabase::Load(std::type_index type, const std::stri
     return nullptr;
   }
   loading_.insert({type, name});
-  std::shared_ptr<Asset> asset = loader->load(*this, file);
+  std::shared_ptr<void> asset = loader->load(*this, file);
   loading_.erase({type, name});
   if (!asset) return nullptr;
-  asset->SetName(name);
   cache_[{type, name}] = asset;
   return asset;
 }

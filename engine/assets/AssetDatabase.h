@@ -1,5 +1,6 @@
 // Loads assets by name from the content folder: typed, at once or asynchronously, one shared copy per
-// name and type, and lets go of what nothing references. The runtime owns the database of a run and
+// name and type (any type with a registered loader, shared through std::shared_ptr), and lets go of
+// what nothing references. The runtime owns the database of a run and
 // makes it Current(); each asset type registers once how its file is read. Names are checked before
 // any file is touched (see AssetName.h). Main thread only.
 #pragma once
@@ -32,7 +33,7 @@ struct AssetLoader {
   std::string kind;       // for messages: "template", "texture"
   std::string extension;  // appended to the name: ".template.json", ".png"
   // Reads the file; on failure logs an error that names the file and returns none.
-  std::function<std::shared_ptr<Asset>(AssetDatabase&, const AssetFile&)> load;
+  std::function<std::shared_ptr<void>(AssetDatabase&, const AssetFile&)> load;
   // Optional: what the file refers to, so that an asynchronous load spreads them over frames.
   std::function<std::vector<AssetReference>(AssetDatabase&, const AssetFile&)> dependencies;
 };
@@ -56,7 +57,7 @@ class AssetDatabase {
   std::shared_ptr<T> Load(const std::string& name) {
     return Cast<T>(Load(KeyOf<T>(), name));
   }
-  std::shared_ptr<Asset> Load(std::type_index type, const std::string& name);
+  std::shared_ptr<void> Load(std::type_index type, const std::string& name);
 
   // Starts loading `name`; the request is done on a later frame, and `onLoaded` (if given) is called
   // then, at the start of that frame, with the asset or none.
@@ -65,7 +66,7 @@ class AssetDatabase {
                                              std::function<void(std::shared_ptr<T>)> onLoaded = {}) {
     auto request = std::make_shared<AssetRequest<T>>(KeyOf<T>(), name);
     if (onLoaded) {
-      request->onLoaded_ = [onLoaded](const std::shared_ptr<Asset>& asset) { onLoaded(Cast<T>(asset)); };
+      request->onLoaded_ = [onLoaded](const std::shared_ptr<void>& asset) { onLoaded(Cast<T>(asset)); };
     }
     Queue(request);
     return request;
@@ -105,10 +106,11 @@ class AssetDatabase {
     }
   }
   template <class T>
-  static std::shared_ptr<T> Cast(const std::shared_ptr<Asset>& asset) {
+  static std::shared_ptr<T> Cast(const std::shared_ptr<void>& asset) {
     if constexpr (std::is_base_of_v<DataAsset, T> && !std::is_same_v<DataAsset, T>) {
-      auto typed = std::dynamic_pointer_cast<T>(asset);
-      if (asset && !typed) ReportWrongDataType(asset->name());
+      auto data = std::static_pointer_cast<DataAsset>(asset);
+      auto typed = std::dynamic_pointer_cast<T>(data);
+      if (data && !typed) ReportWrongDataType(data->name());
       return typed;
     } else {
       return std::static_pointer_cast<T>(asset);
@@ -124,7 +126,7 @@ class AssetDatabase {
   std::filesystem::path folder_;
   double budgetMs_ = 4;
   std::map<std::type_index, AssetLoader> loaders_;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<Asset>> cache_;
+  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
   std::vector<std::shared_ptr<AssetRequestBase>> requests_;
   std::set<std::pair<std::type_index, std::string>> loading_;  // guards against a file including itself
 };

@@ -9,8 +9,6 @@
 #include <typeindex>
 #include <vector>
 
-#include "engine/assets/Asset.h"
-
 namespace Engine {
 
 struct AssetReference {
@@ -26,17 +24,17 @@ class AssetRequestBase {
   bool isDone() const { return done_; }
   float progress() const;  // 0 to 1
   const std::string& name() const { return name_; }
-  std::shared_ptr<Asset> baseAsset() const { return asset_; }
+  std::shared_ptr<void> baseAsset() const { return asset_; }
 
  private:
   friend class AssetDatabase;
 
   std::type_index type_;
   std::string name_;
-  std::shared_ptr<Asset> asset_;
-  std::function<void(const std::shared_ptr<Asset>&)> onLoaded_;
+  std::shared_ptr<void> asset_;
+  std::function<void(const std::shared_ptr<void>&)> onLoaded_;
   std::vector<AssetReference> dependencies_;
-  std::vector<std::shared_ptr<Asset>> held_;  // loaded dependencies, kept until the asset is done
+  std::vector<std::shared_ptr<void>> held_;  // loaded dependencies, kept until the asset is done
   size_t nextDependency_ = 0;
   bool dependenciesKnown_ = false;
   bool done_ = false;

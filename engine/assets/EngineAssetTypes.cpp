@@ -1,5 +1,6 @@
 #include "engine/assets/EngineAssetTypes.h"
 
+#include "engine/audio/AudioClip.h"
 #include "engine/serialize/DataAssetLoader.h"
 #include "engine/serialize/MaterialFile.h"
 #include "engine/serialize/SceneFile.h"
@@ -12,6 +13,7 @@ void RegisterEngineAssetTypes(AssetDatabase& database) {
   SceneFile::Register(database);
   RegisterDataAssetLoader(database);
   MaterialFile::Register(database);
+  AudioClip::Register(database);
 }
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudioOutput.h"
+#include "engine/backend/OpenALOutput.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -31,11 +34,20 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
   KeyValueStore::SetCurrent(store_.get());
   assets_ = std::make_unique<AssetDatabase>(options_.contentFolder);
   AssetDatabase::SetCurrent(assets_.get());
+  if (options_.soundDevice) {
+    audio_ = OpenALOutput::OpenOrSilent();
+  } else {
+    audio_ = std::make_unique<SilentAudioOutput>();
+  }
+  Audio::SetOutput(audio_.get());
+  Audio::SetVolume(1);
   scene_ = std::make_unique<Scene>();
 }
 
 Runtime::~Runtime() {
   scene_.reset();
+  Audio::SetOutput(nullptr);
+  audio_.reset();
   AssetDatabase::SetCurrent(nullptr);
   assets_.reset();
   store_->Flush();
@@ -54,6 +66,7 @@ void Runtime::Step(float unscaledSeconds) {
   Time::BeginFrame(unscaledSeconds);
   Input::BeginFrame();
   AssetDatabase::Current().Poll();
+  Audio::output().Update(Time::deltaTime());
   UiEventSystem::ProcessFrame();
   scene_->Update();
   scene_->ResumeRoutines();

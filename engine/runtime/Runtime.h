@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/runtime/Backend.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -22,6 +23,7 @@ struct RuntimeOptions {
   float fixedStep = 1.0f / 60.0f;    // seconds per frame for Run() when the backend has no real clock
   bool realTime = false;             // Run() measures frames with the backend's clock
   std::filesystem::path contentFolder = "content";  // where assets are loaded from by name
+  bool soundDevice = false;  // try the sound device (else, and when none opens, the silent output)
 };
 
 class Runtime {
@@ -35,6 +37,7 @@ class Runtime {
   KeyValueStore& store() { return *store_; }
   AssetDatabase& assets() { return *assets_; }
   Backend& backend() { return *backend_; }
+  AudioOutput& audio() { return *audio_; }
   const RuntimeOptions& options() const { return options_; }
 
   // One frame that lasted `unscaledSeconds` of real time.
@@ -53,6 +56,7 @@ class Runtime {
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
   std::unique_ptr<AssetDatabase> assets_;
+  std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<Scene> scene_;
   std::function<void(Scene&)> sceneLoader_;
   bool quitRequested_ = false;

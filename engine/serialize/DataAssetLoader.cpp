@@ -27,7 +27,7 @@ std::shared_ptr<DataAsset> ReadDataAsset(const nlohmann::json& document, ReadCon
   return asset;
 }
 
-std::shared_ptr<Asset> LoadDataAsset(AssetDatabase& assets, const AssetFile& file) {
+std::shared_ptr<void> LoadDataAsset(AssetDatabase& assets, const AssetFile& file) {
   nlohmann::json document;
   std::string error;
   if (!ReadJsonFile(file.path, document, error)) {
@@ -37,7 +37,9 @@ std::shared_ptr<Asset> LoadDataAsset(AssetDatabase& assets, const AssetFile& fil
   ReadContext context(file.path.string(), assets, TypeRegistry::Global());
   std::shared_ptr<DataAsset> asset = ReadDataAsset(document, context);
   for (const std::string& problem : context.errors()) Log::Error(problem);
-  return context.failed() ? nullptr : asset;
+  if (context.failed()) return nullptr;
+  asset->SetName(file.name);
+  return asset;
 }
 
 }  // namespace

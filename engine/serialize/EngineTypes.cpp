@@ -1,3 +1,4 @@
+#include "engine/audio/AudioSource.h"
 #include "engine/deform/BendModifier.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
@@ -48,6 +49,7 @@ void RegisterEngineTypes(TypeRegistry& types) {
   MaterialFile::Register(types);
   RegisterRendering(types);
   RegisterPhysics(types);
+  AudioSource::Register(types);
   BendModifier::Register(types);
 }
 

@@ -126,7 +126,7 @@ std::string TypeName(std::type_index type, const ReadContext& context) {
   return context.types().NameOf(type);
 }
 
-std::shared_ptr<Asset> LoadAsset(std::type_index type, const nlohmann::json& value, ReadContext& context) {
+std::shared_ptr<void> LoadAsset(std::type_index type, const nlohmann::json& value, ReadContext& context) {
   if (value.is_null()) return nullptr;
   AssetDatabase& assets = context.assets();
   if (!value.is_string()) {
@@ -143,7 +143,7 @@ std::shared_ptr<Asset> LoadAsset(std::type_index type, const nlohmann::json& val
                   assets.contentFolder().string());
     return nullptr;
   }
-  std::shared_ptr<Asset> asset = assets.Load(type, name);
+  std::shared_ptr<void> asset = assets.Load(type, name);
   if (!asset)
     context.Error("the " + assets.KindOf(type) + " '" + name + "' could not be read (see the error before)");
   return asset;

@@ -38,7 +38,7 @@ struct IsRef<Ref<T>> : std::true_type {};
 template <class T>
 struct IsAsset : std::false_type {};
 template <class T>
-struct IsAsset<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
+struct IsAsset<std::shared_ptr<T>> : std::is_class<T> {};
 
 // The forms that need no template: each records its own error.
 void ReadBool(const nlohmann::json& value, bool& out, ReadContext& context);
@@ -53,7 +53,7 @@ bool ReadEnum(std::type_index type, const nlohmann::json& value, long long& out,
 void ReadRecord(std::type_index type, void* object, const nlohmann::json& value, ReadContext& context);
 bool IsArrayOfSize(const nlohmann::json& value, size_t size, ReadContext& context);
 std::string TypeName(std::type_index type, const ReadContext& context);
-std::shared_ptr<Asset> LoadAsset(std::type_index type, const nlohmann::json& value, ReadContext& context);
+std::shared_ptr<void> LoadAsset(std::type_index type, const nlohmann::json& value, ReadContext& context);
 
 // Data assets share one loader, so they are asked for by their common base.
 template <class A>
@@ -67,13 +67,14 @@ std::type_index AssetKey() {
 
 template <class A>
 void ReadAsset(const nlohmann::json& value, std::shared_ptr<A>& out, ReadContext& context) {
-  std::shared_ptr<Asset> asset = LoadAsset(AssetKey<A>(), value, context);
+  std::shared_ptr<void> loaded = LoadAsset(AssetKey<A>(), value, context);
   if constexpr (std::is_base_of_v<DataAsset, A>) {
+    const auto asset = std::static_pointer_cast<DataAsset>(loaded);
     out = std::dynamic_pointer_cast<A>(asset);
     if (asset && !out)
       context.Error("the data asset '" + asset->name() + "' is of another type: check its \"type\"");
   } else {
-    out = std::static_pointer_cast<A>(asset);
+    out = std::static_pointer_cast<A>(loaded);
   }
 }
 

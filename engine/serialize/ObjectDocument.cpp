@@ -57,7 +57,7 @@ std::vector<AssetReference> ObjectDocument::Dependencies(AssetDatabase&, const A
   return references;
 }
 
-std::shared_ptr<Asset> LoadObjectDocument(
+std::shared_ptr<ObjectDocument> LoadObjectDocument(
     AssetDatabase& assets, const AssetFile& file,
     const std::function<std::shared_ptr<ObjectDocument>(nlohmann::json, std::string)>& make) {
   nlohmann::json document;
@@ -67,6 +67,7 @@ std::shared_ptr<Asset> LoadObjectDocument(
     return nullptr;
   }
   std::shared_ptr<ObjectDocument> loaded = make(std::move(document), file.path.string());
+  loaded->SetName(file.name);
   const std::vector<std::string> problems = loaded->Check(assets);
   for (const std::string& problem : problems) Log::Error(problem);
   if (!problems.empty()) return nullptr;

@@ -44,12 +44,12 @@ class ObjectDocument : public Asset {
  private:
   nlohmann::json document_;
   std::string file_;
-  std::vector<std::shared_ptr<Asset>> held_;
+  std::vector<std::shared_ptr<void>> held_;
 };
 
 // Reads, checks and prepares a document of type D (made from the JSON and the file's name); none,
 // with every problem logged, if it fails. `extraCheck` adds the type's own rules.
-std::shared_ptr<Asset> LoadObjectDocument(
+std::shared_ptr<ObjectDocument> LoadObjectDocument(
     AssetDatabase& assets, const AssetFile& file,
     const std::function<std::shared_ptr<ObjectDocument>(nlohmann::json, std::string)>& make);
 

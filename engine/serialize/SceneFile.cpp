@@ -18,10 +18,11 @@ bool SceneFile::LoadInto(const std::string& name, Scene& scene) {
 void SceneFile::Register(AssetDatabase& assets) {
   assets.RegisterLoader<SceneFile>(
       {"scene", ".scene.json",
-       [](AssetDatabase& database, const AssetFile& file) {
-         return LoadObjectDocument(database, file, [](nlohmann::json document, std::string path) {
-           return std::make_shared<SceneFile>(std::move(document), std::move(path));
-         });
+       [](AssetDatabase& database, const AssetFile& file) -> std::shared_ptr<void> {
+         return std::static_pointer_cast<SceneFile>(
+             LoadObjectDocument(database, file, [](nlohmann::json document, std::string path) {
+               return std::make_shared<SceneFile>(std::move(document), std::move(path));
+             }));
        },
        &ObjectDocument::Dependencies});
 }

@@ -45,10 +45,11 @@ std::string Template::ShapeProblem() const {
 void Template::Register(AssetDatabase& assets) {
   assets.RegisterLoader<Template>(
       {"template", ".template.json",
-       [](AssetDatabase& database, const AssetFile& file) {
-         return LoadObjectDocument(database, file, [](nlohmann::json document, std::string path) {
-           return std::make_shared<Template>(std::move(document), std::move(path));
-         });
+       [](AssetDatabase& database, const AssetFile& file) -> std::shared_ptr<void> {
+         return std::static_pointer_cast<Template>(
+             LoadObjectDocument(database, file, [](nlohmann::json document, std::string path) {
+               return std::make_shared<Template>(std::move(document), std::move(path));
+             }));
        },
        &ObjectDocument::Dependencies});
 }
