@@ -47,8 +47,17 @@ class AssetDatabase {
 
   const std::filesystem::path& contentFolder() const { return folder_; }
 
+  // The loader's result must be a std::shared_ptr<T> (as void); an Asset gets its name set here.
   template <class T>
   void RegisterLoader(AssetLoader loader) {
+    if constexpr (std::is_base_of_v<Asset, T>) {
+      loader.load = [load = std::move(loader.load)](AssetDatabase& database,
+                                                    const AssetFile& file) -> std::shared_ptr<void> {
+        std::shared_ptr<void> asset = load(database, file);
+        if (asset) static_cast<T*>(asset.get())->SetName(file.name);
+        return asset;
+      };
+    }
     loaders_[typeid(T)] = std::move(loader);
   }
 

@@ -86,7 +86,6 @@ void AudioClip::Register(AssetDatabase& assets) {
            Log::Error("The audio clip " + file.path.string() + " cannot be used: " + error);
            return nullptr;
          }
-         clip->SetName(file.name);
          return clip;
        },
        {}});

@@ -38,7 +38,6 @@ std::shared_ptr<void> LoadDataAsset(AssetDatabase& assets, const AssetFile& file
   std::shared_ptr<DataAsset> asset = ReadDataAsset(document, context);
   for (const std::string& problem : context.errors()) Log::Error(problem);
   if (context.failed()) return nullptr;
-  asset->SetName(file.name);
   return asset;
 }
 

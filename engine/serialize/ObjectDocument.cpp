@@ -67,7 +67,6 @@ std::shared_ptr<ObjectDocument> LoadObjectDocument(
     return nullptr;
   }
   std::shared_ptr<ObjectDocument> loaded = make(std::move(document), file.path.string());
-  loaded->SetName(file.name);
   const std::vector<std::string> problems = loaded->Check(assets);
   for (const std::string& problem : problems) Log::Error(problem);
   if (!problems.empty()) return nullptr;
