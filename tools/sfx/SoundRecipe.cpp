@@ -43,15 +43,17 @@ bool ReadVoice(const nlohmann::json& voice, SynthVoice& out, std::string& error)
     return false;
   }
   for (const auto& [key, value] : voice.items()) {
-    static const char* const known[] = {"wave",   "start",     "duration",     "frequency", "volume",   "attack",
-                                        "decay",  "tremoloHz", "tremoloDepth", "lowpassHz", "harmonics"};
+    static const char* const known[] = {"wave",         "start",     "duration", "frequency",
+                                        "volume",       "attack",    "decay",    "tremoloHz",
+                                        "tremoloDepth", "lowpassHz", "harmonics"};
     if (std::find(std::begin(known), std::end(known), key) == std::end(known)) {
       error = "unknown voice field \"" + key + "\"";
       return false;
     }
   }
   if (voice.contains("wave")) {
-    const auto found = voice["wave"].is_string() ? kWaves.find(voice["wave"].get<std::string>()) : kWaves.end();
+    const auto found =
+        voice["wave"].is_string() ? kWaves.find(voice["wave"].get<std::string>()) : kWaves.end();
     if (found == kWaves.end()) {
       error = "\"wave\" must be one of sine, triangle, square, saw, noise";
       return false;
@@ -64,11 +66,13 @@ bool ReadVoice(const nlohmann::json& voice, SynthVoice& out, std::string& error)
       return false;
     }
     out.harmonics.clear();
-    for (const auto& level : voice["harmonics"]) out.harmonics.push_back(level.is_number() ? level.get<float>() : 0);
+    for (const auto& level : voice["harmonics"])
+      out.harmonics.push_back(level.is_number() ? level.get<float>() : 0);
   }
   return ReadPitch(voice, out, error) && ReadNumber(voice, "start", out.start, error) &&
-         ReadNumber(voice, "duration", out.duration, error) && ReadNumber(voice, "volume", out.volume, error) &&
-         ReadNumber(voice, "attack", out.attack, error) && ReadNumber(voice, "decay", out.decay, error) &&
+         ReadNumber(voice, "duration", out.duration, error) &&
+         ReadNumber(voice, "volume", out.volume, error) && ReadNumber(voice, "attack", out.attack, error) &&
+         ReadNumber(voice, "decay", out.decay, error) &&
          ReadNumber(voice, "tremoloHz", out.tremoloHz, error) &&
          ReadNumber(voice, "tremoloDepth", out.tremoloDepth, error) &&
          ReadNumber(voice, "lowpassHz", out.lowpassHz, error);
@@ -82,7 +86,8 @@ bool ReadRecipe(const nlohmann::json& document, SoundRecipe& recipe, std::string
     return false;
   }
   float sampleRate = static_cast<float>(recipe.sampleRate), seed = static_cast<float>(recipe.seed);
-  if (!ReadNumber(document, "sampleRate", sampleRate, error) || !ReadNumber(document, "length", recipe.length, error) ||
+  if (!ReadNumber(document, "sampleRate", sampleRate, error) ||
+      !ReadNumber(document, "length", recipe.length, error) ||
       !ReadNumber(document, "gain", recipe.gain, error) || !ReadNumber(document, "seed", seed, error)) {
     return false;
   }

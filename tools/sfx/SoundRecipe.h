@@ -12,16 +12,16 @@ enum class Waveform { Sine, Triangle, Square, Saw, Noise };
 
 struct SynthVoice {
   Waveform wave = Waveform::Sine;
-  float start = 0;          // seconds into the clip
-  float duration = 0.1f;    // seconds
-  float fromHz = 440;       // pitch at the start of the voice
-  float toHz = 440;         // pitch at its end (an exponential sweep)
-  float volume = 1;         // 0 to 1
-  float attack = 0.005f;    // seconds of rise
-  float decay = 0;          // seconds for the level to fall to 1/e after the attack; 0: held
-  float tremoloHz = 0;      // amplitude wobble rate; 0: none
-  float tremoloDepth = 0;   // 0 to 1
-  float lowpassHz = 0;      // one-pole low-pass on this voice; 0: none
+  float start = 0;                  // seconds into the clip
+  float duration = 0.1f;            // seconds
+  float fromHz = 440;               // pitch at the start of the voice
+  float toHz = 440;                 // pitch at its end (an exponential sweep)
+  float volume = 1;                 // 0 to 1
+  float attack = 0.005f;            // seconds of rise
+  float decay = 0;                  // seconds for the level to fall to 1/e after the attack; 0: held
+  float tremoloHz = 0;              // amplitude wobble rate; 0: none
+  float tremoloDepth = 0;           // 0 to 1
+  float lowpassHz = 0;              // one-pole low-pass on this voice; 0: none
   std::vector<float> harmonics{1};  // level of each multiple of the pitch (bells have several)
 };
 

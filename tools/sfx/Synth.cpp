@@ -31,7 +31,8 @@ float Envelope(const SynthVoice& voice, float t) {
   if (voice.decay > 0 && t > voice.attack) level *= std::exp(-(t - voice.attack) / voice.decay);
   const float untilEnd = voice.duration - t;
   if (untilEnd < kEdgeFade) level *= std::max(untilEnd, 0.0f) / kEdgeFade;
-  if (voice.tremoloHz > 0) level *= 1 - voice.tremoloDepth * 0.5f * (1 + std::sin(kTwoPi * voice.tremoloHz * t));
+  if (voice.tremoloHz > 0)
+    level *= 1 - voice.tremoloDepth * 0.5f * (1 + std::sin(kTwoPi * voice.tremoloHz * t));
   return level;
 }
 
