@@ -38,7 +38,7 @@ struct IsRef<Ref<T>> : std::true_type {};
 template <class T>
 struct IsAsset : std::false_type {};
 template <class T>
-struct IsAsset<std::shared_ptr<T>> : std::is_class<T> {};
+struct IsAsset<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
 
 // The forms that need no template: each records its own error.
 void ReadBool(const nlohmann::json& value, bool& out, ReadContext& context);
