@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/core/Log.h"
@@ -26,7 +27,8 @@ using Engine::vec3;
 namespace {
 
 constexpr int kPeelSteps = 40;      // frames of one pull across the sticker
-constexpr int kColourGrid = 28;     // samples per side of the sticker's screen rectangle
+constexpr int kColourGrid = 20;     // samples per side of the sticker's screen rectangle, first stroke
+constexpr int kColourGridMax = 80;  // each stroke that leaves the part unfinished samples finer
 constexpr int kFramesAfterWin = 2;  // the reward is paid, then the line is printed
 
 void Queue(PointerAction action, vec2 pixel) {
@@ -166,10 +168,12 @@ std::vector<vec2> Autoplay::PartPixels(LevelSection& section) {
   const ColoringData& data = *coloring->GetColoringData();
   const vec2 offset =
       colouring.pointerOffsetPercentage * vec2(Engine::Screen::width(), Engine::Screen::height());
-  for (int row = 0; row < kColourGrid; ++row) {
-    for (int i = 0; i < kColourGrid; ++i) {
-      const int column = row % 2 == 0 ? i : kColourGrid - 1 - i;  // back and forth, as a hand would
-      const vec2 pixel = low + (high - low) * (vec2(column, row) + 0.5f) / static_cast<float>(kColourGrid);
+  if (coloring->CurrentPartNumber() != plannedPart_) grid_ = kColourGrid;
+  plannedPart_ = coloring->CurrentPartNumber();
+  for (int row = 0; row < grid_; ++row) {
+    for (int i = 0; i < grid_; ++i) {
+      const int column = row % 2 == 0 ? i : grid_ - 1 - i;  // back and forth, as a hand would
+      const vec2 pixel = low + (high - low) * (vec2(column, row) + 0.5f) / static_cast<float>(grid_);
       Engine::RaycastHit hit;
       if (!Engine::Physics::Raycast(cam->ScreenPointToRay(pixel), hit, Engine::Physics::kInfinity,
                                     colouring.stickersLayerMask) ||
@@ -199,6 +203,7 @@ void Autoplay::Colour(LevelSection& section) {
   } else {
     Queue(PointerAction::Release, plan_.back());
     plan_.clear();
+    grid_ = std::min(grid_ + kColourGrid, kColourGridMax);  // the part is not done: finer next time
     return;
   }
   ++step_;

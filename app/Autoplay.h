@@ -42,4 +42,6 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   int played_ = 0;
   int waitFrames_ = 0;
   bool finished_ = false;
+  int grid_ = 0;         // samples per side for the next colouring stroke
+  int plannedPart_ = 0;  // the part the colouring strokes were planned for
 };

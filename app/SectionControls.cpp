@@ -102,7 +102,10 @@ void BuildColoringScreen(Scene& scene, ColoringSection& section) {
 ColoringSection* BuildColoring(Scene& scene) {
   GameObject* object = scene.CreateObject("ColoringSection");
   auto* section = object->AddComponent<ColoringSection>();
-  section->fillMat = std::make_shared<Material>("Unlit", BlendMode::Transparent);
+  // The stuck sticker keeps the lifted layer the sticking section gave it, so the ray looks at both.
+  section->stickersLayerMask = (1 << 9) | (1 << 12);
+  // Each baked sticker brings its own base and fill layers (see StickerColoring); the colouring layer
+  // is shared.
   section->coloringMat = std::make_shared<Material>("Unlit", BlendMode::Transparent);
   section->pens.emplace_back(BuildPen(scene));
   GameObject* rest = scene.CreateObject("PenRestPoint", &object->transform());

@@ -59,7 +59,8 @@ void ColoringSection::SetupSection(Engine::GameObject* stickerGO) {
         "': it needs a StickerColoring with colouring data on the sticker and at least one pen");
     return;
   }
-  sticker->InitializeColoring(stickerBaseMat, fillMat, coloringMat);
+  sticker->InitializeColoring(sticker->blankMat ? sticker->blankMat : stickerBaseMat,
+                              sticker->fillMat ? sticker->fillMat : fillMat, coloringMat);
   curPartIndex = 0;
   SetUpPens();
   curPartfillAmount = 0;

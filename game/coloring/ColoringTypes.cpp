@@ -10,7 +10,9 @@ void RegisterColoringTypes(Engine::TypeRegistry& types) {
       .Field("mainMesh", &StickerColoring::mainMesh)
       .Field("partsCamViews", &StickerColoring::partsCamViews)
       .Field("dimmedOutlineOpacity", &StickerColoring::dimmedOutlineOpacity)
-      .Field("outlineMat", &StickerColoring::outlineMat);
+      .Field("outlineMat", &StickerColoring::outlineMat)
+      .Field("blankMat", &StickerColoring::blankMat)
+      .Field("fillMat", &StickerColoring::fillMat);
   types.Component<ColoringPen>("ColoringPen")
       .Field("colorChangeTimeInAnimation", &ColoringPen::colorChangeTimeInAnimation)
       .Field("changeColorAnimDuration", &ColoringPen::changeColorAnimDuration);

@@ -24,6 +24,10 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   std::vector<Engine::Ref<KeloUtilities::KeloCameraView>> partsCamViews;  // optional, one per part
   float dimmedOutlineOpacity = 0.25f;  // outline strength of the parts not yet current
   std::shared_ptr<Engine::Material> outlineMat;
+  // This sticker's own uncoloured look and highlight layer; when set they stand in for the colouring
+  // section's shared base and fill materials, since the silhouette differs from sticker to sticker.
+  std::shared_ptr<Engine::Material> blankMat;
+  std::shared_ptr<Engine::Material> fillMat;
 
   // Puts the four layers [base, fill, colouring, outline] on the renderer and makes part 1 current.
   void InitializeColoring(const std::shared_ptr<Engine::Material>& baseMat,

@@ -57,7 +57,9 @@ json FullModel(const std::string& sticker, const std::string& folder) {
                 {"coloringMask", folder + "/Coloring"},
                 {"mainMesh", sheet},
                 {"dimmedOutlineOpacity", 0.25},
-                {"outlineMat", folder + "/OutlineMaterial"}}}},
+                {"outlineMat", folder + "/OutlineMaterial"},
+                {"blankMat", folder + "/BlankMaterial"},
+                {"fillMat", folder + "/FillMaterial"}}}},
              {"children", {Paper(folder)}}}}}};
 }
 
