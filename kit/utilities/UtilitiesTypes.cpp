@@ -15,8 +15,11 @@
 #include "kit/utilities/input/KeloPointerEventSystem3D.h"
 #include "kit/utilities/input/ListenToEvent.h"
 #include "kit/utilities/input/TriggerBool.h"
+#include "kit/utilities/motion/MotionToSound.h"
 #include "kit/utilities/motion/ScaleToScaleMotion.h"
 #include "kit/utilities/motion/TransToTransMotion.h"
+#include "kit/utilities/sound/SFXAudioClip.h"
+#include "kit/utilities/sound/SFXPlayer.h"
 #include "kit/utilities/timing/CompactCouroutines.h"
 
 namespace KeloUtilities {
@@ -171,6 +174,27 @@ void RegisterCameraAndInput(Engine::TypeRegistry& types) {
   types.Component<AutoRotate>("AutoRotate").Field("RotationDirection", &AutoRotate::RotationDirection);
 }
 
+void RegisterSound(Engine::TypeRegistry& types) {
+  types.Record<SFXAudioClip>("SFXAudioClip")
+      .Field("Clip", &SFXAudioClip::Clip)
+      .Field("VolumeRange", &SFXAudioClip::VolumeRange)
+      .Field("PitchRange", &SFXAudioClip::PitchRange);
+  types.Component<SFXSource>("SFXSource");
+  types.Component<SFXPlayer>("SFXPlayer")
+      .Field("sources", &SFXPlayer::sources)
+      .Field("dontDestroyOnLoad", &SFXPlayer::dontDestroyOnLoad);
+  types.Component<MotionToSound>("MotionToSound")
+      .Field("minimumMotionThreshold", &MotionToSound::minimumMotionThreshold)
+      .Field("minimumTimeToStop", &MotionToSound::minimumTimeToStop)
+      .Field("pitchRange", &MotionToSound::pitchRange)
+      .Field("volumeRange", &MotionToSound::volumeRange)
+      .Field("maximumChangeInMotion", &MotionToSound::maximumChangeInMotion)
+      .Field("minimumTimeToLowerPitchVolume", &MotionToSound::minimumTimeToLowerPitchVolume)
+      .Field("endClip", &MotionToSound::endClip)
+      .Field("endClipVolume", &MotionToSound::endClipVolume)
+      .Field("endClipPitch", &MotionToSound::endClipPitch);
+}
+
 }  // namespace
 
 void RegisterUtilitiesTypes(Engine::TypeRegistry& types) {
@@ -178,6 +202,7 @@ void RegisterUtilitiesTypes(Engine::TypeRegistry& types) {
   RegisterRecords(types);
   RegisterMotions(types);
   RegisterCameraAndInput(types);
+  RegisterSound(types);
 }
 
 }  // namespace KeloUtilities
