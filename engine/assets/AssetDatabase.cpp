@@ -33,6 +33,12 @@ AssetFile AssetDatabase::FileOf(const AssetLoader& loader, const std::string& na
   return {name, folder_ / (name + loader.extension)};
 }
 
+std::vector<std::type_index> AssetDatabase::types() const {
+  std::vector<std::type_index> all;
+  for (const auto& [type, loader] : loaders_) all.push_back(type);
+  return all;
+}
+
 std::string AssetDatabase::KindOf(std::type_index type) const {
   const AssetLoader* loader = LoaderFor(type);
   return loader ? loader->kind : std::string("asset of an unregistered type");
@@ -106,14 +112,29 @@ void AssetDatabase::StepRequest(AssetRequestBase& request) {
     }
     return;
   }
+  if (request.nextDependency_ < request.dependencies_.size() && ExpandDependency(request)) return;
   if (request.nextDependency_ < request.dependencies_.size()) {
-    const AssetReference& dependency = request.dependencies_[request.nextDependency_++];
+    const AssetReference dependency = request.dependencies_[request.nextDependency_++];
     // Loaded into the cache (held by the request) so that the final load finds it at once.
     request.asset_ = Load(dependency.type, dependency.name);
     if (request.asset_) request.held_.push_back(std::move(request.asset_));
     return;
   }
   Finish(request);
+}
+
+bool AssetDatabase::ExpandDependency(AssetRequestBase& request) {
+  const AssetReference& next = request.dependencies_[request.nextDependency_];
+  const AssetLoader* loader = LoaderFor(next.type);
+  if (!loader || !loader->dependencies || cache_.count({next.type, next.name}) ||
+      !request.expanded_.insert({next.type, next.name}).second || !Exists(next.type, next.name)) {
+    return false;
+  }
+  // What a dependency uses (a material's textures) is loaded before it, each in a step of its own.
+  std::vector<AssetReference> inner = loader->dependencies(*this, FileOf(*loader, next.name));
+  const auto at = request.dependencies_.begin() + static_cast<std::ptrdiff_t>(request.nextDependency_);
+  request.dependencies_.insert(at, inner.begin(), inner.end());
+  return !inner.empty();
 }
 
 void AssetDatabase::Finish(AssetRequestBase& request) {

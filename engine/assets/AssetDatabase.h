@@ -89,6 +89,8 @@ class AssetDatabase {
   bool Exists(std::type_index type, const std::string& name) const;
   // Every name of this type in the content folder, sorted (the content check walks them).
   std::vector<std::string> Names(std::type_index type) const;
+  // Every type with a loader.
+  std::vector<std::type_index> types() const;
   // The kind named when the type's loader was registered ("texture"), for messages.
   std::string KindOf(std::type_index type) const;
 
@@ -130,6 +132,7 @@ class AssetDatabase {
   AssetFile FileOf(const AssetLoader& loader, const std::string& name) const;
   void Queue(std::shared_ptr<AssetRequestBase> request);
   void StepRequest(AssetRequestBase& request);
+  bool ExpandDependency(AssetRequestBase& request);
   void Finish(AssetRequestBase& request);
 
   std::filesystem::path folder_;

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -35,6 +36,7 @@ class AssetRequestBase {
   std::function<void(const std::shared_ptr<void>&)> onLoaded_;
   std::vector<AssetReference> dependencies_;
   std::vector<std::shared_ptr<void>> held_;  // loaded dependencies, kept until the asset is done
+  std::set<std::pair<std::type_index, std::string>> expanded_;  // dependencies whose own were added
   size_t nextDependency_ = 0;
   bool dependenciesKnown_ = false;
   bool done_ = false;

@@ -1,5 +1,6 @@
 #include "engine/assets/EngineAssetTypes.h"
 
+#include "engine/animation/AnimationClip.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/serialize/DataAssetLoader.h"
 #include "engine/serialize/MaterialFile.h"
@@ -14,6 +15,7 @@ void RegisterEngineAssetTypes(AssetDatabase& database) {
   RegisterDataAssetLoader(database);
   MaterialFile::Register(database);
   AudioClip::Register(database);
+  AnimationClip::Register(database);
 }
 
 }  // namespace Engine

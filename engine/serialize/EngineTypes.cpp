@@ -1,5 +1,9 @@
+#include "engine/animation/Animation.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/deform/BendModifier.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/Camera.h"
@@ -50,6 +54,10 @@ void RegisterEngineTypes(TypeRegistry& types) {
   RegisterRendering(types);
   RegisterPhysics(types);
   AudioSource::Register(types);
+  AnimationClip::RegisterFields(types);
+  Animation::Register(types);
+  Animator::Register(types);
+  ParticleSystem::Register(types);
   BendModifier::Register(types);
 }
 

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "engine/math/Color.h"
 #include "engine/serialize/FieldReader.h"
 #include "engine/serialize/TypeInfo.h"
 
@@ -37,6 +38,9 @@ class TypeDescriptor {
     } else if constexpr (std::is_same_v<T, vec2> || std::is_same_v<T, vec3> || std::is_same_v<T, vec4>) {
       field.floats = [member](void* object) { return &(static_cast<C*>(object)->*member)[0]; };
       field.floatCount = T::length();
+    } else if constexpr (std::is_same_v<T, Color>) {
+      field.floats = [member](void* object) { return &(static_cast<C*>(object)->*member).r; };
+      field.floatCount = 4;
     }
     info_.fields.push_back(std::move(field));
     return *this;

@@ -1,0 +1,121 @@
+// The content system's costs: a sticker-sized template (a 64×64-subdivided mesh and three 1024×1024
+// textures) loaded and instantiated from a warm file cache, at once and asynchronously (the longest
+// frame of work counts), and the start-up of the executable to its first frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Time.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Scene.h"
+#include "engine/serialize/Template.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void Write(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path) << text;
+}
+
+// Soft shapes with noise, compressing about as well as a baked sticker layer.
+void WriteLayer(const fs::path& path, int seed) {
+  Engine::Texture layer(1024, 1024);
+  uint32_t noise = static_cast<uint32_t>(seed) * 2654435761u;
+  for (int y = 0; y < 1024; ++y) {
+    for (int x = 0; x < 1024; ++x) {
+      noise = noise * 1664525u + 1013904223u;
+      const auto shade = static_cast<uint8_t>((x * seed + y) / 8 + (noise >> 29));
+      layer.SetPixel(
+          x, y,
+          Engine::Color32(shade, static_cast<uint8_t>(255 - shade), 128, (x / 64 + y / 64) % 3 ? 255 : 0));
+    }
+  }
+  fs::create_directories(path.parent_path());
+  layer.SavePng(path);
+}
+
+const fs::path& StickerContent() {
+  static const fs::path folder = [] {
+    const fs::path root = fs::temp_directory_path() / "sticker-room-content-bench";
+    fs::remove_all(root);
+    const char* layers[] = {"Artwork", "Fill", "Outline"};
+    std::string materials;
+    for (int i = 0; i < 3; ++i) {
+      WriteLayer(root / "StickerTextures/Bench" / (std::string(layers[i]) + ".png"), i + 1);
+      Write(root / "Materials" / (std::string(layers[i]) + ".material.json"),
+            std::string(R"({"shader": "Lit", "_BaseMap": "StickerTextures/Bench/)") + layers[i] + "\"}");
+      materials += std::string(materials.empty() ? "" : ", ") + "\"Materials/" + layers[i] + "\"";
+    }
+    Write(root / "Stickers/Bench.template.json",
+          R"({"objects": [{"name": "Bench", "layer": 9, "components": [{"type": "MeshRenderer",
+              "mesh": {"sheet": [1.2, 1.2], "cells": [64, 64]}, "materials": [)" +
+              materials + R"(]}],
+              "children": [{"name": "Paper", "position": [0, 0, 0.01]}]}]})");
+    return root;
+  }();
+  return folder;
+}
+
+void BM_StickerTemplateAtOnce(benchmark::State& state) {
+  Engine::Scene scene;
+  for (auto _ : state) {
+    Engine::AssetDatabase assets(StickerContent());
+    Engine::AssetDatabase::SetCurrent(&assets);
+    const auto sticker = assets.Load<Engine::Template>("Stickers/Bench");
+    Engine::GameObject* copy = sticker ? sticker->Instantiate(scene) : nullptr;
+    benchmark::DoNotOptimize(copy);
+    scene.Clear();
+    Engine::AssetDatabase::SetCurrent(nullptr);
+  }
+}
+BENCHMARK(BM_StickerTemplateAtOnce)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_StickerTemplateAsync(benchmark::State& state) {
+  Engine::Scene scene;
+  double longestFrame = 0;
+  int frames = 0;
+  for (auto _ : state) {
+    Engine::AssetDatabase assets(StickerContent());
+    Engine::AssetDatabase::SetCurrent(&assets);
+    const auto request = assets.LoadAsync<Engine::Template>("Stickers/Bench");
+    for (frames = 0; !request->isDone(); ++frames) {
+      Engine::Time::BeginFrame(1.0f / 60.0f);
+      const auto start = std::chrono::steady_clock::now();
+      assets.Poll();
+      if (request->isDone()) request->asset()->Instantiate(scene);
+      longestFrame = std::max(
+          longestFrame,
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    scene.Clear();
+    Engine::AssetDatabase::SetCurrent(nullptr);
+  }
+  state.counters["longest_frame_ms"] = longestFrame;
+  state.counters["frames"] = frames;
+}
+BENCHMARK(BM_StickerTemplateAsync)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The whole executable, headless, from its entry to the end of the main scene's first frame.
+void BM_StartupToFirstFrame(benchmark::State& state) {
+  const fs::path data = fs::temp_directory_path() / "sticker-room-startup-bench";
+  for (auto _ : state) {
+    fs::remove_all(data);
+    std::string dataDir = data.string();
+    std::vector<std::string> args = {"sticker-room", "--headless", "--frames", "1", "--data-dir", dataDir};
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    benchmark::DoNotOptimize(RunApp(static_cast<int>(argv.size()), argv.data()));
+  }
+}
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
