@@ -1,5 +1,7 @@
 #include "app/PeelingScene.h"
 
+#include "app/RoomScene.h"
+
 #include <memory>
 
 #include "engine/render/MeshRenderer.h"
@@ -14,17 +16,8 @@ using namespace Engine;
 // start point to its end point and back while it is shown.
 GameObject* BuildGuidingHand(Scene& scene, GameObject& from, GameObject& to) {
   GameObject* hand = scene.CreateObject("GuidingHand");
-  const auto part = [&scene, hand](const char* name, vec3 size, vec3 position, const char* colour) {
-    GameObject* object = scene.CreateObject(name, &hand->transform());
-    object->transform().localPosition = position;
-    auto* renderer = object->AddComponent<MeshRenderer>();
-    renderer->mesh = std::make_shared<Mesh>(Mesh::Box(size));
-    auto material = std::make_shared<Material>("Lit");
-    material->SetColor(Color::FromHex(colour));
-    renderer->SetMaterials({material});
-  };
-  part("Finger", vec3(0.09f, 0.06f, 0.26f), vec3(0, 0.12f, -0.1f), "#FFFFFF");
-  part("Nail", vec3(0.06f, 0.01f, 0.06f), vec3(0, 0.155f, -0.01f), "#343A40");
+  BuildBox(scene, "Finger", hand->transform(), vec3(0, 0.12f, -0.1f), vec3(0.09f, 0.06f, 0.26f), "#FFFFFF");
+  BuildBox(scene, "Nail", hand->transform(), vec3(0, 0.155f, -0.01f), vec3(0.06f, 0.01f, 0.06f), "#343A40");
   auto* motion = hand->AddComponent<KeloUtilities::TransToTransMotion>();
   motion->pointA = &from;
   motion->pointB = &to;

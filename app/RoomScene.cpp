@@ -29,18 +29,6 @@ const RoomLook kRooms[] = {{"Room1", 6, 0, "#F8F0E3", "#C8A27A", "#A47551"},
 
 constexpr float kWallZ = 2.5f;  // the wall's distance behind the table
 
-Engine::GameObject* Box(Engine::Scene& scene, const std::string& name, Engine::Transform& parent,
-                        vec3 position, vec3 size, const char* color) {
-  Engine::GameObject* object = scene.CreateObject(name, &parent);
-  object->transform().localPosition = position;
-  auto* renderer = object->AddComponent<Engine::MeshRenderer>();
-  renderer->mesh = std::make_shared<Engine::Mesh>(Engine::Mesh::Box(size));
-  auto material = std::make_shared<Engine::Material>();
-  material->SetColor(Engine::Color::FromHex(color));
-  renderer->SetSharedMaterial(material);
-  return object;
-}
-
 // A view rectangle of `size` at `position`, facing the camera placed towards -z.
 KeloCameraView* View(Engine::Scene& scene, const std::string& name, Engine::Transform& parent, vec3 position,
                      vec2 size, float tiltDegrees = 0) {
@@ -56,10 +44,10 @@ Chapter* BuildRoom(Engine::Scene& scene, const RoomLook& look) {
   Engine::GameObject* room = scene.CreateObject(look.id);
   room->transform().localPosition = vec3(look.x, 0, 0);
   Engine::Transform& t = room->transform();
-  Box(scene, "Floor", t, vec3(0, -0.05f, 0.5f), vec3(6, 0.1f, 5), look.floor);
-  Box(scene, "WallBack", t, vec3(0, 1.75f, kWallZ + 0.06f), vec3(6, 3.5f, 0.1f), look.wall);
-  Box(scene, "Shelf", t, vec3(2.2f, 1.0f, kWallZ - 0.3f), vec3(0.9f, 2.0f, 0.5f), look.furniture);
-  Box(scene, "Plant", t, vec3(-2.3f, 0.45f, kWallZ - 0.4f), vec3(0.5f, 0.9f, 0.5f), "#69DB7C");
+  BuildBox(scene, "Floor", t, vec3(0, -0.05f, 0.5f), vec3(6, 0.1f, 5), look.floor);
+  BuildBox(scene, "WallBack", t, vec3(0, 1.75f, kWallZ + 0.06f), vec3(6, 3.5f, 0.1f), look.wall);
+  BuildBox(scene, "Shelf", t, vec3(2.2f, 1.0f, kWallZ - 0.3f), vec3(0.9f, 2.0f, 0.5f), look.furniture);
+  BuildBox(scene, "Plant", t, vec3(-2.3f, 0.45f, kWallZ - 0.4f), vec3(0.5f, 0.9f, 0.5f), "#69DB7C");
   // The surface's placement plane is its local x-z: turned upright so that local z points up the wall.
   Engine::GameObject* wall = scene.CreateObject("Wall", &t);
   wall->transform().localPosition = vec3(0, 1.9f, kWallZ);
@@ -77,8 +65,8 @@ Chapter* BuildRoom(Engine::Scene& scene, const RoomLook& look) {
 
 void BuildTable(Engine::Scene& scene, GameManager& game) {
   Engine::Transform& room = scene.Find("Room1")->transform();
-  Box(scene, "Table", room, vec3(0, 0.7f, -0.6f), vec3(1.8f, 0.08f, 1.1f), "#A47551");
-  Box(scene, "TableLeg", room, vec3(0, 0.33f, -0.6f), vec3(0.2f, 0.66f, 0.2f), "#8C6142");
+  BuildBox(scene, "Table", room, vec3(0, 0.7f, -0.6f), vec3(1.8f, 0.08f, 1.1f), "#A47551");
+  BuildBox(scene, "TableLeg", room, vec3(0, 0.33f, -0.6f), vec3(0.2f, 0.66f, 0.2f), "#8C6142");
   Engine::GameObject* point = scene.CreateObject("StickerPoint", &room);
   point->transform().localPosition = vec3(0, 0.76f, -0.6f);
   game.stickerPoint = point;
@@ -98,6 +86,18 @@ void BuildCamera(Engine::Scene& scene, GameManager& game) {
 }
 
 }  // namespace
+
+Engine::GameObject* BuildBox(Engine::Scene& scene, const std::string& name, Engine::Transform& parent,
+                             vec3 position, vec3 size, const char* color) {
+  Engine::GameObject* object = scene.CreateObject(name, &parent);
+  object->transform().localPosition = position;
+  auto* renderer = object->AddComponent<Engine::MeshRenderer>();
+  renderer->mesh = std::make_shared<Engine::Mesh>(Engine::Mesh::Box(size));
+  auto material = std::make_shared<Engine::Material>();
+  material->SetColor(Engine::Color::FromHex(color));
+  renderer->SetSharedMaterial(material);
+  return object;
+}
 
 void BuildRooms(Engine::Scene& scene, GameManager& game) {
   for (const RoomLook& look : kRooms) game.chapters.push_back(BuildRoom(scene, look));

@@ -10,3 +10,7 @@
 
 // Fills the game's chapters, camera rig, views and sticker point.
 void BuildRooms(Engine::Scene& scene, GameManager& game);
+// A lit box of `size` at `position` under `parent`, in the colour `color` ("#RRGGBB"): the rounded
+// primitives of the room and its props are built from these.
+Engine::GameObject* BuildBox(Engine::Scene& scene, const std::string& name, Engine::Transform& parent,
+                             Engine::vec3 position, Engine::vec3 size, const char* color);

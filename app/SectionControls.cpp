@@ -1,5 +1,7 @@
 #include "app/SectionControls.h"
 
+#include "app/RoomScene.h"
+
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -75,19 +77,10 @@ ColoringPen* BuildPen(Scene& scene) {
   GameObject* pen = scene.CreateObject("Pen");
   pen->transform().localPosition = vec3(1.2f, 0.9f, -0.9f);
   GameObject* model = scene.CreateObject("PenModel", &pen->transform());
-  const auto part = [&scene, model](const char* name, vec3 size, vec3 position, const char* colour) {
-    GameObject* object = scene.CreateObject(name, &model->transform());
-    object->transform().localPosition = position;
-    auto* renderer = object->AddComponent<MeshRenderer>();
-    renderer->mesh = std::make_shared<Mesh>(Mesh::Box(size));
-    auto material = std::make_shared<Material>("Lit");
-    material->SetColor(Color::FromHex(colour));
-    renderer->SetMaterials({material});
-    return renderer;
-  };
-  MeshRenderer* tip = part("Tip", vec3(0.07f, 0.07f, 0.12f), vec3(0, 0, 0.24f), "#FF7B6B");
-  part("Body", vec3(0.11f, 0.11f, 0.4f), vec3(0, 0, 0), "#F1F3F5");
-  model->AddComponent<PenSkin>()->myRenderer = tip;
+  Transform& holder = model->transform();
+  BuildBox(scene, "Body", holder, vec3(0), vec3(0.11f, 0.11f, 0.4f), "#F1F3F5");
+  GameObject* tip = BuildBox(scene, "Tip", holder, vec3(0, 0, 0.24f), vec3(0.07f, 0.07f, 0.12f), "#FF7B6B");
+  model->AddComponent<PenSkin>()->myRenderer = tip->GetComponent<MeshRenderer>();
   return pen->AddComponent<ColoringPen>();
 }
 
