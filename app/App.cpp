@@ -1,5 +1,7 @@
 #include "app/App.h"
 
+#include <filesystem>
+
 #include <cstdio>
 
 #include "app/AppBackend.h"
@@ -30,8 +32,18 @@
 
 namespace {
 
+// The baked content sits beside the executable in the build folder, wherever the game is started from.
+std::filesystem::path ContentFolder() {
+  std::error_code error;
+  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+  const std::filesystem::path beside = executable.parent_path() / ".." / "content";
+  if (!error && std::filesystem::is_directory(beside, error)) return beside.lexically_normal();
+  return "content";
+}
+
 Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
   Engine::RuntimeOptions runtime;
+  runtime.contentFolder = ContentFolder();
   runtime.dataFolder = options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
   runtime.seed = options.seedGiven ? options.seed : 1;
   // Screenshots step a fixed time per frame, so that the same command line gives the same picture.
