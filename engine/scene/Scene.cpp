@@ -103,34 +103,36 @@ void Scene::EndConstruction() {
   }
 }
 
-void Scene::Update() {
+// Calls `visit` for every live component of every active object, in creation order. Objects created
+// during the walk wait for the next frame; components added to a visited object are reached.
+template <class Visit>
+void Scene::ForEachLiveComponent(Visit visit) {
   const size_t count = objects_.size();
   for (size_t i = 0; i < count; ++i) {
     GameObject& object = *objects_[i];
     if (!object.activeInHierarchy_ || object.IsDestroying()) continue;
     for (size_t c = 0; c < object.components_.size(); ++c) {
       Component& component = *object.components_[c];
-      if (!component.live_ || component.IsDestroying()) continue;
-      if (!component.started_) {
-        component.started_ = true;
-        component.Start();
-        if (!component.live_) continue;
-      }
-      component.Update();
+      if (component.live_ && !component.IsDestroying()) visit(component);
     }
   }
 }
 
-void Scene::LateUpdate() {
-  const size_t count = objects_.size();
-  for (size_t i = 0; i < count; ++i) {
-    GameObject& object = *objects_[i];
-    if (!object.activeInHierarchy_ || object.IsDestroying()) continue;
-    for (size_t c = 0; c < object.components_.size(); ++c) {
-      Component& component = *object.components_[c];
-      if (component.live_ && component.started_ && !component.IsDestroying()) component.LateUpdate();
+void Scene::Update() {
+  ForEachLiveComponent([](Component& component) {
+    if (!component.started_) {
+      component.started_ = true;
+      component.Start();
+      if (!component.live_) return;
     }
-  }
+    component.Update();
+  });
+}
+
+void Scene::LateUpdate() {
+  ForEachLiveComponent([](Component& component) {
+    if (component.started_) component.LateUpdate();
+  });
 }
 
 void Scene::EndFrame() {

@@ -66,6 +66,8 @@ class Scene {
   void Sleep(Component& component);
   void OnAttached(Component& component);
   void EndConstruction();
+  template <class Visit>
+  void ForEachLiveComponent(Visit visit);
   GameObject* CloneTree(const GameObject& original, Transform* parent);
   void DestroyPending();
   void DestroyNow(GameObject& object);
