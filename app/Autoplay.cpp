@@ -7,7 +7,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -175,10 +175,7 @@ std::vector<vec2> Autoplay::PartPixels(LevelSection& section) {
       const int column = row % 2 == 0 ? i : grid_ - 1 - i;  // back and forth, as a hand would
       const vec2 pixel = low + (high - low) * (vec2(column, row) + 0.5f) / static_cast<float>(grid_);
       Engine::RaycastHit hit;
-      if (!Engine::Physics::Raycast(cam->ScreenPointToRay(pixel), hit, Engine::Physics::kInfinity,
-                                    colouring.stickersLayerMask) ||
-          hit.gameObject() != &coloring->gameObject())
-        continue;
+      if (!colouring.RaycastSticker(pixel, hit) || hit.gameObject() != &coloring->gameObject()) continue;
       const int x = static_cast<int>(hit.textureCoord.x * data.MaskWidth());
       const int y = static_cast<int>(hit.textureCoord.y * data.MaskHeight());
       const size_t texel = static_cast<size_t>(x + y * data.MaskWidth());

@@ -1,5 +1,7 @@
 #include "game/coloring/ColoringSection.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Screen.h"
@@ -157,13 +159,20 @@ void ColoringSection::Update() {
   Paint();
 }
 
+bool ColoringSection::RaycastSticker(Engine::vec2 screenPoint, Engine::RaycastHit& hit) const {
+  if (!cam) return false;
+  const std::vector<Engine::RaycastHit> hits = Engine::Physics::RaycastAll(
+      cam->ScreenPointToRay(screenPoint), Engine::Physics::kInfinity, stickersLayerMask);
+  if (hits.empty()) return false;
+  const auto onMesh =
+      std::find_if(hits.begin(), hits.end(), [](const auto& h) { return h.triangleIndex >= 0; });
+  hit = onMesh != hits.end() ? *onMesh : hits.front();
+  return true;
+}
+
 void ColoringSection::Paint() {
   Engine::RaycastHit hit;
-  const Engine::vec2 point = Engine::Input::pointerPosition() + Engine::vec2(pointerOffset);
-  if (cam && Engine::Physics::Raycast(cam->ScreenPointToRay(point), hit, Engine::Physics::kInfinity,
-                                      stickersLayerMask)) {
-    PaintHit(hit);
-  }
+  if (RaycastSticker(Engine::Input::pointerPosition() + Engine::vec2(pointerOffset), hit)) PaintHit(hit);
   if (!Engine::Input::GetPointerUp() || !sticker) return;
   isDrawing = false;
   const float fill = sticker->CurrentPartFillAmount();

@@ -62,6 +62,9 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   int CurrentPartIndex() const { return curPartIndex; }
   ColoringPen* CurrentPen() const { return curPen.get(); }
   bool IsDrawing() const { return isDrawing; }
+  // The ray's hit on the sticker's mesh, which carries the texture coordinate: the sticker's peeling box
+  // lies just above the mesh and must not hide it. Any other hit of the mask when no mesh is hit.
+  bool RaycastSticker(Engine::vec2 screenPoint, Engine::RaycastHit& hit) const;
 
  protected:
   void Start() override;

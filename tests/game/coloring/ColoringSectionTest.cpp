@@ -1,5 +1,6 @@
 #include "game/coloring/ColoringSection.h"
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/Scene.h"
 #include "game/customization/CustomizationTypes.h"
@@ -70,6 +71,8 @@ class ColoringSectionTest : public ContentFixture {
     renderer->mesh = std::make_shared<Mesh>(Mesh::Grid(vec2(2, 2), 4, 4));
     renderer->SetSharedMaterial(TexturedMaterial(Color32(90, 160, 220, 255)));
     stickerObject->AddComponent<MeshCollider>();
+    // Like every sticker template: the peeling box lies just in front of the mesh.
+    stickerObject->AddComponent<BoxCollider>()->size = vec3(2, 2, 0.02f);
     stickerObject->AddComponent<StickerData>();
     auto* coloring = stickerObject->AddComponent<StickerColoring>();
     std::vector<uint8_t> mask(kTexels * kTexels);
