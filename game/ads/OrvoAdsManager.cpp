@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "platform/PublisherKit.h"
@@ -84,11 +85,14 @@ void OrvoAdsManager::OnRewardedReceivedReward(std::string) {
   if (rewardedReceivedListner) rewardedReceivedListner();
 }
 
+// Silences every sound at once, whatever the sound settings say, and stops game time.
 void OrvoAdsManager::PauseForAd() {
+  Engine::Audio::SetVolume(0);
   Engine::Time::SetTimeScale(0);
 }
 
 // Set back to 1, not to what they were before the ad.
 void OrvoAdsManager::ResumeAfterAd() {
+  Engine::Audio::SetVolume(1);
   Engine::Time::SetTimeScale(1);
 }

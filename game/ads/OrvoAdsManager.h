@@ -1,7 +1,7 @@
 // The one way the game shows ads: interstitials, rewarded videos and the banner through the publisher
-// kit, with the game paused (time scale 0) while an ad is on screen. The
-// scene singleton; it keeps the callbacks of the latest rewarded request only, and tells the player in
-// the generic pop-up when a rewarded video fails. It decides nothing about how often ads show.
+// kit, with the game paused (time scale 0) and silent (global audio volume 0) while an ad is on
+// screen. The scene singleton; it keeps the callbacks of the latest rewarded request only, and tells the
+// player in the generic pop-up when a rewarded video fails. It decides nothing about how often ads show.
 #pragma once
 
 #include <functional>

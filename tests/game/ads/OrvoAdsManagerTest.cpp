@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "platform/LocalPublisherKit.h"
 #include "platform/UiScreens.h"
@@ -102,6 +103,52 @@ TEST_F(OrvoAdsManagerTest, AnInterstitialSetsTheTimeScaleBackToOne) {
   StepFor(kCountdown * 2);
   EXPECT_TRUE(Logged(LogLevel::Message, "Interstitial Hidden."));
   EXPECT_EQ(Time::timeScale(), 1);
+}
+
+// Every ad that reaches the screen silences the game and stops its time, and both are set back to 1
+// once it closes, whatever they were before it opened.
+TEST_F(OrvoAdsManagerTest, AnAdOnScreenSilencesAndPausesTheGameUntilItCloses) {
+  struct Case {
+    const char* name;
+    AdOutcome outcome;
+    bool rewarded;
+  };
+  const Case cases[] = {{"interstitial", AdOutcome::Ok, false},
+                        {"rewarded", AdOutcome::Ok, true},
+                        {"rewarded without reward", AdOutcome::NoReward, true}};
+  Build(AdOutcome::Ok);
+  Step();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    kit->settings.ads = c.outcome;
+    Engine::Audio::SetVolume(0.4f);
+    Time::SetTimeScale(0.5f);
+    float volumeWhenHidden = -1;
+    if (c.rewarded) {
+      ads->AttemptToDisplayRewardedVideo({}, [&] { volumeWhenHidden = Engine::Audio::volume(); }, {});
+    } else {
+      ads->AttemptToDisplayInterstitial(0);
+    }
+    StepFor(kCountdown / 2);
+    EXPECT_EQ(Engine::Audio::volume(), 0.0f);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
+    StepFor(kCountdown);
+    EXPECT_EQ(Engine::Audio::volume(), 1.0f);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
+    // The caller's closed callback already hears the game again.
+    if (c.rewarded) {
+      EXPECT_EQ(volumeWhenHidden, 1.0f);
+    }
+  }
+}
+
+TEST_F(OrvoAdsManagerTest, AFailedRewardedVideoNeverSilencesTheGame) {
+  Build(AdOutcome::Fail);
+  Step();
+  ads->AttemptToDisplayRewardedVideo({}, {}, [] { EXPECT_EQ(Engine::Audio::volume(), 1.0f); });
+  EXPECT_EQ(Engine::Audio::volume(), 1.0f);
+  StepFor(kCountdown * 2);
+  EXPECT_EQ(Engine::Audio::volume(), 1.0f);
 }
 
 TEST_F(OrvoAdsManagerTest, TheBannerShowsAndHides) {
