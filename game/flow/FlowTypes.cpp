@@ -24,7 +24,9 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
   types.Component<LevelManager>("LevelManager")
       .Field("sections", &LevelManager::sections)
       .Field("levelScreenMENU", &LevelManager::levelScreenMENU)
-      .Field("sectionBullets", &LevelManager::sectionBullets);
+      .Field("sectionBullets", &LevelManager::sectionBullets)
+      .Field("sectionWonClips", &LevelManager::sectionWonClips)
+      .Field("levelWonClips", &LevelManager::levelWonClips);
   types.Component<GameManager>("GameManager")
       .Field("stickersOrder", &GameManager::stickersOrder)
       .Field("stickersPerPack", &GameManager::stickersPerPack)

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "game/flow/GameManager.h"
+#include "kit/utilities/sound/SFXPlayer.h"
 #include "platform/PublisherKit.h"
 #include "platform/UiScreens.h"
 
@@ -68,7 +69,14 @@ void LevelManager::OnCurrentSectionFinished() {
     WinLevel();
   } else {
     ActivateSection(curSectionIndex + 1);
+    PlayOneOf(sectionWonClips);
   }
+}
+
+void LevelManager::PlayOneOf(const std::vector<std::shared_ptr<Engine::AudioClip>>& clips) const {
+  if (clips.empty()) return;
+  if (auto* sfx = KeloUtilities::SFXPlayer::Live("LevelManager '" + gameObject().name + "'"))
+    sfx->PlayRandomClip(clips, 1, 1);
 }
 
 void LevelManager::LogSectionFinished() const {
@@ -84,6 +92,7 @@ void LevelManager::LogSectionFinished() const {
 void LevelManager::WinLevel() {
   curSticker = nullptr;
   OnLevelCompleted.Invoke();
+  PlayOneOf(levelWonClips);
 }
 
 void LevelManager::QuitLevel() {

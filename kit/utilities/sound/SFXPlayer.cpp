@@ -15,9 +15,21 @@ void SFXPlayer::Awake() {
     return;
   }
   Instance = this;
+  reportedMissing_ = false;
   // The engine reloads a scene whole, so surviving a load is not possible; detaching keeps the
   // player free of the hierarchy it came with.
   if (dontDestroyOnLoad) transform().SetParent(nullptr);
+}
+
+SFXPlayer* SFXPlayer::Live(const std::string& caller) {
+  if (Instance) return Instance.get();
+  if (!reportedMissing_) {
+    reportedMissing_ = true;
+    Engine::Log::Error(caller +
+                       " has a sound to play but the scene has no SFXPlayer: add one with its "
+                       "SFXSources; sounds stay silent until then");
+  }
+  return nullptr;
 }
 
 std::optional<SFXPlayer::SFXRef> SFXPlayer::PlayClip(const Clip& clip, float volume, float pitch) {

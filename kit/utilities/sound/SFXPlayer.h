@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
@@ -31,6 +32,9 @@ class SFXPlayer : public Engine::ComponentOf<SFXPlayer> {
   using Clip = std::shared_ptr<Engine::AudioClip>;
 
   static inline Engine::Ref<SFXPlayer> Instance;
+  // The live player; none, with one error naming `caller` until a player wakes, when the scene has
+  // sounds to play but no player (it then stays silent).
+  static SFXPlayer* Live(const std::string& caller);
 
   std::vector<Engine::Ref<SFXSource>> sources;  // the pool, in order of use
   bool dontDestroyOnLoad = false;
@@ -58,6 +62,7 @@ class SFXPlayer : public Engine::ComponentOf<SFXPlayer> {
  private:
   SFXSource* NextSource();
 
+  static inline bool reportedMissing_ = false;
   bool isMuted_ = false;
   int curAS_ = 0;
   int lastID_ = -1;

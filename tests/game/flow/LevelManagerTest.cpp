@@ -1,6 +1,7 @@
 #include "game/flow/LevelManager.h"
 
 #include "kit/utilities/camera/GlobalCamMan.h"
+#include "tests/kit/utilities/sound/SFXTesting.h"
 
 #include "tests/game/support/GameSceneFixture.h"
 
@@ -92,6 +93,67 @@ TEST_F(LevelManagerTest, QuittingRaisesNeitherFinishedNorCompletedAndTheNextLeve
   EXPECT_TRUE(section(0).IsActive());
   FinishLevel();
   EXPECT_EQ(completed, 1);
+}
+
+// What each finish played, by tag: "section" for one of the section clips, "level" for the level clip.
+class LevelSoundsTest : public LevelManagerTest {
+ protected:
+  void SetUp() override {
+    LevelManagerTest::SetUp();
+    sfx = KeloUtilities::Testing::MakeSFXPlayer(scene());
+    levels().sectionWonClips = {sectionA, sectionB};
+    levels().levelWonClips = {level};
+  }
+  std::vector<std::string> Played() const {
+    std::vector<std::string> tags;
+    for (const auto& sound : KeloUtilities::Testing::PlayedSounds(*sfx)) {
+      EXPECT_EQ(sound.volume, 1.0f);
+      EXPECT_EQ(sound.pitch, 1.0f);
+      tags.push_back(sound.clip == level                                ? "level"
+                     : sound.clip == sectionA || sound.clip == sectionB ? "section"
+                                                                        : "other");
+    }
+    return tags;
+  }
+  KeloUtilities::SFXPlayer* sfx = nullptr;
+  const std::shared_ptr<Engine::AudioClip> sectionA = KeloUtilities::Testing::SilentClip();
+  const std::shared_ptr<Engine::AudioClip> sectionB = KeloUtilities::Testing::SilentClip();
+  const std::shared_ptr<Engine::AudioClip> level = KeloUtilities::Testing::SilentClip();
+};
+
+TEST_F(LevelSoundsTest, TheFirstTwoSectionsSoundTheSectionClipAndTheLastTheLevelClip) {
+  game().StartLevel(0);
+  EXPECT_TRUE(Played().empty());
+  section(0).Finish();
+  EXPECT_EQ(Played(), std::vector<std::string>{"section"});
+  section(1).Finish();
+  EXPECT_EQ(Played(), (std::vector<std::string>{"section", "section"}));
+  // The win's sound comes after the level is reported won.
+  size_t soundsWhenWon = 99;
+  levels().OnLevelCompleted.AddListener([&] { soundsWhenWon = Played().size(); });
+  section(2).Finish();
+  EXPECT_EQ(soundsWhenWon, 2u);
+  EXPECT_EQ(Played(), (std::vector<std::string>{"section", "section", "level"}));
+}
+
+TEST_F(LevelSoundsTest, QuittingPlaysNoSound) {
+  game().StartLevel(0);
+  section(0).Finish();
+  levels().QuitLevel();
+  section(1).Finish();  // a late callback of the quit section
+  EXPECT_EQ(Played(), std::vector<std::string>{"section"});
+}
+
+TEST_F(LevelSoundsTest, WithoutAPlayerTheLevelGoesOnSilentlyWithOneErrorNamingTheFix) {
+  Engine::Destroy(&sfx->gameObject());
+  Step();
+  game().StartLevel(0);
+  FinishLevel();
+  EXPECT_EQ(completed, 1);
+  int errors = 0;
+  for (const std::string& line : LogLines(Engine::LogLevel::Error))
+    errors += line.find("has no SFXPlayer: add one") != std::string::npos;
+  EXPECT_EQ(errors, 1);
 }
 
 TEST_F(LevelManagerTest, OnlyASectionWithAViewMovesTheCamera) {
