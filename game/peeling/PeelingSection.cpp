@@ -1,5 +1,7 @@
 #include "game/peeling/PeelingSection.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -8,11 +10,13 @@
 #include "game/flow/GameManager.h"
 #include "kit/utilities/easing/MotionEquations.h"
 #include "kit/utilities/helpers/KeloHelper.h"
+#include "kit/utilities/sound/SFXPlayer.h"
 #include "kit/utilities/timing/CompactCouroutines.h"
 
 using Engine::vec3;
 using KeloUtilities::CompactCouroutines;
 using KeloUtilities::MotionEquations;
+using KeloUtilities::SFXPlayer;
 
 namespace {
 
@@ -31,6 +35,13 @@ constexpr float kGuideHandOverSeconds = 0.25f;
 
 void PeelingSection::Start() {
   cam = Engine::Camera::main();
+  if (SFXPlayer* sfx = SFXPlayer::Instance.get())
+    sfx->OnMuteStateChanged.AddListener(this, &PeelingSection::OnSFXMuteStateChanged);
+  OnSFXMuteStateChanged();
+}
+
+void PeelingSection::OnSFXMuteStateChanged() {
+  if (peelingAS) peelingAS->mute = SFXPlayer::Instance && SFXPlayer::Instance->IsMuted();
 }
 
 void PeelingSection::ActivateSection(Engine::GameObject* stickerGO) {
@@ -58,6 +69,9 @@ void PeelingSection::FinishSection() {
   if (!isActive) return;  // one finish per activation: no second fall-back or end sound
   StopGuide();
   if (sticker) sticker->EndPeeling(kTakenAwaySeconds);
+  if (peelingEndSFX) {
+    if (SFXPlayer* sfx = SFXPlayer::Live("The peeling section")) sfx->PlayClip(peelingEndSFX, 1, 1);
+  }
   LevelSection::FinishSection();
 }
 
@@ -172,14 +186,39 @@ void PeelingSection::FollowPointer() {
   }
 }
 
+// The loop sounds while the peel grows by more than the threshold per frame; pitch and volume rise
+// with the growth at once and fall only once a new top has held for a moment, so they do not flutter.
 void PeelingSection::UpdatePeelSound() {
   const float peel = sticker ? sticker->PeelValue() : lastPeelValue;
   const float diff = peel - lastPeelValue;
+  const float now = Engine::Time::time();
+  if (diff > sfxMinimumPeelingThreshold) {
+    if (peelingAS && !peelingAS->isPlaying()) peelingAS->Play();
+    if (diff > lastHighestPeelDelta) {
+      SetPeelSoundLevel(diff);
+      lastPeelIncValTime = now;
+      lastHighestPeelDelta = diff;
+    } else if (now > lastPeelIncValTime + sfxPeelMinimumTimeToLowerVals) {
+      SetPeelSoundLevel(diff);
+    }
+    lastPlayPeelSFXTime = now;
+  } else if (now > lastPlayPeelSFXTime + sfxMinimumTimeToStop) {
+    StopPeelSound();
+  }
   lastPeelDelta = diff;
   lastPeelValue = peel;
 }
 
-void PeelingSection::StopPeelSound() {}
+void PeelingSection::SetPeelSoundLevel(float diff) {
+  if (!peelingAS) return;
+  const float v = std::clamp(diff / sfxPeelChangeToMaxPitchVol, 0.0f, 1.0f);
+  peelingAS->pitch = sfxPitchRange.Evaluate(v);
+  peelingAS->volume = sfxPVolumeRange.Evaluate(v);
+}
+
+void PeelingSection::StopPeelSound() {
+  if (peelingAS && peelingAS->isPlaying()) peelingAS->Stop();
+}
 
 void PeelingSection::StartGuide() {
   StopGuide();

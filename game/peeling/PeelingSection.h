@@ -5,6 +5,10 @@
 // A scene component owned by the level's section list; it never starts the next section itself.
 #pragma once
 
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/physics/Physics.h"
@@ -30,14 +34,17 @@ class PeelingSection : public Engine::ComponentOf<PeelingSection, LevelSection> 
   float peelingThreshold = 0.1f;             // world distance the pointer moves before the peel starts
   float maxDistanceOffsetPercentage = 0.1f;  // allowed sideways distance, fraction of the peel length
   bool endPeelingOnDistanceFail = true;      // straying sideways ends the peel
-  float sfxMinimumPeelingThreshold = 0.02f;  // per-frame peel increase above which the sound plays
-  float sfxMinimumTimeToStop = 0.01f;        // seconds without such an increase before it stops
-  KeloUtilities::FloatRange sfxPitchRange{0.9f, 1.3f};    // from slow to fast peeling
+  // The looping peel sound; muted exactly while SFXPlayer is muted.
+  Engine::Ref<Engine::AudioSource> peelingAS;
+  float sfxMinimumPeelingThreshold = 0.02f;             // per-frame peel increase above which the sound plays
+  float sfxMinimumTimeToStop = 0.01f;                   // seconds without such an increase before it stops
+  KeloUtilities::FloatRange sfxPitchRange{0.9f, 1.3f};  // from slow to fast peeling
   KeloUtilities::FloatRange sfxPVolumeRange{0.4f, 1.0f};  // from slow to fast peeling
-  float sfxPeelChangeToMaxPitchVol = 0.2f;     // per-frame increase that gives the top pitch and volume
-  float sfxPeelMinimumTimeToLowerVals = 0.1f;  // seconds after a new top before they may go down
-  float guidePeelValue = 0.3f;                 // amplitude of the demo peel
-  float guideBasePeelValue = 0.1f;             // rest value of the demo peel
+  float sfxPeelChangeToMaxPitchVol = 0.2f;           // per-frame increase that gives the top pitch and volume
+  float sfxPeelMinimumTimeToLowerVals = 0.1f;        // seconds after a new top before they may go down
+  std::shared_ptr<Engine::AudioClip> peelingEndSFX;  // when the sticker comes off, through SFXPlayer
+  float guidePeelValue = 0.3f;                       // amplitude of the demo peel
+  float guideBasePeelValue = 0.1f;                   // rest value of the demo peel
   Engine::Ref<Engine::GameObject> guidingHand;
   Engine::Ref<Engine::GameObject> guidingStartPoint;  // placed by the section
   Engine::Ref<Engine::GameObject> guidingEndPoint;    // placed by the section
@@ -67,7 +74,9 @@ class PeelingSection : public Engine::ComponentOf<PeelingSection, LevelSection> 
   void Peel();
   void FollowPointer();
   void UpdatePeelSound();
+  void SetPeelSoundLevel(float diff);
   void StopPeelSound();
+  void OnSFXMuteStateChanged();
   void StartGuide();
   void StopGuide();
   void HideHand();

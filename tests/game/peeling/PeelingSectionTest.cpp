@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "tests/engine/ui/UiTestScene.h"
 #include "tests/game/peeling/PeelableSticker.h"
+#include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/EngineFixture.h"
 
 using Engine::vec2;
@@ -30,6 +32,12 @@ class PeelingSectionTest : public Engine::Testing::EngineFixture {
     section = built.section;
     section->OnSectionFinished.AddListener([this] { events.push_back("finished"); });
     section->on75PercentPeeled.AddListener([this] { events.push_back("75%"); });
+    sfx = KeloUtilities::Testing::MakeSFXPlayer(scene());
+    loop = section->gameObject().AddComponent<Engine::AudioSource>();
+    loop->clip = KeloUtilities::Testing::SilentClip(1);
+    loop->loop = true;
+    section->peelingAS = loop;
+    section->peelingEndSFX = endClip;
     Step();
     section->ActivateSection(&peeling->gameObject());
   }
@@ -57,10 +65,25 @@ class PeelingSectionTest : public Engine::Testing::EngineFixture {
     return count;
   }
 
+  // How many times the end sound has played, each at volume 1 and pitch 1.
+  int EndSounds() const {
+    int count = 0;
+    for (const auto& sound : KeloUtilities::Testing::PlayedSounds(*sfx)) {
+      if (sound.clip != endClip) continue;
+      EXPECT_EQ(sound.volume, 1.0f);
+      EXPECT_EQ(sound.pitch, 1.0f);
+      ++count;
+    }
+    return count;
+  }
+
   Engine::Camera* camera = nullptr;
   StickerPeeling* peeling = nullptr;
   PeelingSection* section = nullptr;
   std::vector<std::string> events;
+  KeloUtilities::SFXPlayer* sfx = nullptr;
+  Engine::AudioSource* loop = nullptr;  // the peel sound
+  const std::shared_ptr<Engine::AudioClip> endClip = KeloUtilities::Testing::SilentClip(0.3f);
 };
 
 // The peel in these tests: pressed 0.5 right of the centre, pulled towards -x; it starts 0.35 from the
@@ -214,6 +237,108 @@ TEST_F(PeelingSectionTest, DeactivationStopsEverythingWithoutFinishing) {
   EXPECT_EQ(section->State(), State::None);
   DragTo(vec3(0, 0, 0), kPeelEnd, 20);
   EXPECT_TRUE(events.empty());
+}
+
+// The finger moves 0.7 world units per unit of peel, so a step of 0.7 d per frame grows the peel by d.
+TEST_F(PeelingSectionTest, ThePeelSoundPlaysOnlyWhileThePeelGrowsFasterThanTheThreshold) {
+  section->sfxPitchRange = {1, 2};
+  section->sfxPVolumeRange = {0.2f, 1};
+  struct Case {
+    float perFrame;  // peel growth per frame
+    bool sounds;
+  };
+  for (const Case c : {Case{0.01f, false}, Case{0.05f, true}, Case{0.07f, true}}) {
+    SCOPED_TRACE(c.perFrame);
+    section->ActivateSection(&peeling->gameObject());
+    StartPeel(kPress, kPullTowards);
+    const vec3 to = kPeelStart - vec3(0.7f * c.perFrame * 8, 0, 0);
+    DragTo(kPeelStart, to, 8);
+    EXPECT_EQ(loop->isPlaying(), c.sounds);
+    if (c.sounds) {
+      // Growth over the 0.2 that gives the top pitch and volume, as a fraction.
+      const float v = c.perFrame / 0.2f;
+      EXPECT_NEAR(loop->pitch, 1 + v, 0.02f);
+      EXPECT_NEAR(loop->volume, 0.2f + 0.8f * v, 0.02f);
+    }
+    Step();  // the finger rests: no growth for longer than the 0.01 s the sound waits
+    EXPECT_FALSE(loop->isPlaying());
+    Release(Pixel(to));
+    Step();
+    StepFor(0.6f);
+  }
+}
+
+TEST_F(PeelingSectionTest, PitchAndVolumeRiseAtOnceButFallOnlyAfterTheTopHasHeld) {
+  section->sfxPitchRange = {1, 2};
+  section->sfxPVolumeRange = {0.2f, 1};
+  StartPeel(kPress, kPullTowards);
+  vec3 at = kPeelStart;
+  const auto drag = [&](float perFrame, int frames) {
+    const vec3 to = at - vec3(0.7f * perFrame * static_cast<float>(frames), 0, 0);
+    DragTo(at, to, frames);
+    at = to;
+  };
+  drag(0.03f, 3);
+  EXPECT_NEAR(loop->pitch, 1.15f, 0.02f);
+  drag(0.07f, 2);  // faster: up at once
+  EXPECT_NEAR(loop->pitch, 1.35f, 0.02f);
+  EXPECT_NEAR(loop->volume, 0.2f + 0.8f * 0.35f, 0.02f);
+  drag(0.03f, 4);  // slower, within 0.1 s of the top: held
+  EXPECT_NEAR(loop->pitch, 1.35f, 0.02f);
+  drag(0.03f, 4);  // slower for longer: down
+  EXPECT_NEAR(loop->pitch, 1.15f, 0.02f);
+  EXPECT_NEAR(loop->volume, 0.2f + 0.8f * 0.15f, 0.02f);
+  EXPECT_TRUE(loop->isPlaying());
+}
+
+// Every way a peel ends silences the loop; only coming off the paper plays the end sound, once.
+TEST_F(PeelingSectionTest, EveryEndOfAPeelStopsTheLoopAndOnlyFinishingPlaysTheEndSound) {
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+    bool finishes;
+  };
+  const vec3 midway = kPeelStart - vec3(0.7f * 0.5f, 0, 0);
+  const Case cases[] = {
+      {"released early", [&] { Release(Pixel(midway)); }, false},
+      {"strayed sideways", [&] { Move(Pixel(midway + vec3(0, 0, 0.2f))); }, false},
+      {"quit", [&] { section->DeactivateSection(); }, false},
+      {"pulled off", [&] { Move(Pixel(kPeelEnd)); }, true},
+  };
+  int finished = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    section->ActivateSection(&peeling->gameObject());
+    StartPeel(kPress, kPullTowards);
+    DragTo(kPeelStart, midway, 7);  // 0.07 of peel a frame
+    ASSERT_TRUE(loop->isPlaying());
+    c.end();
+    Step(0.2f);  // long enough to pull the rest of the way off
+    EXPECT_FALSE(loop->isPlaying());
+    finished += c.finishes;
+    EXPECT_EQ(EndSounds(), finished);
+    Release(Pixel(kPeelEnd));
+    Step();
+    StepFor(1.6f);
+  }
+}
+
+TEST_F(PeelingSectionTest, MutingTheSoundEffectsMutesThePeelSoundAtOnce) {
+  StartPeel(kPress, kPullTowards);
+  DragTo(kPeelStart, kPeelStart - vec3(0.2f, 0, 0), 4);
+  ASSERT_TRUE(loop->isPlaying());
+  sfx->Mute(true);
+  EXPECT_TRUE(loop->mute);
+  EXPECT_TRUE(loop->isPlaying());  // it keeps its place, silent
+  sfx->Mute(false);
+  EXPECT_FALSE(loop->mute);
+
+  // A section that starts while the effects are muted starts muted.
+  sfx->Mute(true);
+  auto* later = scene().CreateObject("LaterSection")->AddComponent<PeelingSection>();
+  later->peelingAS = later->gameObject().AddComponent<Engine::AudioSource>();
+  Step();
+  EXPECT_TRUE(later->peelingAS->mute);
 }
 
 }  // namespace
