@@ -47,20 +47,32 @@ Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
   runtime.dataFolder = options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
   runtime.seed = options.seedGiven ? options.seed : 1;
   // Screenshots step a fixed time per frame, so that the same command line gives the same picture.
-  runtime.realTime = !options.headless && options.screenshot.empty();
+  runtime.realTime = !options.headless && options.screenshot.empty() && options.shotsDir.empty();
   // The sound device when one opens; without one the game falls back to silence by itself.
   runtime.soundDevice = !options.headless;
   runtime.fixedStep *= options.speed;  // self-play in headless runs goes X times faster
   return runtime;
 }
 
-// The game plays `levels` levels by itself; the run ends with their result.
-void StartAutoplay(Engine::Runtime& runtime, int levels, int& exitCode) {
+// The game plays the options' levels by itself; the run ends with their result. With --shots the
+// first level's moments are written into that folder as PNG files.
+void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, int& exitCode) {
   auto* autoplay = runtime.scene().CreateObject("Autoplay")->AddComponent<Autoplay>();
-  autoplay->levelsToPlay = levels;
+  autoplay->levelsToPlay = options.autoplay;
   autoplay->onDone = [&runtime, &exitCode](int code) {
     exitCode = code;
     runtime.RequestQuit();
+  };
+  if (options.shotsDir.empty()) return;
+  std::error_code error;
+  std::filesystem::create_directories(options.shotsDir, error);
+  if (error) {
+    Engine::Log::Error("Cannot make the screenshot folder " + options.shotsDir.string() + ": " +
+                       error.message());
+    return;
+  }
+  autoplay->onShot = [&runtime, folder = options.shotsDir](const std::string& name) {
+    runtime.backend().RequestScreenshot(folder / (name + ".png"));
   };
 }
 
@@ -119,7 +131,7 @@ int RunApp(int argc, char** argv) {
   }
   runtime.LoadScene();
   int exitCode = 0;
-  if (options.autoplay > 0) StartAutoplay(runtime, options.autoplay, exitCode);
+  if (options.autoplay > 0) StartAutoplay(runtime, options, exitCode);
   const int framesExitCode = RunFrames(runtime, options);
   return exitCode != 0 ? exitCode : framesExitCode;
 }

@@ -3,6 +3,11 @@
 #include "engine/backend/SdlBackend.h"
 
 std::string CheckPresentationOptions(const AppOptions& options) {
+  if (!options.shotsDir.empty()) {
+    if (options.headless)
+      return "--shots needs the window and cannot be used with --headless (run under xvfb-run)";
+    if (options.autoplay <= 0) return "--shots needs --autoplay N: self-play takes the pictures";
+  }
   if (options.screenshot.empty()) return {};
   if (options.headless) {
     return "--screenshot needs the window and cannot be used with --headless (with no display, run under "

@@ -1,12 +1,14 @@
 #include "app/Autoplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,8 +18,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/peeling/PeelingSection.h"
+#include "game/peeling/StickerPeeling.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
+#include "platform/MenuScreen.h"
 
 using Engine::Input;
 using Engine::PointerAction;
@@ -26,21 +30,31 @@ using Engine::vec3;
 
 namespace {
 
-constexpr int kPeelSteps = 40;      // frames of one pull across the sticker
-constexpr int kColourGrid = 20;     // samples per side of the sticker's screen rectangle, first stroke
-constexpr int kColourGridMax = 80;  // each stroke that leaves the part unfinished samples finer
-constexpr int kFramesAfterWin = 2;  // the reward is paid, then the line is printed
+constexpr int kPeelSteps = 40;        // frames of one pull across the sticker
+constexpr int kColourGrid = 20;       // samples per side of the sticker's screen rectangle, first stroke
+constexpr int kColourGridMax = 80;    // each stroke that leaves the part unfinished samples finer
+constexpr int kFramesAfterWin = 2;    // the reward is paid, then the line is printed
+constexpr int kFramesToShowWin = 90;  // the win screen has come in when it is pictured
+constexpr int kDragFrames = 24;       // frames of the drag on the wall
+constexpr int kStillFramesToAct = 3;
+constexpr int kFramesToSeeMenu = 30;  // a menu's fade has ended when its button is tapped  // frames the
+                                      // camera keeps still before self-play acts
+
+const char* const kShotNames[] = {"1-ready-to-peel", "2-peeled-halfway", "3-dragging-on-wall",
+                                  "4-colouring-halfway", "5-level-won"};
 
 void Queue(PointerAction action, vec2 pixel) {
   Input::QueueEvent({action, pixel, Engine::PointerSource::Touch, 0});
 }
 
-// The sticker's rectangle on screen, from its renderer's world bounds.
+// The sticker's rectangle on screen, from its peeling box: the box keeps the flat sticker's footprint
+// while the first-time guide curls the mesh. The renderer's bounds serve a sticker without one.
 bool ScreenRect(Engine::GameObject& sticker, vec2& low, vec2& high) {
   const Engine::Camera* cam = Engine::Camera::main();
+  const auto* box = sticker.GetComponent<Engine::BoxCollider>();
   const auto* renderer = sticker.GetComponentInChildren<Engine::MeshRenderer>();
-  if (!cam || !renderer) return false;
-  const Engine::Bounds bounds = renderer->bounds();
+  if (!cam || (!box && !renderer)) return false;
+  const Engine::Bounds bounds = box ? box->bounds() : renderer->bounds();
   low = vec2(1e9f);
   high = vec2(-1e9f);
   for (int corner = 0; corner < 8; ++corner) {
@@ -79,12 +93,24 @@ void Autoplay::Start() {
 }
 
 void Autoplay::OnLevelCompleted(int) {
-  waitFrames_ = kFramesAfterWin;
+  waitFrames_ = onShot && played_ == 0 ? kFramesToShowWin : kFramesAfterWin;
+}
+
+// Pictures each moment once, in the first level only.
+void Autoplay::Shot(int moment) {
+  const unsigned bit = 1u << moment;
+  if (!onShot || played_ > 0 || (shotsTaken_ & bit)) return;
+  onShot(kShotNames[moment - 1]);
+  shotsTaken_ |= bit;
 }
 
 void Autoplay::Update() {
   if (finished_) return;
-  if (waitFrames_ > 0 && --waitFrames_ == 0) return StartLevelAfterWin();
+  if (waitFrames_ > 0) {
+    if (--waitFrames_ == 0) return StartLevelAfterWin();
+    if (waitFrames_ == 1) Shot(5);
+    return;
+  }
   LevelSection* section = CurrentSection();
   if (section != section_) {
     if (Input::GetPointer()) Queue(PointerAction::Release, Input::pointerPosition());
@@ -101,10 +127,26 @@ void Autoplay::Update() {
     if (onDone) onDone(1);
     return;
   }
-  if (!section || !section->IsControllable()) return;
+  if (!CameraSettled()) return;
+  if (!section) return ChooseLevel();
+  if (!section->IsControllable()) return;
   if (dynamic_cast<PeelingSection*>(section)) return Peel(*section);
   if (dynamic_cast<StickingSection*>(section)) return Stick(*section);
   if (dynamic_cast<ColoringSection*>(section)) return Colour(*section);
+}
+
+// A player waits for the camera to arrive before touching what it shows.
+bool Autoplay::CameraSettled() {
+  const Engine::Camera* cam = Engine::Camera::main();
+  if (!cam) return false;
+  const vec3 position = cam->transform().position();
+  const Engine::quat rotation = cam->transform().rotation();
+  const bool still = glm::distance(position, cameraPosition_) < 1e-4f &&
+                     std::abs(glm::dot(rotation, cameraRotation_)) > 1 - 1e-6f;
+  cameraPosition_ = position;
+  cameraRotation_ = rotation;
+  stillFrames_ = still ? stillFrames_ + 1 : 0;
+  return stillFrames_ >= kStillFramesToAct;
 }
 
 // Presses near the sticker's left edge and pulls straight across it, well past the far edge.
@@ -119,7 +161,9 @@ void Autoplay::Peel(LevelSection&) {
     for (int i = 0; i <= kPeelSteps; ++i)
       plan_.push_back(vec2(low.x + width * (0.15f + 2.0f * i / kPeelSteps), y));
     step_ = 0;
+    Shot(1);
   }
+  ShootPeeling();
   if (step_ == 0) {
     Queue(PointerAction::Press, plan_[0]);
   } else if (step_ < plan_.size()) {
@@ -132,23 +176,39 @@ void Autoplay::Peel(LevelSection&) {
   ++step_;
 }
 
+void Autoplay::ShootPeeling() {
+  GameManager* game = GameManager::Instance();
+  Engine::GameObject* sticker = game ? game->levelManager->CurrentSticker() : nullptr;
+  const auto* peeling = sticker ? sticker->GetComponent<StickerPeeling>() : nullptr;
+  if (peeling && peeling->PeelValue() >= 0.5f) Shot(2);
+}
+
 // Drags the landed sticker a little, then taps the next button once it shows.
 void Autoplay::Stick(LevelSection& section) {
   auto& sticking = static_cast<StickingSection&>(section);
-  if (!sticking.nextButtonUIE || !sticking.nextButtonUIE->IsVisible()) {
-    if (step_ > 0 || !sticking.dragMove) return;
-    const vec2 centre(Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f);
-    Queue(PointerAction::Press, centre);
-    Queue(PointerAction::Move, centre + vec2(Engine::Screen::width() * 0.03f, 0));
-    Queue(PointerAction::Release, centre + vec2(Engine::Screen::width() * 0.03f, 0));
-    step_ = 1;
-    return;
-  }
+  if (step_ <= kDragFrames) return Drag(sticking);
+  if (!sticking.nextButtonUIE || !sticking.nextButtonUIE->IsVisible()) return;
   const auto* rect = sticking.nextButtonUIE->gameObject().GetComponent<Engine::RectTransform>();
-  if (!rect || ++step_ < 90) return;  // let the button finish appearing
+  if (!rect || ++step_ < kDragFrames + 90) return;  // let the button finish appearing
   const Engine::Rect area = rect->screenRect();
   Tap(vec2(area.x + area.width * 0.5f, area.y + area.height * 0.5f));
-  step_ = 1;
+  step_ = kDragFrames + 1;
+}
+
+// One slow drag to the right from the middle of the screen, a frame a step.
+void Autoplay::Drag(StickingSection& sticking) {
+  if (!sticking.dragMove || !sticking.dragMove->isControlable() || step_ > kDragFrames) return;
+  const vec2 from(Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f);
+  const vec2 at = from + vec2(Engine::Screen::width() * 0.08f * static_cast<float>(step_) / kDragFrames, 0);
+  if (step_ == 0) {
+    Queue(PointerAction::Press, from);
+  } else if (step_ < kDragFrames) {
+    Queue(PointerAction::Move, at);
+  } else {
+    Queue(PointerAction::Release, at);
+  }
+  if (step_ == kDragFrames / 2) Shot(3);
+  ++step_;
 }
 
 void Autoplay::Tap(vec2 pixel) {
@@ -188,6 +248,7 @@ std::vector<vec2> Autoplay::PartPixels(LevelSection& section) {
 
 // Strokes over every sampled point of the highlighted part, finger down all the way.
 void Autoplay::Colour(LevelSection& section) {
+  ShootColouring();
   if (plan_.empty()) {
     plan_ = PartPixels(section);
     step_ = 0;
@@ -204,6 +265,17 @@ void Autoplay::Colour(LevelSection& section) {
     return;
   }
   ++step_;
+}
+
+// Halfway: half of the sticker's parts done, counting the current one's share.
+void Autoplay::ShootColouring() {
+  GameManager* game = GameManager::Instance();
+  Engine::GameObject* sticker = game ? game->levelManager->CurrentSticker() : nullptr;
+  const auto* coloring = sticker ? sticker->GetComponentInChildren<StickerColoring>() : nullptr;
+  if (!coloring || coloring->PartsCount() <= 0) return;
+  const float done =
+      static_cast<float>(coloring->CurrentPartNumber() - 1) + coloring->CurrentPartFillAmount();
+  if (done >= 0.5f * static_cast<float>(coloring->PartsCount())) Shot(4);
 }
 
 void Autoplay::StartLevelAfterWin() {
@@ -223,8 +295,19 @@ void Autoplay::StartLevelAfterWin() {
     if (onDone) onDone(0);
     return;
   }
-  // Until the win screen and level selection take over, do what their buttons would.
-  const int next = (game->GetCurrentStickerIndex() + 1) % static_cast<int>(game->stickersOrder.size());
+  // Until the win screen takes over, do what its button would: on to level selection.
   game->StickerLevelComplete();
-  game->StartLevel(next);
+}
+
+// On level selection, taps its next-sticker button where it is drawn, once it has come in.
+void Autoplay::ChooseLevel() {
+  GameManager* game = GameManager::Instance();
+  const MenuScreen* menu = game ? game->levelSelectionMENU.get() : nullptr;
+  if (!menu || !menu->IsVisible()) return;
+  const Engine::Transform* button = menu->transform().Find("NextBTN");
+  const auto* rect = button ? button->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
+  if (!rect || ++step_ < kFramesToSeeMenu) return;
+  const Engine::Rect area = rect->screenRect();
+  Tap(vec2(area.x + area.width * 0.5f, area.y + area.height * 0.5f));
+  step_ = 0;
 }

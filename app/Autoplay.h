@@ -1,7 +1,8 @@
 // Self-play (`--autoplay N`): plays levels through the game's own input path, as a finger would. It
 // presses on the sticker and pulls across it, drags the sticker on the wall and taps the next button
-// where it is drawn, and paints each highlighted part with strokes. It only queues pointer events; it
-// never calls a section. Prints one line per finished level and asks the runtime to quit after N.
+// where it is drawn, paints each highlighted part with strokes, and picks the next sticker on level
+// selection. It only queues pointer events; it never calls a section. Prints one line per finished
+// level and asks the runtime to quit after N.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "engine/scene/Component.h"
 
 class LevelSection;
+class StickingSection;
 
 class Autoplay : public Engine::ComponentOf<Autoplay> {
  public:
@@ -19,6 +21,9 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   float stuckSeconds = 60;  // game time in one section after which self-play gives up
   // Called once at the end: 0 after levelsToPlay levels, 1 when stuck (the message is logged).
   std::function<void(int exitCode)> onDone;
+  // Called once in the first level at each moment worth a picture, with its file name (no folder):
+  // "1-ready-to-peel", "2-peeled-halfway", "3-dragging-on-wall", "4-colouring-halfway", "5-level-won".
+  std::function<void(const std::string& name)> onShot;
 
  protected:
   void Start() override;
@@ -28,12 +33,18 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void OnLevelCompleted(int stickerIndex);
   void Peel(LevelSection& section);
   void Stick(LevelSection& section);
+  void Drag(StickingSection& sticking);
   void Colour(LevelSection& section);
   void Tap(Engine::vec2 pixel);
+  bool CameraSettled();
   // Screen pixels of the sticker (through a ray on `layerMask`) that are in the current part; empty
   // for a sticker that shows nothing of the part yet.
   std::vector<Engine::vec2> PartPixels(LevelSection& section);
   void StartLevelAfterWin();
+  void ChooseLevel();
+  void Shot(int moment);
+  void ShootPeeling();
+  void ShootColouring();
 
   LevelSection* section_ = nullptr;  // the section the pointer plan below belongs to
   std::vector<Engine::vec2> plan_;   // pixels still to visit, the pointer held down between them
@@ -44,4 +55,9 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   bool finished_ = false;
   int grid_ = 0;         // samples per side for the next colouring stroke
   int plannedPart_ = 0;  // the part the colouring strokes were planned for
+  int stillFrames_ = 0;  // frames the camera has not moved
+  Engine::vec3 cameraPosition_{0};
+  Engine::quat cameraRotation_{1, 0, 0, 0};
+  unsigned shotsTaken_ = 0;  // bit n: moment n of the first level is pictured  // moments of the first level
+                             // already pictured, in order
 };

@@ -34,7 +34,7 @@ void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   game->stickersOrder = kStickers;
   game->levelManager = levels;
   BuildRooms(scene, *game);
-  BuildPeelingSection(scene, *levels);
+  BuildPeelingSection(scene, *levels, *game);
   BuildStickingAndColoringSections(scene, *levels);
   BuildSpineScreens(scene, *game, *levels);
 }

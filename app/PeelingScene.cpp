@@ -30,7 +30,7 @@ GameObject* BuildGuidingHand(Scene& scene, GameObject& from, GameObject& to) {
 
 }  // namespace
 
-void BuildPeelingSection(Scene& scene, LevelManager& levels) {
+void BuildPeelingSection(Scene& scene, LevelManager& levels, const GameManager& game) {
   GameObject* object = scene.CreateObject("PeelingSection");
   auto* section = object->AddComponent<PeelingSection>();
   GameObject* start = scene.CreateObject("GuidingStartPoint", &object->transform());
@@ -38,5 +38,9 @@ void BuildPeelingSection(Scene& scene, LevelManager& levels) {
   section->guidingStartPoint = start;
   section->guidingEndPoint = end;
   section->guidingHand = BuildGuidingHand(scene, *start, *end);
+  // The table seen from above the player's side, the sticker on its paper large in the middle.
+  if (GameObject* point = game.stickerPoint.get()) {
+    section->camView = BuildCameraView(scene, "PeelingView", point->transform(), vec3(0), vec2(1.7f), -60);
+  }
   levels.sections.insert(levels.sections.begin(), section);
 }

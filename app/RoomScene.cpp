@@ -29,23 +29,13 @@ const RoomLook kRooms[] = {{"Room1", 6, 0, "#F8F0E3", "#C8A27A", "#A47551"},
 
 constexpr float kWallZ = 2.5f;  // the wall's distance behind the table
 
-// A view rectangle of `size` at `position`, facing the camera placed towards -z.
-KeloCameraView* View(Engine::Scene& scene, const std::string& name, Engine::Transform& parent, vec3 position,
-                     vec2 size, float tiltDegrees = 0) {
-  auto* view = scene.CreateObject(name, &parent)->AddComponent<KeloCameraView>();
-  view->transform().localPosition = position;
-  view->transform().localRotation = Engine::Euler(tiltDegrees, 180, 0);
-  view->transform().localScale = vec3(size, 1);
-  view->coveringType = KeloUtilities::KeloCamera::CoveringType::Envelope;
-  return view;
-}
-
 Chapter* BuildRoom(Engine::Scene& scene, const RoomLook& look) {
   Engine::GameObject* room = scene.CreateObject(look.id);
   room->transform().localPosition = vec3(look.x, 0, 0);
   Engine::Transform& t = room->transform();
   BuildBox(scene, "Floor", t, vec3(0, -0.05f, 0.5f), vec3(6, 0.1f, 5), look.floor);
-  BuildBox(scene, "WallBack", t, vec3(0, 1.75f, kWallZ + 0.06f), vec3(6, 3.5f, 0.1f), look.wall);
+  // Tall enough that no view of the room ever looks past its top.
+  BuildBox(scene, "WallBack", t, vec3(0, 3, kWallZ + 0.06f), vec3(6, 6, 0.1f), look.wall);
   BuildBox(scene, "Shelf", t, vec3(2.2f, 1.0f, kWallZ - 0.3f), vec3(0.9f, 2.0f, 0.5f), look.furniture);
   BuildBox(scene, "Plant", t, vec3(-2.3f, 0.45f, kWallZ - 0.4f), vec3(0.5f, 0.9f, 0.5f), "#69DB7C");
   // The surface's placement plane is its local x-z: turned upright so that local z points up the wall.
@@ -58,8 +48,8 @@ Chapter* BuildRoom(Engine::Scene& scene, const RoomLook& look) {
   auto* chapter = room->AddComponent<Chapter>();
   chapter->stickersCount = look.stickersCount;
   chapter->stickingSurface = surface;
-  chapter->camView = View(scene, "StickingView", t, vec3(0, 1.9f, kWallZ), vec2(3.6f, 2.4f));
-  chapter->unlockedCamView = View(scene, "UnlockedView", t, vec3(0, 1.6f, kWallZ), vec2(6, 3.6f));
+  chapter->camView = BuildCameraView(scene, "StickingView", t, vec3(0, 1.9f, kWallZ), vec2(3.6f, 2.4f));
+  chapter->unlockedCamView = BuildCameraView(scene, "UnlockedView", t, vec3(0, 1.6f, kWallZ), vec2(6, 3.6f));
   return chapter;
 }
 
@@ -81,8 +71,8 @@ void BuildCamera(Engine::Scene& scene, GameManager& game) {
   sun->transform().localRotation = Engine::Euler(50, -30, 0);
   sun->AddComponent<Engine::Light>();
   Engine::Transform& room = scene.Find("Room1")->transform();
-  game.homeCamView = View(scene, "HomeView", room, vec3(0, 1.5f, kWallZ), vec2(6, 3.6f));
-  game.winCamView = View(scene, "WinView", room, vec3(0, 1.7f, kWallZ), vec2(4.2f, 2.6f));
+  game.homeCamView = BuildCameraView(scene, "HomeView", room, vec3(0, 1.5f, kWallZ), vec2(6, 3.6f));
+  game.winCamView = BuildCameraView(scene, "WinView", room, vec3(0, 1.7f, kWallZ), vec2(4.2f, 2.6f));
 }
 
 }  // namespace
@@ -103,4 +93,14 @@ void BuildRooms(Engine::Scene& scene, GameManager& game) {
   for (const RoomLook& look : kRooms) game.chapters.push_back(BuildRoom(scene, look));
   BuildTable(scene, game);
   BuildCamera(scene, game);
+}
+
+KeloCameraView* BuildCameraView(Engine::Scene& scene, const std::string& name, Engine::Transform& parent,
+                                vec3 position, vec2 size, float tiltDegrees) {
+  auto* view = scene.CreateObject(name, &parent)->AddComponent<KeloCameraView>();
+  view->transform().localPosition = position;
+  view->transform().localRotation = Engine::Euler(tiltDegrees, 180, 0);
+  view->transform().localScale = vec3(size, 1);
+  view->coveringType = KeloUtilities::KeloCamera::CoveringType::Envelope;
+  return view;
 }

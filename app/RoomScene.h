@@ -7,6 +7,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/flow/GameManager.h"
+#include "kit/utilities/camera/KeloCameraView.h"
 
 // Fills the game's chapters, camera rig, views and sticker point.
 void BuildRooms(Engine::Scene& scene, GameManager& game);
@@ -14,3 +15,8 @@ void BuildRooms(Engine::Scene& scene, GameManager& game);
 // primitives of the room and its props are built from these.
 Engine::GameObject* BuildBox(Engine::Scene& scene, const std::string& name, Engine::Transform& parent,
                              Engine::vec3 position, Engine::vec3 size, const char* color);
+// A camera view rectangle of `size` at `position` under `parent`, facing the camera placed towards -z,
+// tilted by `tiltDegrees` about x (negative looks down on what lies before it).
+KeloUtilities::KeloCameraView* BuildCameraView(Engine::Scene& scene, const std::string& name,
+                                               Engine::Transform& parent, Engine::vec3 position,
+                                               Engine::vec2 size, float tiltDegrees = 0);

@@ -105,6 +105,8 @@ ColoringSection* BuildColoring(Scene& scene) {
   rest->transform().localPosition = vec3(0.75f, 1.05f, -0.9f);
   rest->transform().localRotation = Euler(35, -30, 115);
   section->penRestPoint = rest;
+  // Facing the walls, with no size of its own: the section frames the sticker alone on it.
+  section->camView = BuildCameraView(scene, "ColoringView", object->transform(), vec3(0), vec2(0));
   BuildColoringScreen(scene, *section);
   return section;
 }

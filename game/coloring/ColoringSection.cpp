@@ -1,6 +1,7 @@
 #include "game/coloring/ColoringSection.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -45,9 +46,10 @@ void ColoringSection::Start() {
   sixthScreenHeight = height / 6;
   if (camView) {
     const Engine::Transform& view = camView->transform();
-    const vec3 half = vec3(view.localScale.x, 0, view.localScale.y) * 0.5f;
+    const vec3 half = (view.right() * view.localScale.x + view.up() * view.localScale.y) * 0.5f;
     minimumCamViewPoint = view.position() - half;
     maximumCamViewPoint = view.position() + half;
+    designerFrame = view.localScale.x > 0 && view.localScale.y > 0;
   }
 }
 
@@ -120,22 +122,38 @@ void ColoringSection::ActivateSection(Engine::GameObject* stickerGO) {
   OnSectionActivated.Invoke();
 }
 
-// The view covers both the designer's rectangle and the sticker with its margin.
+// The view covers both the designer's rectangle and the sticker with its margin, measured in the
+// view's own plane (its right and up axes), so that a view looking down frames world x and z and a
+// view facing a wall frames the wall. A view placed with no size frames the sticker alone. The
+// view's plane passes through the sticker.
 void ColoringSection::FrameSticker() {
   if (!camView || !stickerData) return;
-  const Engine::vec2 size = stickerData->BoundSize();
-  const vec3 centre = stickerData->BoundCenter();
-  const vec3 margin = vec3(size.x + stickerExtraSpace, 0, size.y + stickerExtraSpace) * 0.5f;
-  const vec3 low = glm::min(centre - margin, minimumCamViewPoint);
-  const vec3 high = glm::max(centre + margin, maximumCamViewPoint);
   Engine::Transform& view = camView->transform();
-  view.SetPosition((low + high) * 0.5f);
-  view.localScale = vec3(high.x - low.x, high.z - low.z, 1);
+  const vec3 right = view.right(), up = view.up(), forward = view.forward();
+  const auto inPlane = [&](const vec3& p) { return Engine::vec2(glm::dot(p, right), glm::dot(p, up)); };
+  const Engine::Bounds bounds = stickerData->CurrentBounds();
+  Engine::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const vec3 p = bounds.min() + bounds.size() * vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
+    low = glm::min(low, inPlane(p));
+    high = glm::max(high, inPlane(p));
+  }
+  low -= stickerExtraSpace * 0.5f;
+  high += stickerExtraSpace * 0.5f;
+  if (designerFrame) {
+    low = glm::min(low, glm::min(inPlane(minimumCamViewPoint), inPlane(maximumCamViewPoint)));
+    high = glm::max(high, glm::max(inPlane(minimumCamViewPoint), inPlane(maximumCamViewPoint)));
+  }
+  const Engine::vec2 centre = (low + high) * 0.5f;
+  view.SetPosition(right * centre.x + up * centre.y + forward * glm::dot(bounds.center, forward));
+  view.localScale = vec3(high - low, 1);
 }
 
 void ColoringSection::StartGuidance() {
   GameManager* game = GameManager::Instance();
-  if (!game || !game->IsInstructionsOn()) return;
+  // A player who began painting while the camera was still moving needs no guidance any more: the
+  // banner would wait for a 10 % that has already passed.
+  if (!game || !game->IsInstructionsOn() || fired10PercentEvent) return;
   const int variation = game->GetFTUEVariation();
   if (variation == 1 && game->GetCurrentStickerIndex() == 0 && handGuide) {
     handGuide->SetActive(true);

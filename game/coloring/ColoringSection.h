@@ -96,4 +96,5 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   float eighthScreenWidth = 0, sixthScreenHeight = 0, encHalfWidth = 0, encHalfHeight = 0;
   bool fired10PercentEvent = false;
   Engine::vec3 minimumCamViewPoint{0}, maximumCamViewPoint{0};
+  bool designerFrame = false;  // the view as placed has a size: the framing always covers it
 };

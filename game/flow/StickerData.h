@@ -21,12 +21,11 @@ class StickerData : public Engine::ComponentOf<StickerData> {
   Engine::vec2 BoundSize();
   // Centre of the renderer's current bounds, read fresh on every call.
   Engine::vec3 BoundCenter() const;
+  // The renderer's current world bounds, read fresh on every call.
+  Engine::Bounds CurrentBounds() const;
   float StickingSize() const { return stickingSize; }
   KeloUtilities::KeloCameraView* ColoringCamView() const { return coloringCamView.get(); }
 
  protected:
   void Awake() override;
-
- private:
-  Engine::Bounds CurrentBounds() const;
 };

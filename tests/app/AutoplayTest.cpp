@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/App.h"
+
+namespace {
+
+struct LevelLine {
+  int level, sticker, reward, coins, stuck;
+};
+
+std::filesystem::path FreshFolder(const std::string& name) {
+  std::random_device random;
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("sticker-room-" + name + "-" + std::to_string(random()));
+  std::filesystem::remove_all(folder);
+  return folder;
+}
+
+// Runs the game with `args`; its printed lines go to `out`.
+int RunWith(std::vector<std::string> args, std::string& out) {
+  args.insert(args.begin(), "sticker-room");
+  std::vector<char*> argv;
+  for (std::string& arg : args) argv.push_back(arg.data());
+  testing::internal::CaptureStdout();
+  const int code = RunApp(static_cast<int>(argv.size()), argv.data());
+  out = testing::internal::GetCapturedStdout();
+  return code;
+}
+
+// Every line must be a level line, exactly as self-play prints it.
+std::vector<LevelLine> LevelLines(const std::string& out) {
+  static const std::regex format(
+      R"(level-complete level=(\d+) sticker=(\d+) reward=(\d+) coins=(\d+) stuck=(\d+))");
+  std::vector<LevelLine> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    EXPECT_TRUE(std::regex_match(line, m, format)) << line;
+    if (m.empty()) continue;
+    lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+  }
+  return lines;
+}
+
+// The real game on its baked content, played through pointer events only: every level is won, paid
+// and saved, and a second run goes on from the saved progress.
+TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
+  const std::filesystem::path folder = FreshFolder("autoplay");
+  std::string out;
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4"}, out),
+            0);
+  const std::vector<LevelLine> first = LevelLines(out);
+  ASSERT_EQ(first.size(), 2u);
+  int coins = 0;
+  for (size_t i = 0; i < first.size(); ++i) {
+    coins += first[i].reward;
+    EXPECT_EQ(first[i].level, static_cast<int>(i) + 1);
+    EXPECT_EQ(first[i].sticker, static_cast<int>(i) + 1);
+    EXPECT_GE(first[i].reward, 20);
+    EXPECT_LE(first[i].reward, 30);
+    EXPECT_EQ(first[i].coins, coins);
+    EXPECT_EQ(first[i].stuck, static_cast<int>(i) + 1);
+  }
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1"}, out), 0);
+  const std::vector<LevelLine> second = LevelLines(out);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].level, 3);
+  EXPECT_EQ(second[0].coins, coins + second[0].reward);
+  EXPECT_EQ(second[0].stuck, 3);  // the stickers of the first run are still on the wall
+  std::filesystem::remove_all(folder);
+}
+
+TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {
+  std::string out;
+  EXPECT_EQ(RunWith({"--headless", "--autoplay", "1", "--shots", "/tmp/none"}, out), 2);
+  EXPECT_EQ(RunWith({"--shots", "/tmp/none"}, out), 2);
+}
+
+}  // namespace
