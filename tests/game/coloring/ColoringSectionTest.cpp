@@ -188,5 +188,40 @@ TEST_F(ColoringSectionTest, QuittingStopsPaintingAndRaisesNothing) {
   EXPECT_EQ(sticker->CurrentPartNumber(), 1);
 }
 
+// The view frames the sticker (2 x 2 in the x-y plane at the origin) with its 0.25 margin in the
+// view's own plane, facing it, and also covers the rectangle the designer gave the view, if any.
+TEST_F(ColoringSectionTest, TheViewFramesTheStickerInItsOwnPlane) {
+  struct Case {
+    vec3 placed;
+    vec2 size;
+    vec3 framedAt;
+    vec2 framedSize;
+  };
+  const Case cases[] = {{vec3(5, 5, 5), vec2(0), vec3(0), vec2(2.25f)},
+                        {vec3(1, 0, 3), vec2(4, 1), vec3(0.9375f, 0, 0), vec2(4.125f, 2.25f)}};
+  for (const Case& c : cases) {
+    GameObject* viewObject = scene().CreateObject("ColoringView");
+    viewObject->transform().localPosition = c.placed;
+    viewObject->transform().localRotation = Euler(0, 180, 0);
+    viewObject->transform().localScale = vec3(c.size, 1);
+    auto* view = viewObject->AddComponent<KeloUtilities::KeloCameraView>();
+    section->gameObject().SetActive(false);
+    auto* framing = scene().CreateObject("Framing")->AddComponent<ColoringSection>();
+    framing->pens = section->pens;
+    framing->fillMat = section->fillMat;
+    framing->coloringMat = section->coloringMat;
+    framing->stickerBaseMat = section->stickerBaseMat;
+    framing->camView = view;
+    Step();  // the section reads the view as placed
+    framing->ActivateSection(stickerObject);
+    EXPECT_NEAR(glm::distance(viewObject->transform().position(), c.framedAt), 0, 1e-4f);
+    EXPECT_NEAR(viewObject->transform().localScale.x, c.framedSize.x, 1e-4f);
+    EXPECT_NEAR(viewObject->transform().localScale.y, c.framedSize.y, 1e-4f);
+    framing->DeactivateSection();
+    scene().Destroy(&framing->gameObject());
+    Step();
+  }
+}
+
 }  // namespace
 }  // namespace Engine::Testing
