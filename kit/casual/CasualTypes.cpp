@@ -44,7 +44,14 @@ void RegisterAnimationData(Engine::TypeRegistry& types) {
       .Field("MoveEasingType", &Data::MoveEasingType)
       .Field("HideEasingType", &Data::HideEasingType)
       .Field("BarInreasingColor", &Data::BarInreasingColor)
-      .Field("BarUnitIconIncreaseScale", &Data::BarUnitIconIncreaseScale);
+      .Field("BarUnitIconIncreaseScale", &Data::BarUnitIconIncreaseScale)
+      .Field("SingleUnitShowAC", &Data::SingleUnitShowAC)
+      .Field("SingleUnitMoveAC", &Data::SingleUnitMoveAC)
+      .Field("SingleUnitHideAC", &Data::SingleUnitHideAC)
+      .Field("SingleUnitSoundSkips", &Data::SingleUnitSoundSkips)
+      .Field("GroupShowAC", &Data::GroupShowAC)
+      .Field("GroupMoveAC", &Data::GroupMoveAC)
+      .Field("GroupHideAC", &Data::GroupHideAC);
 }
 
 void RegisterStore(Engine::TypeRegistry& types) {

@@ -7,8 +7,9 @@
 
 namespace KeloCasualGameKit {
 
-void ConsumableAnimation::Initialize(Engine::Component* newPlayer) {
+void ConsumableAnimation::Initialize(Engine::Component* newPlayer, KeloUtilities::SFXPlayer* newSfxPlayer) {
   player = newPlayer;
+  sfxPlayer = newSfxPlayer;
 }
 
 std::vector<Engine::RectTransform*> ConsumableAnimation::GetAndClearHeldVisualUnits() {

@@ -11,6 +11,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/RectTransform.h"
+#include "kit/utilities/sound/SFXPlayer.h"
 
 namespace KeloCasualGameKit {
 
@@ -23,8 +24,8 @@ class ConsumableAnimation {
   ConsumableAnimation& operator=(const ConsumableAnimation&) = delete;
   virtual ~ConsumableAnimation() = default;
 
-  // `player` runs every routine (the consumables store).
-  void Initialize(Engine::Component* player);
+  // `player` runs every routine (the consumables store); `sfxPlayer` plays the gains' sounds.
+  void Initialize(Engine::Component* player, KeloUtilities::SFXPlayer* sfxPlayer);
   // Hands the icons of the running gains over to the caller and stops counting them as playing.
   std::vector<Engine::RectTransform*> GetAndClearHeldVisualUnits();
   // True from the start of a gain until the latest gain's icons have all arrived.
@@ -37,6 +38,7 @@ class ConsumableAnimation {
 
  protected:
   Engine::Ref<Engine::Component> player;
+  Engine::Ref<KeloUtilities::SFXPlayer> sfxPlayer;
   bool isUnitAnimationPlaying = false;
   bool isBarPulseAnimationPlaying = false;
   bool isBarCountAnimationPlaying = false;

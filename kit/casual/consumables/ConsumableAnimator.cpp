@@ -4,8 +4,8 @@
 
 namespace KeloCasualGameKit {
 
-void ConsumableAnimator::Initialize(Engine::Component* player) {
-  increaseAnimation.Initialize(player);
+void ConsumableAnimator::Initialize(Engine::Component* player, KeloUtilities::SFXPlayer* sfxPlayer) {
+  increaseAnimation.Initialize(player, sfxPlayer);
 }
 
 void ConsumableAnimator::PlayIncrease(const ConsumableIncreaseAnimationData& animationData,

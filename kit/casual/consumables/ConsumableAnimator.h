@@ -9,7 +9,7 @@ namespace KeloCasualGameKit {
 class ConsumableAnimator {
  public:
   // `player` runs the routines (the consumables store).
-  void Initialize(Engine::Component* player);
+  void Initialize(Engine::Component* player, KeloUtilities::SFXPlayer* sfxPlayer);
   // Starts the gain of `unitDifference` units and returns at once; with `reuseUnits`, icons still
   // flying from an earlier gain are taken over instead of flying on beside the new ones.
   void PlayIncrease(const ConsumableIncreaseAnimationData& animationData, Consumable& consumable,

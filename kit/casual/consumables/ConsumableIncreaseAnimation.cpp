@@ -144,12 +144,30 @@ void ConsumableIncreaseAnimation::PlaceInBurst(const Data& data, const Units& un
 
 void ConsumableIncreaseAnimation::StartUnitRoutines(const DataPtr& data, const Units& units, int count,
                                                     std::optional<vec2> target) {
-  for (int i = 0; i < static_cast<int>(units.size()); ++i) {
-    StartTracked(
-        UnitRoutine(units[static_cast<size_t>(i)], data, data->ShowingUnitsInterval * static_cast<float>(i),
-                    GetHideDelay(*data, i, count), target),
-        runningUnitRoutines);
+  const int last = static_cast<int>(units.size()) - 1;
+  int lastSounding = -9999;
+  for (int i = 0; i <= last; ++i) {
+    UnitSounds sounds{i - lastSounding > data->SingleUnitSoundSkips, i == 0 ? 0 : i == last ? 1 : -1};
+    if (sounds.own) lastSounding = i;
+    StartTracked(UnitRoutine(units[static_cast<size_t>(i)], data, sounds,
+                             data->ShowingUnitsInterval * static_cast<float>(i),
+                             GetHideDelay(*data, i, count), target),
+                 runningUnitRoutines);
   }
+}
+
+void ConsumableIncreaseAnimation::PlaySounds(const KeloUtilities::SFXAudioClip& own,
+                                             const KeloUtilities::SFXAudioClip& group, UnitSounds sounds) {
+  if (sounds.own) PlaySound(own);
+  if (sounds.groupPosition == 0) PlaySound(group);
+}
+
+void ConsumableIncreaseAnimation::PlaySound(const KeloUtilities::SFXAudioClip& sound) {
+  if (!sound.Clip) return;
+  // A player that woke after the store had initialised this animation is still found.
+  KeloUtilities::SFXPlayer* sfx =
+      sfxPlayer ? sfxPlayer.get() : KeloUtilities::SFXPlayer::Live("A consumable's gain animation");
+  if (sfx) sfx->PlayClip(sound.Clip, sound.VolumeRange, sound.PitchRange);
 }
 
 void ConsumableIncreaseAnimation::StartBarRoutines(const DataPtr& data, Consumable* consumable, int count,
@@ -173,9 +191,10 @@ void ConsumableIncreaseAnimation::ReleaseUnits(Consumable& consumable, const Uni
 }
 
 Engine::Routine ConsumableIncreaseAnimation::UnitRoutine(Engine::Ref<RectTransform> unit, DataPtr data,
-                                                         float spawnDelay, float hideDelay,
+                                                         UnitSounds sounds, float spawnDelay, float hideDelay,
                                                          std::optional<vec2> target) {
   co_await WaitIfAny(spawnDelay);
+  PlaySounds(data->SingleUnitShowAC, data->GroupShowAC, sounds);
   // Each timed stage is built before it is awaited: GCC 12 destroys a callback built inside a co_await
   // expression twice.
   Engine::Routine popUp = Animate(data->ShowingSignleUnitDuration,
@@ -184,6 +203,7 @@ Engine::Routine ConsumableIncreaseAnimation::UnitRoutine(Engine::Ref<RectTransfo
   SetScale(unit, 1);
   co_await WaitIfAny(hideDelay);
   if (target && unit) {
+    PlaySounds(data->SingleUnitMoveAC, data->GroupMoveAC, sounds);
     const vec2 from = unit->PivotScreenPosition();
     Engine::Routine flight =
         Animate(data->HidingUnitsMovementDuration, [unit, data, from, to = *target](float t) {
@@ -193,6 +213,7 @@ Engine::Routine ConsumableIncreaseAnimation::UnitRoutine(Engine::Ref<RectTransfo
     if (unit) unit->SetPivotScreenPosition(*target);
     UnitHitBar();
   }
+  PlaySounds(data->SingleUnitHideAC, data->GroupHideAC, sounds);
   Engine::Routine shrink = Animate(data->HidingSignleUnitDuration, [unit, data](float t) {
     SetScale(unit, 1 - data->HideEasingType.Ease(t));
   });

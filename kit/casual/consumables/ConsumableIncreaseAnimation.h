@@ -40,8 +40,16 @@ class ConsumableIncreaseAnimation : public ConsumableAnimation {
   using Units = std::vector<Engine::RectTransform*>;
 
   Engine::Routine Playing(DataPtr data, Consumable* consumable, float addedUnits, Units alreadyHeld);
-  Engine::Routine UnitRoutine(Engine::Ref<Engine::RectTransform> unit, DataPtr data, float spawnDelay,
-                              float hideDelay, std::optional<Engine::vec2> target);
+  // How one icon takes part in the gain's sounds: its own (every few icons), the group's (the first).
+  struct UnitSounds {
+    bool own = false;
+    int groupPosition = -1;  // 0 the first icon, 1 the last, -1 the others; only 0 plays the group's
+  };
+  Engine::Routine UnitRoutine(Engine::Ref<Engine::RectTransform> unit, DataPtr data, UnitSounds sounds,
+                              float spawnDelay, float hideDelay, std::optional<Engine::vec2> target);
+  void PlaySounds(const KeloUtilities::SFXAudioClip& own, const KeloUtilities::SFXAudioClip& group,
+                  UnitSounds sounds);
+  void PlaySound(const KeloUtilities::SFXAudioClip& sound);
   Engine::Routine PulseRoutine(Consumable* consumable, DataPtr data, int units);
   Engine::Routine BarCountRoutine(Consumable* consumable, float delay, float duration,
                                   std::shared_ptr<Engine::RoutineHandle> self);

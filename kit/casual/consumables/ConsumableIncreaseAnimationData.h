@@ -8,6 +8,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "kit/utilities/easing/EasingType.h"
+#include "kit/utilities/sound/SFXAudioClip.h"
 
 namespace KeloCasualGameKit {
 
@@ -39,6 +40,11 @@ class ConsumableIncreaseAnimationData {
   KeloUtilities::EasingType HideEasingType;
   Engine::Color BarInreasingColor{0.992f, 0.843f, 0.023f, 1};  // the bar label's tint while icons arrive
   Engine::vec3 BarUnitIconIncreaseScale{1.2f};                 // the bar icon's peak scale in a pulse
+  // Each sounding icon's sounds at its pop-up, its take-off and its end (none without a clip).
+  KeloUtilities::SFXAudioClip SingleUnitShowAC, SingleUnitMoveAC, SingleUnitHideAC;
+  int SingleUnitSoundSkips = 1;  // quiet icons between two that sound: 1 sounds icons 0, 2, 4, ...
+  // The whole group's sounds, played with its first icon's.
+  KeloUtilities::SFXAudioClip GroupShowAC, GroupMoveAC, GroupHideAC;
 };
 
 }  // namespace KeloCasualGameKit

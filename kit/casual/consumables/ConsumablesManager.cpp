@@ -29,13 +29,15 @@ void ConsumablesManager::Register(Consumable& consumable) {
                        "' has no Bar: its amount is stored but not shown; set the record's ConsumableBar");
   }
   consumable.AnimationUnitsPool.Initialize();
-  consumable.Animator->Initialize(this);
+  consumable.Animator->Initialize(this, KeloUtilities::SFXPlayer::Instance.get());
   ShowAmount(consumable, consumable.Units(), false);
 }
 
 void ConsumablesManager::Start() {
   if (instance != this) return;
-  for (auto& [id, index] : consumablesDict) consumables[index].Animator->Initialize(this);
+  // Again once every object is awake, so that a sound player woken after the store is found.
+  for (auto& [id, index] : consumablesDict)
+    consumables[index].Animator->Initialize(this, KeloUtilities::SFXPlayer::Instance.get());
 }
 
 float ConsumablesManager::GetConsumableUnits(const std::string& consumableID) {

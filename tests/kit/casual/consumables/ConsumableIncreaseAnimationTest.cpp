@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "kit/casual/consumables/ConsumablesDemo.h"
 #include "tests/kit/casual/consumables/CoinsScene.h"
+#include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/EngineFixture.h"
 
 namespace KeloCasualGameKit::Testing {
@@ -235,6 +236,95 @@ TEST_F(ConsumableIncreaseAnimationTest, AFlightStandsStillWhileGameTimeIsStopped
   const Trace trace = Watch(icons, 2, 75);
   ExpectAt(trace.arrived, {1.25f, 1.32f, 1.39f});
   EXPECT_EQ(coins.label->text, "75");
+}
+
+// The six sounds of a gain, each with its own clip, and when each one played.
+class GainSoundsTest : public ConsumableIncreaseAnimationTest {
+ protected:
+  using Clip = std::shared_ptr<Engine::AudioClip>;
+  GainSoundsTest() {
+    for (Clip* clip : {&ownShow, &ownMove, &ownHide, &groupShow, &groupMove, &groupHide})
+      *clip = KeloUtilities::Testing::SilentClip(0.1f);
+    data.SingleUnitShowAC.Clip = ownShow;
+    data.SingleUnitMoveAC.Clip = ownMove;
+    data.SingleUnitHideAC.Clip = ownHide;
+    data.GroupShowAC.Clip = groupShow;
+    data.GroupMoveAC.Clip = groupMove;
+    data.GroupHideAC.Clip = groupHide;
+  }
+
+  // Seconds after the gain's start at which each clip played, over `seconds` of game time.
+  std::map<Clip, std::vector<float>> GainAndListen(float units, float seconds) {
+    std::map<Clip, std::vector<float>> heard;
+    const auto listen = [&] {
+      for (const auto& sound : KeloUtilities::Testing::PlayedSounds(*sfx)) {
+        if (sound.id <= seen) continue;
+        seen = sound.id;
+        heard[sound.clip].push_back(Engine::Time::time() - start);
+        const bool group = sound.clip == groupShow || sound.clip == groupMove || sound.clip == groupHide;
+        EXPECT_TRUE((group ? FloatRange(0.8f, 1) : FloatRange(0.5f, 0.6f)).IsInRange(sound.volume));
+        EXPECT_TRUE(FloatRange(0.8f, 1.2f).IsInRange(sound.pitch));
+      }
+    };
+    start = Engine::Time::time();
+    coins.store->AddUnits("coins", units, &data);
+    listen();
+    while (Engine::Time::time() - start < seconds) {
+      Step(kStep);
+      listen();
+    }
+    return heard;
+  }
+
+  using FloatRange = KeloUtilities::FloatRange;
+  KeloUtilities::SFXPlayer* sfx = KeloUtilities::Testing::MakeSFXPlayer(scene(), 64);
+  int seen = -1;  // the number of the last sound listened to
+  Data data;
+  Clip ownShow, ownMove, ownHide, groupShow, groupMove, groupHide;
+};
+
+// Icon i pops up at 0.07 i, takes off at 0.75 + 0.07 i and reaches the bar at 1.25 + 0.07 i.
+TEST_F(GainSoundsTest, EverySoundingIconAndTheGroupSoundAtPopUpTakeOffAndArrival) {
+  struct Case {
+    float units;
+    int skips;
+    std::vector<int> sounding;  // icons that play their own sounds
+  };
+  const Case cases[] = {{55, 1, {0, 2, 4}}, {55, 0, {0, 1, 2, 3, 4, 5}}, {55, 2, {0, 3}}, {55, 10, {0}},
+                        {5, 1, {0}},        {25, -1, {0, 1, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("units " + std::to_string(c.units) + ", skips " + std::to_string(c.skips));
+    data.SingleUnitSoundSkips = c.skips;
+    std::map<Clip, std::vector<float>> heard = GainAndListen(c.units, 2);
+    const auto at = [&](float offset) {
+      std::vector<float> times;
+      for (int i : c.sounding) times.push_back(offset + 0.07f * static_cast<float>(i));
+      return times;
+    };
+    ExpectAt(heard[ownShow], at(0));
+    ExpectAt(heard[ownMove], at(0.75f));
+    ExpectAt(heard[ownHide], at(1.25f));
+    ExpectAt(heard[groupShow], {0});
+    ExpectAt(heard[groupMove], {0.75f});
+    ExpectAt(heard[groupHide], {1.25f});
+  }
+}
+
+TEST_F(GainSoundsTest, IconsThatVanishInPlaceSoundNoTakeOff) {
+  data.MoveToBar = false;
+  std::map<Clip, std::vector<float>> heard = GainAndListen(25, 2);
+  EXPECT_TRUE(heard[ownMove].empty());
+  EXPECT_TRUE(heard[groupMove].empty());
+  ExpectAt(heard[ownHide], {0.75f, 0.89f});
+  ExpectAt(heard[groupHide], {0.75f});
+}
+
+TEST_F(GainSoundsTest, AGainWithoutClipsPlaysNothing) {
+  const Data silent;
+  start = Engine::Time::time();
+  coins.store->AddUnits("coins", 55, &silent);
+  StepFor(2);
+  EXPECT_TRUE(KeloUtilities::Testing::PlayedSounds(*sfx).empty());
 }
 
 }  // namespace
