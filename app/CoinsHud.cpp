@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/SoundEffects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -59,6 +60,14 @@ ConsumableBar* BuildBar(Engine::Scene& scene, Engine::Transform& canvas) {
 
 }  // namespace
 
+KeloCasualGameKit::ConsumableIncreaseAnimationData CoinGainAnimation() {
+  KeloCasualGameKit::ConsumableIncreaseAnimationData data;
+  data.SingleUnitShowAC.Clip = LoadSound("Pop_1");
+  data.SingleUnitHideAC.Clip = LoadSound("CoinTick_1");
+  data.GroupMoveAC.Clip = LoadSound("Whoosh");
+  return data;
+}
+
 KeloCasualGameKit::ConsumablesManager* BuildCoinsHud(Engine::Scene& scene) {
   auto* canvas = scene.CreateObject("CoinsCanvas")->AddComponent<Engine::Canvas>();
   canvas->sortingOrder = kHudSortingOrder;
@@ -74,6 +83,7 @@ KeloCasualGameKit::ConsumablesManager* BuildCoinsHud(Engine::Scene& scene) {
   KeloCasualGameKit::Consumable record;
   record.Data = coins;
   record.Bar = bar;
+  record.DefaultIncreaseAnimationData = CoinGainAnimation();
   record.AnimationUnitsPool.pool.push_back(sample);
   record.AnimationUnitsPool.poolHolder = &holder->gameObject();
   auto* store =

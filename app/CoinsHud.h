@@ -7,3 +7,6 @@
 #include "kit/casual/consumables/ConsumablesManager.h"
 
 KeloCasualGameKit::ConsumablesManager* BuildCoinsHud(Engine::Scene& scene);
+// How coins fly in, with their sounds: a pop as a coin appears, a whoosh as the group takes off, a
+// tick as a coin lands. Every gain of coins uses it unless it brings its own.
+KeloCasualGameKit::ConsumableIncreaseAnimationData CoinGainAnimation();

@@ -7,6 +7,7 @@
 #include "app/PeelingScene.h"
 #include "app/RoomScene.h"
 #include "app/SectionControls.h"
+#include "app/SoundEffects.h"
 #include "app/SpineScreens.h"
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
@@ -25,6 +26,7 @@ const std::vector<std::string> kStickers = {
 
 void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSettings) {
   Engine::Scene::ConstructionScope scope(scene);
+  BuildSFXPlayer(scene);
   scene.CreateObject("PublisherKit")->AddComponent<LocalPublisherKit>()->settings = kitSettings;
   scene.CreateObject("OrvoGDPRManager")->AddComponent<OrvoGDPRManager>();
   scene.CreateObject("OrvoAdsManager")->AddComponent<OrvoAdsManager>();
@@ -33,6 +35,8 @@ void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   GameManager* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
   game->stickersOrder = kStickers;
   game->levelManager = levels;
+  GiveLevelSounds(*levels);
+  game->levleWinDiamondAnim = CoinGainAnimation();
   BuildRooms(scene, *game);
   BuildPeelingSection(scene, *levels, *game);
   BuildStickingAndColoringSections(scene, *levels);

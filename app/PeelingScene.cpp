@@ -1,9 +1,11 @@
 #include "app/PeelingScene.h"
 
 #include "app/RoomScene.h"
+#include "app/SoundEffects.h"
 
 #include <memory>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/peeling/PeelingSection.h"
 #include "kit/utilities/motion/TransToTransMotion.h"
@@ -42,5 +44,10 @@ void BuildPeelingSection(Scene& scene, LevelManager& levels, const GameManager& 
   if (GameObject* point = game.stickerPoint.get()) {
     section->camView = BuildCameraView(scene, "PeelingView", point->transform(), vec3(0), vec2(1.7f), -60);
   }
+  auto* peelSound = object->AddComponent<AudioSource>();
+  peelSound->clip = LoadSound("PeelLoop");
+  peelSound->loop = true;
+  section->peelingAS = peelSound;
+  section->peelingEndSFX = LoadSound("PeelEnd");
   levels.sections.insert(levels.sections.begin(), section);
 }
