@@ -65,7 +65,7 @@ std::unique_ptr<GlProgram> GlProgram::Build(const std::string& name, const Shade
     glDeleteProgram(program);
     return nullptr;
   }
-  return std::unique_ptr<GlProgram>(new GlProgram(program, context));
+  return std::unique_ptr<GlProgram>(new GlProgram(program, context, source.floatArrays));
 }
 
 GlProgram::~GlProgram() {
@@ -79,7 +79,7 @@ void GlProgram::Use() const {
 int GlProgram::Location(const std::string& uniform) {
   const auto found = locations_.find(uniform);
   if (found != locations_.end()) return found->second;
-  const int location = glGetUniformLocation(program_, uniform.c_str());
+  const int location = glGetUniformLocation(program_, naming_.UniformFor(uniform).c_str());
   locations_.emplace(uniform, location);
   return location;
 }

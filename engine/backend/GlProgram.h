@@ -1,12 +1,13 @@
 // One linked GLSL program built from a version-less source: the #version line (330 core on the
 // desktop, 300 es on GLES and WebGL) and a precision line are put in front here. Uniform locations
-// are looked up once per name. Backend-internal.
+// are looked up once per name, a numbered property by the array element it feeds. Backend-internal.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/backend/GlContext.h"
 #include "engine/math/Math.h"
@@ -25,6 +26,7 @@ class GlProgram {
 
   void Use() const;
   // -1 when the program has no such uniform (the driver dropped it, or it was never declared).
+  // `uniform` may be a material property that the shader gathers into an array (see ShaderSource).
   int Location(const std::string& uniform);
   void Set(const std::string& uniform, float value);
   void Set(const std::string& uniform, int value);
@@ -35,10 +37,14 @@ class GlProgram {
   void Set(const std::string& uniform, const mat4& value);
 
  private:
-  GlProgram(uint32_t program, GlContextRef context) : program_(program), context_(std::move(context)) {}
+  GlProgram(uint32_t program, GlContextRef context, std::vector<std::string> floatArrays)
+      : program_(program), context_(std::move(context)) {
+    naming_.floatArrays = std::move(floatArrays);
+  }
 
   uint32_t program_;
   GlContextRef context_;
+  ShaderSource naming_;  // only its float arrays: how property names become uniform names
   std::unordered_map<std::string, int> locations_;
 };
 

@@ -70,6 +70,18 @@ std::map<std::string, ShaderSource>& Sources() {
 
 }  // namespace
 
+std::string ShaderSource::UniformFor(const std::string& property) const {
+  for (const std::string& array : floatArrays) {
+    if (property.size() <= array.size() || property.compare(0, array.size(), array) != 0) continue;
+    const std::string index = property.substr(array.size());
+    // Decimal digits only, with no leading zero: "_Power03" and "_Power-1" name no element.
+    if (index.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (index.size() > 1 && index[0] == '0') continue;
+    return array + "[" + index + "]";
+  }
+  return property;
+}
+
 void ShaderLibrary::Register(const std::string& name, ShaderSource source) {
   if (source.vertex.empty()) source.vertex = kStandardVertex;
   Sources()[name] = std::move(source);

@@ -7,6 +7,8 @@
 // uniforms u_model, u_viewProjection, u_normalMatrix (mat3), u_lightDirection (the way the light
 // travels), u_lightColor, u_ambient; and every material property under its own name (textures as
 // sampler2D, colours as vec4, floats as float). "_BaseMap" defaults to white, "_BaseColor" to white.
+// A shader may gather numbered floats into an array: with "_Power" among its floatArrays, the
+// property "_Power3" reaches the element _Power[3] of `uniform float _Power[N];`.
 #pragma once
 
 #include <string>
@@ -18,6 +20,10 @@ struct ShaderSource {
   std::string
       vertex;  // empty: the standard vertex stage, which passes v_normal, v_uv, v_color, v_worldPosition
   std::string fragment;
+  std::vector<std::string> floatArrays{};  // float array uniforms fed by the numbered properties
+
+  // The uniform that receives `property`: an array element for a numbered one, else the property.
+  std::string UniformFor(const std::string& property) const;
 };
 
 class ShaderLibrary {

@@ -2,9 +2,11 @@
 
 #include "game/coloring/ColoringPen.h"
 #include "game/coloring/ColoringSection.h"
+#include "game/coloring/ColoringShaders.h"
 #include "game/coloring/StickerColoring.h"
 
 void RegisterColoringTypes(Engine::TypeRegistry& types) {
+  ColoringShaders::Register();
   types.Component<StickerColoring>("StickerColoring")
       .Field("coloringMask", &StickerColoring::coloringMask)
       .Field("mainMesh", &StickerColoring::mainMesh)

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "game/coloring/ColoringShaders.h"
 #include "kit/utilities/timing/CompactCouroutines.h"
 
 using Engine::Color;
@@ -33,7 +34,7 @@ KeloUtilities::KeloCameraView* StickerColoring::GetPartCamView(int partIndex) co
 }
 
 std::string StickerColoring::OutlinePowerProperty(int partNumber) {
-  return "_TexturePower" + std::to_string(partNumber);
+  return ColoringShaders::kOutlinePower + std::to_string(partNumber);
 }
 
 std::shared_ptr<Texture> StickerColoring::CopyWithoutMipmaps(const Texture& source) {

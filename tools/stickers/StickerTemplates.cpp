@@ -2,6 +2,7 @@
 
 #include "engine/serialize/MaterialFile.h"
 #include "engine/serialize/MeshForm.h"
+#include "game/coloring/ColoringShaders.h"
 #include "game/coloring/StickerColoring.h"
 
 using Engine::MaterialFile;
@@ -25,7 +26,7 @@ json Material(const std::string& shader, const std::string& texture, const std::
 
 // The outline starts with every part at full strength; the colouring dims the parts still to come.
 json OutlineMaterial(const std::string& folder, int partsCount) {
-  json material = Material("StickerOutline", folder + "/Outline", "#343A40");
+  json material = Material(ColoringShaders::kOutline, folder + "/Outline", "#343A40");
   for (int part = 1; part <= partsCount; ++part) material[StickerColoring::OutlinePowerProperty(part)] = 1.0;
   return material;
 }

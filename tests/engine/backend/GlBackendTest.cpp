@@ -12,11 +12,10 @@
 #include "engine/render/ShaderLibrary.h"
 #include "engine/runtime/Runtime.h"
 #include "tests/support/VirtualDisplay.h"
+#include "tests/support/WindowFixture.h"
 
 namespace Engine {
 namespace {
-
-constexpr int kSize = 200;
 
 // Puts two overlay rectangles on screen, the second clipped to the left half.
 class TwoRects : public ComponentOf<TwoRects>, public OverlaySource {
@@ -28,63 +27,7 @@ class TwoRects : public ComponentOf<TwoRects>, public OverlaySource {
 };
 
 // A real window on a real (virtual) display: what the GPU shows, read back through screenshots.
-class GlBackendTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const std::string why = display_.Start();
-    if (!why.empty()) GTEST_SKIP() << why;
-    Log::SetEchoMessages(false);
-    std::string error;
-    auto backend = SdlBackend::Create({"test", kSize, kSize, false}, error);
-    ASSERT_TRUE(backend) << error;
-    runtime_ = std::make_unique<Runtime>(RuntimeOptions{}, std::move(backend));
-    GameObject* eye = scene().CreateObject("Camera");
-    camera_ = eye->AddComponent<Camera>();
-    camera_->backgroundColor = Color(0, 0, 0);
-  }
-  void TearDown() override { runtime_.reset(); }
-
-  Scene& scene() { return runtime_->scene(); }
-
-  // A square of side 4 at z = 1 that covers the whole view, drawn with `materials`.
-  MeshRenderer* Wall(std::vector<std::shared_ptr<Material>> materials, float z = 1) {
-    GameObject* wall = scene().CreateObject("Wall");
-    wall->transform().localPosition = vec3(0, 0, z);
-    auto* renderer = wall->AddComponent<MeshRenderer>();
-    renderer->mesh = std::make_shared<Mesh>(Mesh::Grid(vec2(4, 4), 4, 4));
-    renderer->SetSharedMaterials(std::move(materials));
-    return renderer;
-  }
-
-  static std::shared_ptr<Material> Flat(Color color, BlendMode blend = BlendMode::Opaque) {
-    auto material = std::make_shared<Material>("Unlit", blend);
-    material->SetColor(color);
-    return material;
-  }
-
-  // Draws one frame and returns what it showed.
-  std::shared_ptr<Texture> Frame() {
-    const auto path =
-        std::filesystem::temp_directory_path() / ("sticker-room-gl-" + std::to_string(::getpid()) + ".png");
-    runtime_->backend().RequestScreenshot(path);
-    runtime_->Step(1.0f / 60.0f);
-    auto shot = Texture::LoadPng(path, false);
-    std::filesystem::remove(path);
-    return shot;
-  }
-
-  static void ExpectPixel(const Texture& shot, int x, int y, Color32 expected, int tolerance = 2) {
-    const Color32 got = shot.GetPixel(x, y);
-    EXPECT_NEAR(got.r, expected.r, tolerance) << "at " << x << "," << y;
-    EXPECT_NEAR(got.g, expected.g, tolerance) << "at " << x << "," << y;
-    EXPECT_NEAR(got.b, expected.b, tolerance) << "at " << x << "," << y;
-    EXPECT_EQ(got.a, 255) << "at " << x << "," << y;
-  }
-
-  Testing::VirtualDisplay display_;
-  std::unique_ptr<Runtime> runtime_;
-  Camera* camera_ = nullptr;
-};
+using GlBackendTest = Testing::WindowFixture;
 
 TEST_F(GlBackendTest, TexelsWrittenAfterTheFirstUploadReachTheScreen) {
   auto texture = std::make_shared<Texture>(64, 64, false);

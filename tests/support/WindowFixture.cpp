@@ -1,0 +1,59 @@
+#include "tests/support/WindowFixture.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Log.h"
+
+namespace Engine::Testing {
+
+void WindowFixture::SetUp() {
+  const std::string why = display_.Start();
+  if (!why.empty()) GTEST_SKIP() << why;
+  Log::SetEchoMessages(false);
+  std::string error;
+  auto backend = SdlBackend::Create({"test", kSize, kSize, false}, error);
+  ASSERT_TRUE(backend) << error;
+  runtime_ = std::make_unique<Runtime>(RuntimeOptions{}, std::move(backend));
+  GameObject* eye = scene().CreateObject("Camera");
+  camera_ = eye->AddComponent<Camera>();
+  camera_->backgroundColor = Color(0, 0, 0);
+}
+
+MeshRenderer* WindowFixture::Wall(std::vector<std::shared_ptr<Material>> materials, float z) {
+  GameObject* wall = scene().CreateObject("Wall");
+  wall->transform().localPosition = vec3(0, 0, z);
+  auto* renderer = wall->AddComponent<MeshRenderer>();
+  renderer->mesh = std::make_shared<Mesh>(Mesh::Grid(vec2(4, 4), 4, 4));
+  renderer->SetSharedMaterials(std::move(materials));
+  return renderer;
+}
+
+std::shared_ptr<Material> WindowFixture::Flat(Color color, BlendMode blend) {
+  auto material = std::make_shared<Material>("Unlit", blend);
+  material->SetColor(color);
+  return material;
+}
+
+std::shared_ptr<Texture> WindowFixture::Frame() {
+  const auto path =
+      std::filesystem::temp_directory_path() / ("sticker-room-gl-" + std::to_string(::getpid()) + ".png");
+  runtime_->backend().RequestScreenshot(path);
+  runtime_->Step(1.0f / 60.0f);
+  auto shot = Texture::LoadPng(path, false);
+  std::filesystem::remove(path);
+  return shot;
+}
+
+void WindowFixture::ExpectPixel(const Texture& shot, int x, int y, Color32 expected, int tolerance) {
+  const Color32 got = shot.GetPixel(x, y);
+  EXPECT_NEAR(got.r, expected.r, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(got.g, expected.g, tolerance) << "at " << x << "," << y;
+  EXPECT_NEAR(got.b, expected.b, tolerance) << "at " << x << "," << y;
+  EXPECT_EQ(got.a, 255) << "at " << x << "," << y;
+}
+
+}  // namespace Engine::Testing

@@ -1,0 +1,43 @@
+// The fixture of tests that look at what the GPU draws: a real 200×200 window on a (virtual) display,
+// a camera at the origin looking along +z over a black background, walls that fill the view, and
+// frames read back through screenshots. Skips when no display can be had.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "tests/support/VirtualDisplay.h"
+
+namespace Engine::Testing {
+
+class WindowFixture : public ::testing::Test {
+ protected:
+  static constexpr int kSize = 200;  // the window's width and height in pixels
+
+  void SetUp() override;
+  void TearDown() override { runtime_.reset(); }
+
+  Scene& scene() { return runtime_->scene(); }
+
+  // A square of side 4 at depth `z` that covers the whole view, drawn with `materials`.
+  MeshRenderer* Wall(std::vector<std::shared_ptr<Material>> materials, float z = 1);
+  // An unlit material of one colour.
+  static std::shared_ptr<Material> Flat(Color color, BlendMode blend = BlendMode::Opaque);
+  // Draws one frame and returns what it showed.
+  std::shared_ptr<Texture> Frame();
+  // Checks the colour of one pixel (from the bottom left) within `tolerance` per channel, and that it is
+  // opaque.
+  static void ExpectPixel(const Texture& shot, int x, int y, Color32 expected, int tolerance = 2);
+
+  VirtualDisplay display_;
+  std::unique_ptr<Runtime> runtime_;
+  Camera* camera_ = nullptr;
+};
+
+}  // namespace Engine::Testing
