@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include <filesystem>
+#include <memory>
 
 #include <cstdio>
 
@@ -55,14 +56,16 @@ Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
 }
 
 // The game plays the options' levels by itself; the run ends with their result. With --shots the
-// first level's moments are written into that folder as PNG files.
-void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, int& exitCode) {
+// first level's moments are written into that folder as PNG files; a profile, when given, is filled.
+void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::shared_ptr<FrameProfile> profile,
+                   int& exitCode) {
   auto* autoplay = runtime.scene().CreateObject("Autoplay")->AddComponent<Autoplay>();
   autoplay->levelsToPlay = options.autoplay;
   autoplay->onDone = [&runtime, &exitCode](int code) {
     exitCode = code;
     runtime.RequestQuit();
   };
+  autoplay->profile = std::move(profile);
   if (options.shotsDir.empty()) return;
   std::error_code error;
   std::filesystem::create_directories(options.shotsDir, error);
@@ -131,7 +134,11 @@ int RunApp(int argc, char** argv) {
   }
   runtime.LoadScene();
   int exitCode = 0;
-  if (options.autoplay > 0) StartAutoplay(runtime, options, exitCode);
+  auto profile = options.profile ? std::make_shared<FrameProfile>() : nullptr;
+  if (options.autoplay > 0) StartAutoplay(runtime, options, profile, exitCode);
   const int framesExitCode = RunFrames(runtime, options);
+  if (profile) {
+    for (const std::string& line : profile->Report()) std::printf("%s\n", line.c_str());
+  }
   return exitCode != 0 ? exitCode : framesExitCode;
 }

@@ -3,6 +3,7 @@
 #include "engine/backend/SdlBackend.h"
 
 std::string CheckPresentationOptions(const AppOptions& options) {
+  if (options.profile && options.autoplay <= 0) return "--profile needs --autoplay N: it measures self-play";
   if (!options.shotsDir.empty()) {
     if (options.headless)
       return "--shots needs the window and cannot be used with --headless (run under xvfb-run)";

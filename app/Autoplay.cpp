@@ -106,6 +106,7 @@ void Autoplay::Shot(int moment) {
 
 void Autoplay::Update() {
   if (finished_) return;
+  if (profile) profile->FrameBoundary(SectionName(CurrentSection()));
   if (waitFrames_ > 0) {
     if (--waitFrames_ == 0) return StartLevelAfterWin();
     if (waitFrames_ == 1) Shot(5);
@@ -216,44 +217,76 @@ void Autoplay::Tap(vec2 pixel) {
   Queue(PointerAction::Release, pixel);
 }
 
-std::vector<vec2> Autoplay::PartPixels(LevelSection& section) {
+namespace {
+
+// The texels of `part` as a box, grown by half a brush: a stroke over the box paints the whole part,
+// as the brush only ever paints the current part's texels.
+Engine::RectInt PartBox(const ColoringData& data, int part, int margin) {
+  int x0 = data.MaskWidth(), y0 = data.MaskHeight(), x1 = -1, y1 = -1;
+  for (int y = 0; y < data.MaskHeight(); ++y) {
+    const uint8_t* row =
+        data.MaskData.data() + static_cast<size_t>(y) * static_cast<size_t>(data.MaskWidth());
+    for (int x = 0; x < data.MaskWidth(); ++x) {
+      if (row[x] != part) continue;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+  }
+  if (x1 < 0) return {0, 0, 0, 0};
+  return {x0 - margin, y0 - margin, x1 - x0 + 1 + 2 * margin, y1 - y0 + 1 + 2 * margin};
+}
+
+}  // namespace
+
+// Samples one row of the sticker's screen rectangle a frame, keeping the pixels whose ray lands in
+// the current part's box; the stroke starts once every row is sampled. A part no sample reached is
+// sampled finer next time.
+void Autoplay::PlanStroke(LevelSection& section) {
   auto& colouring = static_cast<ColoringSection&>(section);
   GameManager* game = GameManager::Instance();
   Engine::GameObject* sticker = game ? game->levelManager->CurrentSticker() : nullptr;
   const auto* coloring = sticker ? sticker->GetComponentInChildren<StickerColoring>() : nullptr;
-  const Engine::Camera* cam = Engine::Camera::main();
-  vec2 low, high;
-  std::vector<vec2> pixels;
-  if (!coloring || !coloring->GetColoringData() || !cam || !ScreenRect(*sticker, low, high)) return pixels;
+  if (!coloring || !coloring->GetColoringData()) return;
   const ColoringData& data = *coloring->GetColoringData();
-  const vec2 offset =
-      colouring.pointerOffsetPercentage * vec2(Engine::Screen::width(), Engine::Screen::height());
-  if (coloring->CurrentPartNumber() != plannedPart_) grid_ = kColourGrid;
-  plannedPart_ = coloring->CurrentPartNumber();
-  for (int row = 0; row < grid_; ++row) {
-    for (int i = 0; i < grid_; ++i) {
-      const int column = row % 2 == 0 ? i : grid_ - 1 - i;  // back and forth, as a hand would
-      const vec2 pixel = low + (high - low) * (vec2(column, row) + 0.5f) / static_cast<float>(grid_);
-      Engine::RaycastHit hit;
-      if (!colouring.RaycastSticker(pixel, hit) || hit.gameObject() != &coloring->gameObject()) continue;
-      const int x = static_cast<int>(hit.textureCoord.x * data.MaskWidth());
-      const int y = static_cast<int>(hit.textureCoord.y * data.MaskHeight());
-      const size_t texel = static_cast<size_t>(x + y * data.MaskWidth());
-      if (texel < data.MaskData.size() && data.MaskData[texel] == coloring->CurrentPartNumber())
-        pixels.push_back(pixel - offset);
+  if (planRow_ == 0) {
+    if (!ScreenRect(*sticker, planLow_, planHigh_)) return;
+    if (coloring->CurrentPartNumber() != plannedPart_) {
+      grid_ = kColourGrid;
+      plannedPart_ = coloring->CurrentPartNumber();
+      partBox_ = PartBox(data, plannedPart_, colouring.brushRadius / 2);
     }
   }
-  return pixels;
+  SampleRow(colouring, *coloring, planRow_);
+  if (++planRow_ < grid_) return;
+  planRow_ = 0;
+  if (planned_.empty()) {
+    grid_ = std::min(grid_ + kColourGrid, kColourGridMax);
+    return;
+  }
+  plan_ = std::move(planned_);
+  planned_.clear();
+  step_ = 0;
+}
+
+void Autoplay::SampleRow(const ColoringSection& colouring, const StickerColoring& coloring, int row) {
+  const ColoringData& data = *coloring.GetColoringData();
+  const vec2 offset =
+      colouring.pointerOffsetPercentage * vec2(Engine::Screen::width(), Engine::Screen::height());
+  for (int i = 0; i < grid_; ++i) {
+    const int column = row % 2 == 0 ? i : grid_ - 1 - i;  // back and forth, as a hand would
+    const vec2 pixel =
+        planLow_ + (planHigh_ - planLow_) * (vec2(column, row) + 0.5f) / static_cast<float>(grid_);
+    Engine::RaycastHit hit;
+    if (!colouring.RaycastSticker(pixel, hit) || hit.gameObject() != &coloring.gameObject()) continue;
+    const int x = static_cast<int>(hit.textureCoord.x * static_cast<float>(data.MaskWidth()));
+    const int y = static_cast<int>(hit.textureCoord.y * static_cast<float>(data.MaskHeight()));
+    if (partBox_.Contains(x, y)) planned_.push_back(pixel - offset);
+  }
 }
 
 // Strokes over every sampled point of the highlighted part, finger down all the way.
 void Autoplay::Colour(LevelSection& section) {
   ShootColouring();
-  if (plan_.empty()) {
-    plan_ = PartPixels(section);
-    step_ = 0;
-    if (plan_.empty()) return;
-  }
+  if (plan_.empty()) return PlanStroke(section);
   if (step_ == 0) {
     Queue(PointerAction::Press, plan_[0]);
   } else if (step_ < plan_.size()) {
@@ -290,6 +323,8 @@ void Autoplay::StartLevelAfterWin() {
               game->GetCompletedStickersCount(), game->GetCurrentStickerIndex() + 1, game->GetLastReward(),
               static_cast<int>(coins), surface ? surface->StickersCount() : 0);
   std::fflush(stdout);
+  if (profile && (played_ == 1 || played_ % 10 == 0 || played_ == levelsToPlay))
+    profile->NoteMemory("level=" + std::to_string(played_));
   if (played_ >= levelsToPlay) {
     finished_ = true;
     if (onDone) onDone(0);

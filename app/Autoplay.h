@@ -6,14 +6,19 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "app/FrameProfile.h"
 #include "engine/math/Math.h"
+#include "engine/math/RectInt.h"
 #include "engine/scene/Component.h"
 
 class LevelSection;
 class StickingSection;
+class ColoringSection;
+class StickerColoring;
 
 class Autoplay : public Engine::ComponentOf<Autoplay> {
  public:
@@ -24,6 +29,9 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   // Called once in the first level at each moment worth a picture, with its file name (no folder):
   // "1-ready-to-peel", "2-peeled-halfway", "3-dragging-on-wall", "4-colouring-halfway", "5-level-won".
   std::function<void(const std::string& name)> onShot;
+  // When set, every frame's wall time is booked to the section on screen, and the resident memory is
+  // noted after level 1, every tenth level and the last.
+  std::shared_ptr<FrameProfile> profile;
 
  protected:
   void Start() override;
@@ -37,9 +45,8 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void Colour(LevelSection& section);
   void Tap(Engine::vec2 pixel);
   bool CameraSettled();
-  // Screen pixels of the sticker (through a ray on `layerMask`) that are in the current part; empty
-  // for a sticker that shows nothing of the part yet.
-  std::vector<Engine::vec2> PartPixels(LevelSection& section);
+  void PlanStroke(LevelSection& section);
+  void SampleRow(const ColoringSection& colouring, const StickerColoring& coloring, int row);
   void StartLevelAfterWin();
   void ChooseLevel();
   void Shot(int moment);
@@ -53,9 +60,13 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   int played_ = 0;
   int waitFrames_ = 0;
   bool finished_ = false;
-  int grid_ = 0;         // samples per side for the next colouring stroke
-  int plannedPart_ = 0;  // the part the colouring strokes were planned for
-  int stillFrames_ = 0;  // frames the camera has not moved
+  int grid_ = 0;                           // samples per side for the next colouring stroke
+  int plannedPart_ = 0;                    // the part the colouring strokes were planned for
+  Engine::RectInt partBox_;                // its texels, grown by half a brush
+  int planRow_ = 0;                        // the next row of samples of the stroke being planned
+  std::vector<Engine::vec2> planned_;      // that stroke's pixels so far
+  Engine::vec2 planLow_{0}, planHigh_{0};  // the sticker's screen rectangle it samples
+  int stillFrames_ = 0;                    // frames the camera has not moved
   Engine::vec3 cameraPosition_{0};
   Engine::quat cameraRotation_{1, 0, 0, 0};
   unsigned shotsTaken_ = 0;  // bit n: moment n of the first level is pictured  // moments of the first level

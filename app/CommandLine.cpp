@@ -93,6 +93,7 @@ const std::map<std::string, bool AppOptions::*>& SwitchFlags() {
       {"--headless", &AppOptions::headless},
       {"--no-vsync", nullptr},
       {"--check-content", &AppOptions::checkContent},
+      {"--profile", &AppOptions::profile},
       {"--help", &AppOptions::help},
       {"-h", &AppOptions::help},
       {"--version", &AppOptions::version},
@@ -150,6 +151,7 @@ std::string Usage() {
          "  --autoplay N            the game plays N levels by itself, then exits\n"
          "  --speed X               with --headless: play X times faster\n"
          "  --shots DIR             self-play writes screenshots of each section to DIR\n"
+         "  --profile               self-play reports frame times per section and resident memory\n"
          "  --version               print the version and exit\n"
          "  --help                  print this help and exit\n";
 }

@@ -26,6 +26,7 @@ struct AppOptions {
   int autoplay = 0;
   float speed = 1;
   std::filesystem::path shotsDir;
+  bool profile = false;  // self-play reports frame times per section and resident memory
   bool help = false;
   bool version = false;
 };

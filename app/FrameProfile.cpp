@@ -1,0 +1,47 @@
+#include "app/FrameProfile.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include <unistd.h>
+
+void FrameProfile::FrameBoundary(const std::string& section) {
+  const Clock::time_point now = Clock::now();
+  if (started_) frameMs_[section].push_back(std::chrono::duration<double, std::milli>(now - last_).count());
+  last_ = now;
+  started_ = true;
+}
+
+void FrameProfile::NoteMemory(const std::string& moment) {
+  memory_.emplace_back(moment, ResidentKb());
+}
+
+std::vector<std::string> FrameProfile::Report() const {
+  std::vector<std::string> lines;
+  char line[160];
+  for (const auto& [section, samples] : frameMs_) {
+    std::snprintf(line, sizeof line, "profile section=%s frames=%zu median_ms=%.2f p99_ms=%.2f",
+                  section.c_str(), samples.size(), Percentile(samples, 0.5), Percentile(samples, 0.99));
+    lines.emplace_back(line);
+  }
+  for (const auto& [moment, kb] : memory_)
+    lines.push_back("profile memory " + moment + " rss_kb=" + std::to_string(kb));
+  return lines;
+}
+
+long FrameProfile::ResidentKb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  if (!(statm >> pages >> resident)) return 0;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+double FrameProfile::Percentile(std::vector<double> samples, double q) {
+  if (samples.empty()) return 0;
+  std::sort(samples.begin(), samples.end());
+  const double rank = std::ceil(q * static_cast<double>(samples.size()));
+  const size_t index = static_cast<size_t>(std::clamp(rank, 1.0, static_cast<double>(samples.size()))) - 1;
+  return samples[index];
+}

@@ -1,0 +1,32 @@
+// Frame times of a self-play run, grouped by the section on screen, and the process's resident memory
+// at chosen moments: what `--profile` reports when the run ends. Shared by the app run and self-play; it
+// only measures wall time and reads /proc, and never touches the scene.
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+class FrameProfile {
+ public:
+  // Ends the frame that began at the previous call and books its wall time to `section`.
+  void FrameBoundary(const std::string& section);
+  // Notes the resident memory now under `moment` ("level=10").
+  void NoteMemory(const std::string& moment);
+  // One line per section, "profile section=S frames=N median_ms=M p99_ms=P", then one line per noted
+  // moment, "profile memory MOMENT rss_kb=K".
+  std::vector<std::string> Report() const;
+
+  // Resident memory of this process in KiB; 0 where /proc cannot tell.
+  static long ResidentKb();
+  // The value at fraction `q` (0 to 1) of the sorted `samples`, by nearest rank; 0 for none.
+  static double Percentile(std::vector<double> samples, double q);
+
+ private:
+  using Clock = std::chrono::steady_clock;
+  std::map<std::string, std::vector<double>> frameMs_;
+  std::vector<std::pair<std::string, long>> memory_;
+  Clock::time_point last_{};
+  bool started_ = false;
+};
