@@ -36,9 +36,8 @@ constexpr int kColourGridMax = 80;    // each stroke that leaves the part unfini
 constexpr int kFramesAfterWin = 2;    // the reward is paid, then the line is printed
 constexpr int kFramesToShowWin = 90;  // the win screen has come in when it is pictured
 constexpr int kDragFrames = 24;       // frames of the drag on the wall
-constexpr int kStillFramesToAct = 3;
-constexpr int kFramesToSeeMenu = 30;  // a menu's fade has ended when its button is tapped  // frames the
-                                      // camera keeps still before self-play acts
+constexpr int kStillFramesToAct = 6;  // frames the camera keeps still before self-play acts
+constexpr int kFramesToSeeMenu = 30;  // a menu's fade has ended when its button is tapped
 
 const char* const kShotNames[] = {"1-ready-to-peel", "2-peeled-halfway", "3-dragging-on-wall",
                                   "4-colouring-halfway", "5-level-won"};
@@ -118,6 +117,7 @@ void Autoplay::Update() {
     section_ = section;
     plan_.clear();
     step_ = 0;
+    stillFrames_ = 0;  // the new section may move the camera from its next frame on
     sectionStart_ = Engine::Time::time();
     return;
   }
@@ -128,7 +128,10 @@ void Autoplay::Update() {
     if (onDone) onDone(1);
     return;
   }
-  if (!CameraSettled()) return;
+  if (!CameraSettled()) {
+    if (dynamic_cast<ColoringSection*>(section)) RestartStroke();
+    return;
+  }
   if (!section) return ChooseLevel();
   if (!section->IsControllable()) return;
   if (dynamic_cast<PeelingSection*>(section)) return Peel(*section);
@@ -281,6 +284,14 @@ void Autoplay::SampleRow(const ColoringSection& colouring, const StickerColoring
     const int y = static_cast<int>(hit.textureCoord.y * static_cast<float>(data.MaskHeight()));
     if (partBox_.Contains(x, y)) planned_.push_back(pixel - offset);
   }
+}
+
+// The camera moved (a part's own view): the planned pixels no longer lie where they were sampled.
+void Autoplay::RestartStroke() {
+  if (!plan_.empty() && Input::GetPointer()) Queue(PointerAction::Release, Input::pointerPosition());
+  plan_.clear();
+  planned_.clear();
+  planRow_ = 0;
 }
 
 // Strokes over every sampled point of the highlighted part, finger down all the way.

@@ -46,6 +46,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void Tap(Engine::vec2 pixel);
   bool CameraSettled();
   void PlanStroke(LevelSection& section);
+  void RestartStroke();
   void SampleRow(const ColoringSection& colouring, const StickerColoring& coloring, int row);
   void StartLevelAfterWin();
   void ChooseLevel();
