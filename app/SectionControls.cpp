@@ -1,20 +1,32 @@
 #include "app/SectionControls.h"
 
 #include "app/RoomScene.h"
+#include "app/SoundEffects.h"
 
+#include "engine/animation/Animation.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SharedAsset.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "game/coloring/ColoringSection.h"
 #include "game/customization/PenSkin.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/utilities/input/DragMove.h"
+#include "kit/utilities/timing/CompactCouroutines.h"
 #include "platform/UiPalette.h"
 
 namespace {
 
 using namespace Engine;
+
+constexpr const char* kColorChangeClip = "Pens/ColorChange";
+constexpr const char* kDot = "Sprites/Dot";
+constexpr float kEncouragementSeconds = 1.1f;  // on screen before it fades
+using TextureAsset = SharedAsset<Texture>;
 
 const ButtonLook kPrimary{UiPalette::kSunflower, UiPalette::kSunflowerEdge, UiPalette::kInk, 64};
 const ButtonLook kSecondary{UiPalette::kCloud, UiPalette::kCloudEdge, UiPalette::kInk, 56};
@@ -72,7 +84,25 @@ StickingSection* BuildSticking(Scene& scene) {
   return section;
 }
 
-// A chunky marker: a body and a tip in the ink colour (the tip's renderer carries the colour).
+// Drops of the old ink that spring from the tip when the pen changes colour.
+ParticleSystem* BuildColorBurst(Scene& scene, Transform& model) {
+  GameObject* burst = scene.CreateObject("ColorBurst", &model);
+  burst->transform().localPosition = vec3(0, 0, 0.3f);
+  auto* particles = burst->AddComponent<ParticleSystem>();
+  particles->playOnAwake = false;
+  particles->emissionRate = 0;
+  particles->startLifetime = 0.45f;
+  particles->startSpeed = 1.4f;
+  particles->startSize = 0.05f;
+  particles->gravityModifier = 0.4f;
+  particles->coneAngle = 70;
+  particles->material = std::make_shared<Material>("Unlit", BlendMode::Transparent);
+  particles->material->SetMainTexture(TextureAsset::Value(AssetDatabase::Current().Load<TextureAsset>(kDot)));
+  return particles;
+}
+
+// A chunky marker: a body and a tip in the ink colour (the tip's renderer carries the colour). Its
+// colour change squashes and spins the model and bursts drops of the old ink.
 ColoringPen* BuildPen(Scene& scene) {
   GameObject* pen = scene.CreateObject("Pen");
   pen->transform().localPosition = vec3(1.2f, 0.9f, -0.9f);
@@ -81,7 +111,12 @@ ColoringPen* BuildPen(Scene& scene) {
   BuildBox(scene, "Body", holder, vec3(0), vec3(0.11f, 0.11f, 0.4f), "#F1F3F5");
   GameObject* tip = BuildBox(scene, "Tip", holder, vec3(0, 0, 0.24f), vec3(0.07f, 0.07f, 0.12f), "#FF7B6B");
   model->AddComponent<PenSkin>()->myRenderer = tip->GetComponent<MeshRenderer>();
-  return pen->AddComponent<ColoringPen>();
+  auto* animation = pen->AddComponent<Animation>();
+  if (auto clip = AssetDatabase::Current().Load<AnimationClip>(kColorChangeClip))
+    animation->clips.push_back(clip);
+  auto* coloringPen = pen->AddComponent<ColoringPen>();
+  coloringPen->colorChangePS = BuildColorBurst(scene, holder);
+  return coloringPen;
 }
 
 void BuildColoringScreen(Scene& scene, ColoringSection& section) {
@@ -90,6 +125,44 @@ void BuildColoringScreen(Scene& scene, ColoringSection& section) {
   section.coloringPartProgress =
       UiFactory::CreateSlider(root, "PartProgress", {{0.5f, 0.86f}, {640, 40}}, Color::FromHex("#F1F3F5"),
                               Color::FromHex("#69DB7C"), Color::FromHex("#FFFFFF"));
+}
+
+std::vector<std::shared_ptr<Sprite>> LoadSprites(const std::vector<std::string>& names) {
+  std::vector<std::shared_ptr<Sprite>> sprites;
+  for (const std::string& name : names) {
+    auto texture = TextureAsset::Value(AssetDatabase::Current().Load<TextureAsset>("Sprites/" + name));
+    if (!texture) continue;  // the database has logged which picture is missing
+    auto sprite = std::make_shared<Sprite>(Sprite::Whole(texture));
+    sprite->name = name;
+    sprites.push_back(std::move(sprite));
+  }
+  return sprites;
+}
+
+// The word that pops up when a part is done: it lets taps through to the sticker, and leaves by itself
+// a moment after it appeared.
+void BuildEncouragement(Scene& scene, ColoringSection& section) {
+  Transform& root = ControlsCanvas(scene, "Encouragement");
+  Image* image = UiFactory::CreateImage(root, "EncouragementIMG", {{0.5f, 0.5f}, {460, 201}}, kWhite);
+  image->raycastTarget = false;
+  section.encouragements =
+      LoadSprites({"Encouragement_Great", "Encouragement_Awesome", "Encouragement_Super",
+                   "Encouragement_WellDone", "Encouragement_Amazing", "Encouragement_Wow"});
+  if (!section.encouragements.empty()) image->sprite = section.encouragements.front();
+  section.encouragementIMG = image;
+  section.encouragementRT = image->gameObject().GetComponent<RectTransform>();
+  auto* element = image->gameObject().AddComponent<UiElement>();
+  element->startVisible = false;
+  element->hideTransition.duration = 0.3f;
+  Ref<UiElement> owner(element);
+  element->Shown.AddListener(element, [owner] {
+    KeloUtilities::CompactCouroutines::StartCompactRoutine(owner.get(), kEncouragementSeconds, 0, {}, {},
+                                                           [owner] {
+                                                             if (owner) owner->SetVisibility(false);
+                                                           });
+  });
+  section.encouragementUIE = element;
+  section.encouragementSFX = LoadSounds({"Cheer_1", "Cheer_2", "Cheer_3"});
 }
 
 ColoringSection* BuildColoring(Scene& scene) {
@@ -108,6 +181,7 @@ ColoringSection* BuildColoring(Scene& scene) {
   // Facing the walls, with no size of its own: the section frames the sticker alone on it.
   section->camView = BuildCameraView(scene, "ColoringView", object->transform(), vec3(0), vec2(0));
   BuildColoringScreen(scene, *section);
+  BuildEncouragement(scene, *section);
   return section;
 }
 

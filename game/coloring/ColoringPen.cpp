@@ -2,11 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 
 void ColoringPen::Awake() {
   mySkinner = gameObject().GetComponent<ObjectSkinner>();
+  myAnim = gameObject().GetComponent<Engine::Animation>();
+  if (myAnim && myAnim->GetClip(kColorChangeClip)) {
+    changeColorAnimDuration = myAnim->ClipLength(kColorChangeClip);
+  } else {
+    Engine::Log::Warning("Pen '" + gameObject().name + "' has no animation with a \"" + kColorChangeClip +
+                         "\" clip: its colour changes without moving; add the clip to the pen");
+  }
   OnSkinChanged();
 }
 
@@ -54,13 +62,29 @@ void ColoringPen::SetColor(const Engine::Color& color, bool withAnimation,
   if (onColorChanged) onColorChanged();
 }
 
+void ColoringPen::PlayClip() {
+  if (!myAnim || !myAnim->GetClip(kColorChangeClip)) return;
+  if (myAnim->isPlaying()) myAnim->Stop();
+  myAnim->Play(kColorChangeClip);
+}
+
+// The particles leave in the colour the pen had, keeping the system's own transparency.
+void ColoringPen::Burst() {
+  if (!colorChangePS) return;
+  const Engine::Color old = CurrentColor();
+  colorChangePS->startColor = Engine::Color(old.r, old.g, old.b, colorChangePS->startColor.a);
+  colorChangePS->Emit(kBurstParticles);
+}
+
 Engine::Routine ColoringPen::ChangeColor(Engine::Color color, std::function<void()> onColorChanged) {
+  PlayClip();
   const float startTime = Engine::Time::time();
   const float callbackPoint = std::min(colorChangeTimeInAnimation + 0.2f, 1.0f);
   bool switched = false, calledBack = false;
   while (Engine::Time::time() < startTime + changeColorAnimDuration) {
     const float p = (Engine::Time::time() - startTime) / changeColorAnimDuration;
     if (!switched && p >= colorChangeTimeInAnimation) {
+      Burst();
       ApplyColor(color);
       switched = true;
     } else if (!calledBack && p >= callbackPoint) {
@@ -71,7 +95,10 @@ Engine::Routine ColoringPen::ChangeColor(Engine::Color color, std::function<void
   }
   // A change that ran out (a long frame, a clip shorter than a frame) still ends in the new colour
   // and still calls back, since the section waits for that call to go on painting.
-  if (!switched) ApplyColor(color);
+  if (!switched) {
+    Burst();
+    ApplyColor(color);
+  }
   if (!calledBack && onColorChanged) onColorChanged();
 }
 

@@ -1,12 +1,15 @@
 // The pen of the colouring section: it wears its skin through the skinner on the same object, shows
 // the ink colour in the first material of the skin's renderer, changes colour with a short animation,
 // and runs at most one movement at a time (a new one replaces the old). The section moves it and sets
-// its colour; the pen never moves by itself.
+// its colour; the pen never moves by itself. The colour change plays the "ColorChange" clip of the
+// animation player on the same object and bursts particles of the old colour at the switch.
 #pragma once
 
 #include <functional>
 
+#include "engine/animation/Animation.h"
 #include "engine/math/Color.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -16,8 +19,13 @@
 
 class ColoringPen : public Engine::ComponentOf<ColoringPen> {
  public:
-  float colorChangeTimeInAnimation = 0.5f;  // fraction of the change at which the colour switches
-  float changeColorAnimDuration = 0.6f;     // seconds of the colour change (the "ColorChange" clip's length)
+  static constexpr const char* kColorChangeClip = "ColorChange";
+  static constexpr int kBurstParticles = 10;
+
+  float colorChangeTimeInAnimation = 0.5f;            // fraction of the change at which the colour switches
+  Engine::Ref<Engine::ParticleSystem> colorChangePS;  // bursts in the old colour at the switch
+  // Seconds of the colour change: the "ColorChange" clip's length, this when the pen has no such clip.
+  float changeColorAnimDuration = 0.6f;
 
   // Stops a running colour change; with animation switches at colorChangeTimeInAnimation and calls
   // onColorChanged 0.2 of the change later; without, switches and calls back at once.
@@ -41,8 +49,11 @@ class ColoringPen : public Engine::ComponentOf<ColoringPen> {
  private:
   Engine::Routine ChangeColor(Engine::Color color, std::function<void()> onColorChanged);
   void ApplyColor(const Engine::Color& color);
+  void PlayClip();
+  void Burst();
 
   Engine::Ref<ObjectSkinner> mySkinner;
+  Engine::Ref<Engine::Animation> myAnim;
   Engine::Ref<PenSkin> curSkin;
   Engine::Ref<Engine::MeshRenderer> curMeshRenderer;
   Engine::vec3 startPos{0};

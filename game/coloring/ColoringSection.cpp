@@ -12,6 +12,7 @@
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "kit/utilities/easing/MotionEquations.h"
 #include "kit/utilities/helpers/KeloHelper.h"
+#include "kit/utilities/sound/SFXPlayer.h"
 #include "kit/utilities/timing/CompactCouroutines.h"
 
 using Engine::quat;
@@ -26,6 +27,8 @@ constexpr float kTenPercent = 0.1f;
 constexpr float kPenGlideSeconds = 1;
 constexpr float kPenPickUpSeconds = 0.15f;
 constexpr float kPartViewSeconds = 1.5f;
+const KeloUtilities::FloatRange kEncouragementVolume{0.75f, 1};
+const KeloUtilities::FloatRange kEncouragementPitch{0.8f, 1.2f};
 
 bool PointerFreeOfUi() {
   return !KeloUtilities::KeloHelper::IsPointerOverUi();
@@ -307,6 +310,10 @@ void ColoringSection::DisplayRandomEncouragement() {
       Engine::Random::Range(sixthScreenHeight + encHalfHeight, height - sixthScreenHeight - encHalfHeight);
   if (encouragementRT) encouragementRT->SetPivotScreenPosition({x, y});
   if (encouragementUIE) encouragementUIE->SetVisibility(true);
+  if (KeloUtilities::SFXPlayer::Instance) {
+    KeloUtilities::SFXPlayer::Instance->PlayRandomClip(encouragementSFX, kEncouragementVolume,
+                                                       kEncouragementPitch);
+  }
 }
 
 void ColoringSection::SetProgress(float value) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
@@ -38,6 +39,7 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   Engine::Ref<Engine::Image> encouragementIMG;
   Engine::Ref<Engine::RectTransform> encouragementRT;
   Engine::Ref<UiElement> encouragementUIE;
+  std::vector<std::shared_ptr<Engine::AudioClip>> encouragementSFX;  // one plays with each encouragement
   Engine::Ref<UiElementGroup> coloringScreenUIEG;
   Engine::Ref<Engine::Slider> coloringPartProgress;
   float stickerExtraSpace = 0.25f;  // world units around the sticker when framing it

@@ -17,6 +17,7 @@ void RegisterColoringTypes(Engine::TypeRegistry& types) {
       .Field("fillMat", &StickerColoring::fillMat);
   types.Component<ColoringPen>("ColoringPen")
       .Field("colorChangeTimeInAnimation", &ColoringPen::colorChangeTimeInAnimation)
+      .Field("colorChangePS", &ColoringPen::colorChangePS)
       .Field("changeColorAnimDuration", &ColoringPen::changeColorAnimDuration);
   types.Component<ColoringSection>("ColoringSection")
       .Inherits<LevelSection>()
@@ -35,6 +36,7 @@ void RegisterColoringTypes(Engine::TypeRegistry& types) {
       .Field("encouragementIMG", &ColoringSection::encouragementIMG)
       .Field("encouragementRT", &ColoringSection::encouragementRT)
       .Field("encouragementUIE", &ColoringSection::encouragementUIE)
+      .Field("encouragementSFX", &ColoringSection::encouragementSFX)
       .Field("coloringScreenUIEG", &ColoringSection::coloringScreenUIEG)
       .Field("coloringPartProgress", &ColoringSection::coloringPartProgress)
       .Field("stickerExtraSpace", &ColoringSection::stickerExtraSpace)

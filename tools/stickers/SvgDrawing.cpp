@@ -27,14 +27,14 @@ std::optional<Rgba8> ParseHexColor(const std::string& hex) {
 }
 
 // Cairo keeps premultiplied native-endian ARGB words; the bake works in straight RGBA bytes.
-RgbaImage FromCairo(cairo_surface_t* surface, int size) {
+RgbaImage FromCairo(cairo_surface_t* surface, int width, int height) {
   cairo_surface_flush(surface);
-  RgbaImage image(size, size);
+  RgbaImage image(width, height);
   const unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < size; ++y) {
+  for (int y = 0; y < height; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(data + y * stride);
-    for (int x = 0; x < size; ++x) {
+    for (int x = 0; x < width; ++x) {
       const uint32_t p = row[x];
       const unsigned a = p >> 24;
       auto straight = [a](unsigned c) { return static_cast<uint8_t>(a == 0 ? 0 : (c * 255 + a / 2) / a); };
@@ -143,8 +143,37 @@ RgbaImage SvgDrawing::Render(int size, const std::string& stylesheet, const std:
     if (renderError.empty()) renderError = name + ": librsvg cannot draw it: " + error->message;
     g_error_free(error);
   }
-  RgbaImage image = FromCairo(surface, size);
+  RgbaImage image = FromCairo(surface, size, size);
   cairo_surface_destroy(surface);
   if (handle) g_object_unref(handle);
   return image;
+}
+
+std::optional<RgbaImage> SvgDrawing::RenderPicture(const std::string& name, const std::string& text,
+                                                   std::string& error) {
+  GError* failure = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &failure);
+  double width = 0, height = 0;
+  if (handle && !rsvg_handle_get_intrinsic_size_in_pixels(handle, &width, &height)) {
+    error = name + ": the root <svg> needs a width and a height in pixels";
+  } else if (handle && (width < 1 || height < 1 || width > 4096 || height > 4096)) {
+    error = name + ": its width and height must be 1 to 4096 pixels";
+  }
+  std::optional<RgbaImage> picture;
+  if (handle && error.empty()) {
+    const int w = static_cast<int>(width + 0.5), h = static_cast<int>(height + 0.5);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    const RsvgRectangle viewport{0, 0, width, height};
+    if (rsvg_handle_render_document(handle, cr, &viewport, &failure)) picture = FromCairo(surface, w, h);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+  if (failure) {
+    error = name + ": librsvg cannot draw it: " + failure->message;
+    g_error_free(failure);
+  }
+  if (handle) g_object_unref(handle);
+  return picture;
 }

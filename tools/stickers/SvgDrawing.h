@@ -26,6 +26,11 @@ class SvgDrawing {
   // Same, from SVG text; `name` only appears in messages.
   static std::optional<SvgDrawing> FromText(const std::string& name, std::string text, std::string& error);
 
+  // Draws SVG text of any kind (no parts needed) at the pixel size its root <svg> gives; none and a
+  // message naming `name` when it has no size or librsvg cannot draw it. For the game's UI pictures.
+  static std::optional<RgbaImage> RenderPicture(const std::string& name, const std::string& text,
+                                                std::string& error);
+
   const std::string& Name() const { return name; }
   // The parts in colouring order.
   const std::vector<SvgPart>& Parts() const { return parts; }

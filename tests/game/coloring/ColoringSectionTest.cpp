@@ -1,9 +1,16 @@
 #include "game/coloring/ColoringSection.h"
 
+#include <algorithm>
+#include <set>
 #include "engine/physics/BoxCollider.h"
+
+#include "engine/core/Screen.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiFactory.h"
 #include "game/customization/CustomizationTypes.h"
+#include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/ContentFixture.h"
 
 namespace Engine::Testing {
@@ -37,6 +44,7 @@ class ColoringSectionTest : public ContentFixture {
     section->fillMat = TexturedMaterial(Color32(255, 255, 255, 200));
     section->coloringMat = std::make_shared<Material>("Unlit", BlendMode::Transparent);
     section->stickerBaseMat = stickerObject->GetComponent<MeshRenderer>()->materials()[0];
+    BuildEncouragement();
     Step(1.0f / 60, 10);  // the pen's skin arrives
     GameObject* skin = pen->gameObject().GetComponent<ObjectSkinner>()->CurrentSkin();
     if (skin) skin->GetComponent<MeshRenderer>()->SetSharedMaterial(std::make_shared<Material>("Lit"));
@@ -90,6 +98,39 @@ class ColoringSectionTest : public ContentFixture {
     sticker = coloring;
   }
 
+  // A 200 x 100 picture on a canvas, two pictures to show in it and two sounds.
+  void BuildEncouragement() {
+    GameObject* canvas = scene().CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    Image* image =
+        UiFactory::CreateImage(canvas->transform(), "Encouragement", {{0.5f, 0.5f}, {200, 100}}, kWhite);
+    section->encouragementIMG = image;
+    section->encouragementRT = image->gameObject().GetComponent<RectTransform>();
+    auto* element = image->gameObject().AddComponent<UiElement>();
+    element->SetVisibilityImmediate(false);
+    section->encouragementUIE = element;
+    for (const char* name : {"Great", "Super"}) {
+      section->encouragements.push_back(std::make_shared<Sprite>());
+      section->encouragements.back()->name = name;
+    }
+    section->encouragementSFX = {KeloUtilities::Testing::SilentClip(), KeloUtilities::Testing::SilentClip()};
+    sounds = KeloUtilities::Testing::MakeSFXPlayer(scene(), 4);
+  }
+
+  // Checks that the picture is one of the section's, shows, and sits inside the screen's margins (an
+  // eighth of the width and a sixth of the height, plus half the picture).
+  void ExpectEncouragementShown() const {
+    const auto& pictures = section->encouragements;
+    EXPECT_NE(std::find(pictures.begin(), pictures.end(), section->encouragementIMG->sprite), pictures.end());
+    EXPECT_TRUE(section->encouragementUIE->IsVisible());
+    const Rect rect = section->encouragementRT->screenRect();
+    const float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+    EXPECT_GE(rect.x, w / 8 - 0.01f);
+    EXPECT_LE(rect.x + rect.width, w - w / 8 + 0.01f);
+    EXPECT_GE(rect.y, h / 6 - 0.01f);
+    EXPECT_LE(rect.y + rect.height, h - h / 6 + 0.01f);
+  }
+
   // The screen pixel of texture coordinate `uv` on the sticker (u grows to +x, v to +y).
   vec2 Pixel(vec2 uv) const {
     const vec3 world = vec3((uv.x - 0.5f) * 2, (uv.y - 0.5f) * 2, 0);
@@ -122,6 +163,7 @@ class ColoringSectionTest : public ContentFixture {
   ColoringPen* pen = nullptr;
   StickerColoring* sticker = nullptr;
   GameObject* stickerObject = nullptr;
+  KeloUtilities::SFXPlayer* sounds = nullptr;
   int tenPercentEvents = 0;
   int finished = 0;
 };
@@ -146,6 +188,47 @@ TEST_F(ColoringSectionTest, StrokesColourEveryPartAndFinishOnce) {
   EXPECT_EQ(stickerObject->GetComponent<MeshRenderer>()->materialCount(), 1);
   Sweep(0, 1, 1);  // strokes after the finish do nothing
   EXPECT_EQ(finished, 1);
+}
+
+TEST_F(ColoringSectionTest, EveryFinishedPartPopsUpAnEncouragementWithASound) {
+  Activate();
+  EXPECT_FALSE(section->encouragementUIE->IsVisible());
+  Sweep(0, 0.5f, 1);
+  Step();
+  ExpectEncouragementShown();
+  ASSERT_EQ(KeloUtilities::Testing::PlayedSounds(*sounds).size(), 1u);
+  StepFor(1);
+  Sweep(0.5f, 1, 1);
+  ASSERT_EQ(finished, 1);
+  Step();
+  ExpectEncouragementShown();  // the last part too, after the section has finished
+  EXPECT_EQ(KeloUtilities::Testing::PlayedSounds(*sounds).size(), 2u);
+}
+
+TEST_F(ColoringSectionTest, EncouragementsDrawPicturePlaceSoundVolumeAndPitchAtRandomWithinTheirRanges) {
+  Activate();
+  std::set<std::string> pictures;
+  std::set<std::shared_ptr<AudioClip>> clips;
+  vec2 low(1e9f), high(-1e9f);
+  for (int i = 0; i < 200; ++i) {
+    section->DisplayRandomEncouragement();
+    Step();  // the canvas lays the picture out
+    ExpectEncouragementShown();
+    pictures.insert(section->encouragementIMG->sprite->name);
+    low = glm::min(low, section->encouragementRT->screenRect().center());
+    high = glm::max(high, section->encouragementRT->screenRect().center());
+    const KeloUtilities::Testing::PlayedSound played = KeloUtilities::Testing::PlayedSounds(*sounds).back();
+    clips.insert(played.clip);
+    EXPECT_GE(played.volume, 0.75f);
+    EXPECT_LE(played.volume, 1.0f);
+    EXPECT_GE(played.pitch, 0.8f);
+    EXPECT_LE(played.pitch, 1.2f);
+  }
+  EXPECT_EQ(pictures.size(), 2u);
+  EXPECT_EQ(clips.size(), 2u);
+  // The points spread over most of the allowed area, not one fixed place.
+  EXPECT_GT(high.x - low.x, 0.5f * (Screen::width() * 0.75f - 200));
+  EXPECT_GT(high.y - low.y, 0.5f * (Screen::height() * 2 / 3.0f - 100));
 }
 
 TEST_F(ColoringSectionTest, AReleaseAbove90PercentCompletesThePart) {
