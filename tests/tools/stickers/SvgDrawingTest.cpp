@@ -66,3 +66,40 @@ TEST(SvgDrawingTest, MissingFileNamesThePath) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SvgDrawingTest, PicturesDrawAtTheirOwnPixelSizeWithStraightAlpha) {
+  std::string error;
+  const auto picture = SvgDrawing::RenderPicture("Badge", R"(<svg xmlns="http://www.w3.org/2000/svg"
+      width="40" height="20" viewBox="0 0 80 40"><rect x="0" y="0" width="40" height="40" fill="#FF7B6B"
+      fill-opacity="0.5"/></svg>)",
+                                                 error);
+  ASSERT_TRUE(picture) << error;
+  EXPECT_EQ(picture->Width(), 40);
+  EXPECT_EQ(picture->Height(), 20);
+  const Rgba8 left = picture->At(5, 10), right = picture->At(35, 10);
+  EXPECT_NEAR(left.r, 0xFF, 2);  // not darkened by the half alpha
+  EXPECT_NEAR(left.g, 0x7B, 2);
+  EXPECT_NEAR(left.a, 128, 2);
+  EXPECT_EQ(right.a, 0);
+}
+
+TEST(SvgDrawingTest, PicturesWithoutASizeOrUnreadableAreRefusedByName) {
+  const struct {
+    const char* text;
+    const char* fault;
+  } cases[] = {
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10"/>)",
+       "Dot: the root <svg> needs a width"},
+      {R"(<svg xmlns="http://www.w3.org/2000/svg" width="9000" height="10"/>)", "Dot: its width and height"},
+      {"<svg", "Dot: librsvg cannot draw it"},
+  };
+  for (const auto& c : cases) {
+    std::string error;
+    EXPECT_FALSE(SvgDrawing::RenderPicture("Dot", c.text, error)) << c.text;
+    EXPECT_NE(error.find(c.fault), std::string::npos) << error;
+  }
+}
+
+}  // namespace
