@@ -80,6 +80,10 @@ TEST_F(BakedStickersTest, EveryBakedStickerLoadsAndPlaysHeadless) {
     GameObject* wallCopy = lowDetail->Instantiate(scene());
     ASSERT_NE(wallCopy, nullptr);
     EXPECT_TRUE(wallCopy->GetComponent<MeshRenderer>()->mesh);
+    // A wall holds many stickers: each must cost an icon's memory, not the full artwork's.
+    const auto wallArtwork = wallCopy->GetComponent<MeshRenderer>()->materials()[0]->mainTexture();
+    ASSERT_TRUE(wallArtwork);
+    EXPECT_LE(wallArtwork->width() * wallArtwork->height(), 256 * 256);
     EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
     scene().Clear();
     assets_.UnloadUnusedAssets();  // a sticker's textures take about 20 MB
