@@ -67,11 +67,12 @@ json FullModel(const std::string& sticker, const std::string& folder) {
 // The finished sticker as it stays on a wall: the artwork at icon size on a single quad, no behaviour.
 // A wall holds many of them, each small on screen; the full-size artwork would cost 4 MB apiece.
 json LowDetailModel(const std::string& sticker, const std::string& folder) {
-  return {
-      {"objects",
-       {{{"name", sticker},
-         {"components",
-          {{{"type", "MeshRenderer"}, {"mesh", Sheet(1)}, {"materials", {folder + "/LowDetailMaterial"}}}}}}}}};
+  return {{"objects",
+           {{{"name", sticker},
+             {"components",
+              {{{"type", "MeshRenderer"},
+                {"mesh", Sheet(1)},
+                {"materials", {folder + "/LowDetailMaterial"}}}}}}}}};
 }
 
 }  // namespace
