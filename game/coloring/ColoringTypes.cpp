@@ -4,6 +4,7 @@
 #include "game/coloring/ColoringSection.h"
 #include "game/coloring/ColoringShaders.h"
 #include "game/coloring/StickerColoring.h"
+#include "game/customization/PenSkinner.h"
 
 void RegisterColoringTypes(Engine::TypeRegistry& types) {
   ColoringShaders::Register();
@@ -19,6 +20,8 @@ void RegisterColoringTypes(Engine::TypeRegistry& types) {
       .Field("colorChangeTimeInAnimation", &ColoringPen::colorChangeTimeInAnimation)
       .Field("colorChangePS", &ColoringPen::colorChangePS)
       .Field("changeColorAnimDuration", &ColoringPen::changeColorAnimDuration);
+  // The pen list of the customisation objects names colouring pens, so it is known where they are.
+  types.Component<PenSkinner>("PenSkinner").Field("pensToSkin", &PenSkinner::pensToSkin);
   types.Component<ColoringSection>("ColoringSection")
       .Inherits<LevelSection>()
       .Field("stickersLayerMask", &ColoringSection::stickersLayerMask)

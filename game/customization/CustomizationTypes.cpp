@@ -3,6 +3,7 @@
 #include "game/customization/GroupObjectSkinner.h"
 #include "game/customization/ObjectSkinner.h"
 #include "game/customization/PenSkin.h"
+#include "game/customization/Pet.h"
 
 void RegisterCustomizationTypes(Engine::TypeRegistry& types) {
   types.Component<ObjectSkinner>("ObjectSkinner")
@@ -19,4 +20,7 @@ void RegisterCustomizationTypes(Engine::TypeRegistry& types) {
       .Field("defaultSkin", &GroupObjectSkinner::defaultSkin)
       .Field("autoLoadSavedSkin", &GroupObjectSkinner::autoLoadSavedSkin);
   types.Component<PenSkin>("PenSkin").Field("myRenderer", &PenSkin::myRenderer);
+  types.Component<Pet>("Pet")
+      .Field("myAnimator", &Pet::myAnimator)
+      .Field("clickAnimationsCount", &Pet::clickAnimationsCount);
 }
