@@ -37,36 +37,48 @@ Transform& ControlsCanvas(Scene& scene, const std::string& name) {
   return UiFactory::CreatePanel(canvas->transform(), name + "Root")->transform();
 }
 
+// A control that the section shows and hides: out of sight and out of reach until it is shown.
+UiElement* HiddenElement(Component& control) {
+  auto* element = control.gameObject().AddComponent<UiElement>();
+  element->startVisible = false;
+  return element;
+}
+
 // A button that acts while it is held: `down` on press, `up` on release.
-void HoldButton(Transform& parent, const std::string& name, vec2 position, const std::string& label,
-                StickingSection& section, void (StickingSection::*down)(int), void (StickingSection::*up)(),
-                int dir) {
+UiElement* HoldButton(Transform& parent, const std::string& name, vec2 position, const std::string& label,
+                      StickingSection& section, void (StickingSection::*down)(int),
+                      void (StickingSection::*up)(), int dir) {
   Button* button =
       UiFactory::CreateButton(parent, name, {{0.5f, 0.12f}, {150, 150}, position}, label, kSecondary);
   Ref<StickingSection> owner(&section);
   button->onPressed.AddListener(&section, [owner, down, dir] { ((*owner).*down)(dir); });
   button->onReleased.AddListener(&section, [owner, up] { ((*owner).*up)(); });
+  return HiddenElement(*button);
 }
 
 void BuildStickingControls(Scene& scene, StickingSection& section) {
   Transform& root = ControlsCanvas(scene, "StickingControls");
-  section.myUIEG = root.gameObject().AddComponent<UiElementGroup>();
-  HoldButton(root, "RotateLeftBTN", {-330, 0}, "<", section, &StickingSection::StartRotating,
-             &StickingSection::StopRotating, 1);
-  HoldButton(root, "RotateRightBTN", {330, 0}, ">", section, &StickingSection::StartRotating,
-             &StickingSection::StopRotating, -1);
-  HoldButton(root, "LeftBTN", {-160, 0}, "-", section, &StickingSection::StartMovingHorizontally,
-             &StickingSection::StopMovingHorizontally, -1);
-  HoldButton(root, "RightBTN", {160, 0}, "+", section, &StickingSection::StartMovingHorizontally,
-             &StickingSection::StopMovingHorizontally, 1);
-  HoldButton(root, "UpBTN", {0, 90}, "^", section, &StickingSection::StartMovingVertically,
-             &StickingSection::StopMovingVertically, 1);
-  HoldButton(root, "DownBTN", {0, -90}, "v", section, &StickingSection::StartMovingVertically,
-             &StickingSection::StopMovingVertically, -1);
+  using S = StickingSection;
+  // The group holds the hold buttons only: the next button keeps its own timing (after the first drag
+  // on the guided first level, a second after landing otherwise).
+  auto* group = root.gameObject().AddComponent<UiElementGroup>();
+  group->elements = {
+      HoldButton(root, "RotateLeftBTN", {-330, 0}, "<", section, &S::StartRotating, &S::StopRotating, 1),
+      HoldButton(root, "RotateRightBTN", {330, 0}, ">", section, &S::StartRotating, &S::StopRotating, -1),
+      HoldButton(root, "LeftBTN", {-160, 0}, "-", section, &S::StartMovingHorizontally,
+                 &S::StopMovingHorizontally, -1),
+      HoldButton(root, "RightBTN", {160, 0}, "+", section, &S::StartMovingHorizontally,
+                 &S::StopMovingHorizontally, 1),
+      HoldButton(root, "UpBTN", {0, 90}, "^", section, &S::StartMovingVertically, &S::StopMovingVertically,
+                 1),
+      HoldButton(root, "DownBTN", {0, -90}, "v", section, &S::StartMovingVertically, &S::StopMovingVertically,
+                 -1),
+  };
+  section.myUIEG = group;
   Button* next = UiFactory::CreateButton(root, "NextBTN", {{0.5f, 0.27f}, {520, 170}}, "STICK IT!", kPrimary);
   Ref<StickingSection> owner(&section);
   next->onClick.AddListener(&section, [owner] { owner->VerifyStick(); });
-  section.nextButtonUIE = next->gameObject().AddComponent<UiElement>();
+  section.nextButtonUIE = HiddenElement(*next);
 }
 
 StickingSection* BuildSticking(Scene& scene) {
@@ -125,6 +137,7 @@ void BuildColoringScreen(Scene& scene, ColoringSection& section) {
   section.coloringPartProgress =
       UiFactory::CreateSlider(root, "PartProgress", {{0.5f, 0.86f}, {640, 40}}, Color::FromHex("#F1F3F5"),
                               Color::FromHex("#69DB7C"), Color::FromHex("#FFFFFF"));
+  HiddenElement(*section.coloringPartProgress);
 }
 
 std::vector<std::shared_ptr<Sprite>> LoadSprites(const std::vector<std::string>& names) {

@@ -1,5 +1,6 @@
 #include "app/SpineScreens.h"
 
+#include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/UiFactory.h"
 #include "platform/UiPalette.h"
 #include "platform/UiScreens.h"
+#include "platform/UiSoundPlayer.h"
 
 namespace {
 
@@ -103,5 +105,7 @@ void BuildSpineScreens(Engine::Scene& scene, GameManager& game, LevelManager& le
   BuildLevelSelection(root, game);
   BuildLevelMenu(root, game, levels);
   root.gameObject().AddComponent<UiScreens>();
+  auto* sounds = root.gameObject().AddComponent<UiSoundPlayer>();
+  sounds->clickSound = Engine::AssetDatabase::Current().Load<Engine::AudioClip>("Sounds/UiClick");
   BuildTouchBlocker(scene, game);
 }

@@ -13,6 +13,7 @@ void PopupScreen::SetTexts(const std::string& info, const std::string& title) {
 }
 
 void PopupScreen::Start() {
+  UiElement::Start();
   for (const auto& button : closeBTNs) {
     if (!button) continue;
     button->onClick.AddListener(this, [this] {

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "platform/UiSoundPlayer.h"
 
 using Engine::vec2;
 
@@ -34,7 +35,11 @@ void UiElement::Awake() {
   if (auto* rect = gameObject().GetComponent<Engine::RectTransform>()) restPosition_ = rect->anchoredPosition;
   restScale_ = transform().localScale;
   awoken_ = true;
-  SetVisibilityImmediate(startVisible);
+  WakeIn(startVisible);
+}
+
+void UiElement::Start() {
+  StartIn(startVisible);
 }
 
 void UiElement::OnDisable() {
@@ -43,6 +48,7 @@ void UiElement::OnDisable() {
 }
 
 void UiElement::SetVisibility(bool visible) {
+  NoteRequest();
   if (!awoken_) return SetVisibilityImmediate(visible);
   if (visible == IsVisible() && settled_) return;
   StopRoutine(transitionEnum_);
@@ -55,6 +61,7 @@ void UiElement::SetVisibility(bool visible) {
 }
 
 void UiElement::SetVisibilityImmediate(bool visible) {
+  NoteRequest();
   if (!awoken_) {
     // Asked before it woke (while its scene was being built): it wakes in that state.
     startVisible = visible;
@@ -69,7 +76,10 @@ Engine::Routine UiElement::Transition(bool show) {
   const float delay = show ? ShowDelay : HideDelay;
   if (delay > 0) co_await Engine::WaitForSecondsRealtime{delay};
   const UiTransition& transition = show ? showTransition : hideTransition;
-  if (show) group().blocksRaycasts = group().interactable = true;
+  if (show) {
+    group().blocksRaycasts = group().interactable = true;
+    UiSoundPlayer::Play(showSound, showVolume);
+  }
   const float start = Engine::Time::unscaledTime();
   while (transition.duration > 0) {
     const float t = std::min((Engine::Time::unscaledTime() - start) / transition.duration, 1.0f);

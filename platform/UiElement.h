@@ -4,6 +4,9 @@
 // UI still moves while the game's clock is paused by an ad.
 #pragma once
 
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
 #include "platform/UiVisibility.h"
@@ -31,6 +34,9 @@ class UiElement : public Engine::ComponentOf<UiElement, UiVisibility> {
   // Pops in with a short overshoot and leaves with a quick fade.
   UiTransition showTransition{true, true, false, {0, -200}, 0.3f, UiEase::EaseOutBack};
   UiTransition hideTransition{true, false, false, {0, -200}, 0.15f, UiEase::EaseIn};
+  // Played through the UI sound player as the show animation starts (after ShowDelay); none: quiet.
+  std::shared_ptr<Engine::AudioClip> showSound;
+  float showVolume = 1;  // 0 to 1
 
   void SetVisibility(bool visible) override;
   void SetVisibilityImmediate(bool visible) override;
@@ -39,6 +45,7 @@ class UiElement : public Engine::ComponentOf<UiElement, UiVisibility> {
 
  protected:
   void Awake() override;
+  void Start() override;
   void OnDisable() override;
 
  private:

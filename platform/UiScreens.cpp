@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "platform/UiDefaultScreens.h"
@@ -30,6 +31,15 @@ void UiScreens::Awake() {
 void UiScreens::Start() {
   // After every screen of the scene has woken, so that the start menu's own set-up does not undo it.
   if (startMenu && !current_) ShowMenu(startMenu.get());
+}
+
+void UiScreens::OnEnable() {
+  // Only the instance in use answers the back key, so that one press never goes back twice.
+  if (instance_ == this) Engine::Input::OnBackPressed().AddListener(this, &UiScreens::Back);
+}
+
+void UiScreens::OnDisable() {
+  Engine::Input::OnBackPressed().RemoveListener(this, &UiScreens::Back);
 }
 
 void UiScreens::OnDestroy() {

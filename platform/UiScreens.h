@@ -1,7 +1,7 @@
-// The UI screens package's one global instance: it owns the scene's menus and pop-ups (designer-set, or
-// found below its object), keeps one menu on screen with a history for going back, stacks pop-ups
-// over it, and runs the back action (Escape or the back key). It provides the menu "EmptyMenu" and the
-// pop-up "GenericOK_PUP" when the scene data has none. It never builds a screen's contents.
+// The UI screens package's one global instance: owns the scene's menus and pop-ups (designer-set, or
+// found below its object), keeps one menu on screen with a history, stacks pop-ups over it, and answers
+// the engine's back action (Escape or the back key) while enabled. Provides "EmptyMenu" and
+// "GenericOK_PUP" when the scene data has none. It never builds a screen's contents.
 #pragma once
 
 #include <string>
@@ -36,7 +36,8 @@ class UiScreens : public Engine::ComponentOf<UiScreens> {
   // While off, the back action does nothing.
   void SetBackEnabled(bool on) { backEnabled_ = on; }
   bool backEnabled() const { return backEnabled_; }
-  // The back action: closes the top pop-up (if it allows), else does what the current menu says.
+  // The back action: closes the top pop-up (if it allows), else does what the current menu says. Runs
+  // at the start of the frame in which Escape or the back key arrived.
   void Back();
 
   MenuScreen* currentMenu() const { return current_.get(); }
@@ -47,6 +48,8 @@ class UiScreens : public Engine::ComponentOf<UiScreens> {
  protected:
   void Awake() override;
   void Start() override;
+  void OnEnable() override;
+  void OnDisable() override;
   void OnDestroy() override;
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/serialize/TypeRegistry.h"
 #include "platform/UiElementGroup.h"
 #include "platform/UiScreens.h"
+#include "platform/UiSoundPlayer.h"
 
 void RegisterUiScreensTypes(Engine::TypeRegistry& types) {
   types.Enum<UiEase>("UiEase", {{"Linear", UiEase::Linear},
@@ -24,7 +25,9 @@ void RegisterUiScreensTypes(Engine::TypeRegistry& types) {
       .Field("HideDelay", &UiElement::HideDelay)
       .Field("startVisible", &UiElement::startVisible)
       .Field("showTransition", &UiElement::showTransition)
-      .Field("hideTransition", &UiElement::hideTransition);
+      .Field("hideTransition", &UiElement::hideTransition)
+      .Field("showSound", &UiElement::showSound)
+      .Field("showVolume", &UiElement::showVolume);
   types.Component<UiElementGroup>("UiElementGroup")
       .Field("elements", &UiElementGroup::elements)
       .Field("startVisible", &UiElementGroup::startVisible);
@@ -38,6 +41,10 @@ void RegisterUiScreensTypes(Engine::TypeRegistry& types) {
       .Field("infoTXT", &PopupScreen::infoTXT)
       .Field("closeBTNs", &PopupScreen::closeBTNs)
       .Field("closeOnBack", &PopupScreen::closeOnBack);
+  types.Component<UiSoundPlayer>("UiSoundPlayer")
+      .Field("clickSound", &UiSoundPlayer::clickSound)
+      .Field("clickVolume", &UiSoundPlayer::clickVolume)
+      .Field("muted", &UiSoundPlayer::muted);
   types.Component<UiScreens>("UiScreens")
       .Field("menus", &UiScreens::menus)
       .Field("popups", &UiScreens::popups)

@@ -5,3 +5,13 @@ void UiVisibility::MarkVisible(bool visible) {
   visible_ = visible;
   (visible ? Shown : Hidden).Invoke();
 }
+
+void UiVisibility::WakeIn(bool startVisible) {
+  SetVisibilityImmediate(startVisible);
+  startPending_ = true;
+}
+
+void UiVisibility::StartIn(bool startVisible) {
+  if (startPending_) SetVisibilityImmediate(startVisible);
+  startPending_ = false;
+}

@@ -23,7 +23,16 @@ class UiVisibility : public Engine::Component {
   friend class UiScreens;
   // Sets the flag; raises Shown or Hidden when it changes.
   void MarkVisible(bool visible);
+  // The start state, put in when the component wakes (WakeIn, from Awake) and again before its first
+  // frame (StartIn, from Start) unless something showed or hid it in between: code that adds the
+  // component outside a construction scope wakes it at once, before it can set the state (or, for a
+  // group, build the elements below it).
+  void WakeIn(bool startVisible);
+  void StartIn(bool startVisible);
+  // Every show or hide request calls this first: the start state no longer applies.
+  void NoteRequest() { startPending_ = false; }
 
  private:
   bool visible_ = false;
+  bool startPending_ = false;
 };

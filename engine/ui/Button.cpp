@@ -3,7 +3,9 @@
 namespace Engine {
 
 void Button::Click() {
-  if (IsInteractable()) onClick.Invoke();
+  if (!IsInteractable()) return;
+  onClick.Invoke();
+  onAnyClick_.Invoke();
 }
 
 void Button::OnPointerClick(const UiPointer&) {

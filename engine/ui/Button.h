@@ -12,10 +12,16 @@ class Button : public ComponentOf<Button, Selectable> {
  public:
   Event<> onClick;  // raised at the start of the frame in which the tap ends
 
+  // Raised after any button's onClick (the UI's tap sound listens here).
+  static Event<>& OnAnyClick() { return onAnyClick_; }
+
   // Runs the action as a tap would (when interactable).
   void Click();
 
   void OnPointerClick(const UiPointer& pointer) override;
+
+ private:
+  static inline Event<> onAnyClick_;
 };
 
 }  // namespace Engine

@@ -1,6 +1,8 @@
 #include "platform/UiScreens.h"
 
 #include "engine/core/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/render/OverlayBatch.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -145,6 +147,43 @@ TEST_F(UiScreensTest, BackClosesThePopupThenFollowsTheMenusData) {
   }
 }
 
+// The back key as the window's backend reports it: queued, then acted on at the start of a frame.
+TEST_F(UiScreensTest, TheBackKeyClosesThePopupThenGoesBackOneMenuPerPress) {
+  shop->backAction = MenuBack::PreviousMenu;
+  screens->ShowMenu(home);
+  screens->ShowMenu(shop);
+  screens->ShowPopup(settings);
+  Input::QueueBack();
+  EXPECT_EQ(screens->topPopup(), settings) << "nothing happens before the frame";
+  Step();
+  EXPECT_EQ(screens->topPopup(), nullptr);
+  EXPECT_EQ(screens->currentMenu(), shop) << "one press closes the pop-up only";
+  Input::QueueBack();
+  Step();
+  EXPECT_EQ(screens->currentMenu(), home);
+  Step();
+  EXPECT_EQ(screens->currentMenu(), home) << "a press acts in one frame only";
+}
+
+TEST_F(UiScreensTest, OnlyTheInstanceInUseAnswersTheBackKeyAndOnlyWhileEnabled) {
+  home->backAction = shop->backAction = MenuBack::PreviousMenu;
+  scene().CreateObject("MoreScreens")->AddComponent<UiScreens>();
+  screens->ShowMenu(home);
+  screens->ShowMenu(shop);
+  screens->ShowMenu(home);
+  Input::QueueBack();
+  Step();
+  EXPECT_EQ(screens->currentMenu(), shop) << "one press goes back one menu, not one per UiScreens";
+  screens->SetEnabled(false);
+  Input::QueueBack();
+  Step();
+  EXPECT_EQ(screens->currentMenu(), shop) << "a disabled UiScreens does not hear the key";
+  screens->SetEnabled(true);
+  Input::QueueBack();
+  Step();
+  EXPECT_EQ(screens->currentMenu(), home);
+}
+
 TEST_F(UiScreensTest, PopupThatRefusesBackStaysOpen) {
   settings->closeOnBack = false;
   screens->ShowPopup(settings);
@@ -233,6 +272,70 @@ TEST_F(UiElementTest, GroupShowsAndHidesItsElements) {
   groupComponent->SetVisibilityImmediate(false);
   EXPECT_FALSE(element->IsVisible());
   EXPECT_EQ(group->alpha, 0);
+}
+
+struct StartCase {
+  const char* name;
+  bool grouped;
+  bool startVisible;
+};
+
+void PrintTo(const StartCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+// Code that adds an element outside a construction scope wakes it at once; the start state it sets
+// right after still holds from the first frame, for an element alone and for a group's members.
+class UiStartStateTest : public EngineFixture, public ::testing::WithParamInterface<StartCase> {
+ protected:
+  UiStartStateTest() {
+    Screen::Set(540, 960);
+    GameObject* canvas = scene().CreateObject("Canvas");
+    canvas->AddComponent<Canvas>();
+    panel = UiFactory::CreatePanel(canvas->transform(), "Controls");
+  }
+  UiElement* AddElement() {
+    Image* image = UiFactory::CreateImage(panel->transform(), "Button", {vec2(0.5f), {400, 200}}, kWhite);
+    return image->gameObject().AddComponent<UiElement>();
+  }
+  RectTransform* panel = nullptr;
+};
+
+TEST_P(UiStartStateTest, AStartStateSetAfterAddingHoldsFromTheFirstFrame) {
+  const StartCase& c = GetParam();
+  UiElementGroup* group = c.grouped ? panel->gameObject().AddComponent<UiElementGroup>() : nullptr;
+  UiElement* element = AddElement();  // built after the group woke: it still belongs to it
+  (group ? group->startVisible : element->startVisible) = c.startVisible;
+  Step();
+  EXPECT_EQ(element->IsVisible(), c.startVisible);
+  // What the first frame drew: the overlay is built after the frame's updates.
+  OverlayBatch batch;
+  UiEventSystem::canvases()[0]->BuildOverlay(batch);
+  EXPECT_EQ(UiEventSystem::canvases()[0]->nodes().empty(), !c.startVisible) << "drawn only when shown";
+  Step();
+  EXPECT_EQ(UiEventSystem::IsOverUi({270, 480}), c.startVisible);
+  if (group) {
+    group->SetVisibilityImmediate(!c.startVisible);
+    EXPECT_EQ(element->IsVisible(), !c.startVisible);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UiStartStateTest,
+                         ::testing::Values(StartCase{"ElementHidden", false, false},
+                                           StartCase{"ElementShown", false, true},
+                                           StartCase{"GroupHidden", true, false},
+                                           StartCase{"GroupShown", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UiElementTest, ARequestBeforeTheFirstFrameWinsOverTheStartState) {
+  auto* later =
+      UiFactory::CreateImage(*element->transform().parent(), "Later", {vec2(0.5f), {10, 10}}, kWhite)
+          ->gameObject()
+          .AddComponent<UiElement>();
+  later->startVisible = false;
+  later->SetVisibility(true);
+  Step();
+  EXPECT_TRUE(later->IsVisible());
 }
 
 TEST(UiEaseTest, CurvesRunFromZeroToOne) {
