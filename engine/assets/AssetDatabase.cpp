@@ -45,6 +45,14 @@ std::string AssetDatabase::KindOf(std::type_index type) const {
 }
 
 std::shared_ptr<void> AssetDatabase::Load(std::type_index type, const std::string& name) {
+  std::shared_ptr<void> cached;
+  AssetFile file;
+  const AssetLoader* loader = LoaderToRead(type, name, cached, file);
+  return loader ? Read(*loader, type, file) : cached;
+}
+
+const AssetLoader* AssetDatabase::LoaderToRead(std::type_index type, const std::string& name,
+                                               std::shared_ptr<void>& cached, AssetFile& file) {
   const AssetLoader* loader = LoaderFor(type);
   if (!loader) {
     Log::Error("Cannot load '" + name + "': its type has no loader; register one with RegisterLoader");
@@ -54,8 +62,11 @@ std::shared_ptr<void> AssetDatabase::Load(std::type_index type, const std::strin
     Log::Error("Refused the " + loader->kind + " name '" + name + "': " + problem);
     return nullptr;
   }
-  if (const auto cached = cache_.find({type, name}); cached != cache_.end()) return cached->second;
-  const AssetFile file = FileOf(*loader, name);
+  if (const auto found = cache_.find({type, name}); found != cache_.end()) {
+    cached = found->second;
+    return nullptr;
+  }
+  file = FileOf(*loader, name);
   if (loading_.count({type, name})) {
     Log::Error("The " + loader->kind + " '" + name +
                "' refers to itself (directly or through others): check " + file.path.string());
@@ -67,12 +78,23 @@ std::shared_ptr<void> AssetDatabase::Load(std::type_index type, const std::strin
                file.path.parent_path().string());
     return nullptr;
   }
-  loading_.insert({type, name});
-  std::shared_ptr<void> asset = loader->load(*this, file);
-  loading_.erase({type, name});
+  return loader;
+}
+
+std::shared_ptr<void> AssetDatabase::Read(const AssetLoader& loader, std::type_index type,
+                                          const AssetFile& file) {
+  loading_.insert({type, file.name});
+  std::shared_ptr<void> asset = loader.load(*this, file);
+  loading_.erase({type, file.name});
+  return Store(loader, type, file, std::move(asset));
+}
+
+std::shared_ptr<void> AssetDatabase::Store(const AssetLoader& loader, std::type_index type,
+                                           const AssetFile& file, std::shared_ptr<void> asset) {
   if (!asset) return nullptr;
-  cache_[{type, name}] = asset;
-  return asset;
+  const auto [slot, added] = cache_.emplace(std::make_pair(type, file.name), asset);
+  if (added && loader.nameAsset) loader.nameAsset(asset.get(), file.name);
+  return slot->second;
 }
 
 bool AssetDatabase::Exists(std::type_index type, const std::string& name) const {
@@ -112,15 +134,30 @@ void AssetDatabase::StepRequest(AssetRequestBase& request) {
     }
     return;
   }
-  if (request.nextDependency_ < request.dependencies_.size() && ExpandDependency(request)) return;
-  if (request.nextDependency_ < request.dependencies_.size()) {
-    const AssetReference dependency = request.dependencies_[request.nextDependency_++];
-    // Loaded into the cache (held by the request) so that the final load finds it at once.
-    request.asset_ = Load(dependency.type, dependency.name);
-    if (request.asset_) request.held_.push_back(std::move(request.asset_));
+  if (request.nextDependency_ < request.dependencies_.size() && !request.job_ && ExpandDependency(request))
     return;
-  }
+  if (request.nextDependency_ < request.dependencies_.size()) return StepDependency(request);
   Finish(request);
+}
+
+// Loads the next dependency into the cache (held by the request), so that the final load finds it at
+// once: whole in this step, or one slice of it when its loader works in slices.
+void AssetDatabase::StepDependency(AssetRequestBase& request) {
+  const AssetReference& dependency = request.dependencies_[request.nextDependency_];
+  std::shared_ptr<void> asset;
+  AssetFile file;
+  const AssetLoader* loader =
+      request.job_ ? LoaderFor(dependency.type) : LoaderToRead(dependency.type, dependency.name, asset, file);
+  if (loader && !loader->begin) {
+    asset = Read(*loader, dependency.type, file);
+  } else if (loader) {
+    if (!request.job_) request.job_ = loader->begin(*this, file);
+    if (!request.job_->Step()) return;
+    asset = Store(*loader, dependency.type, FileOf(*loader, dependency.name), request.job_->Result());
+    request.job_.reset();
+  }
+  ++request.nextDependency_;
+  if (asset) request.held_.push_back(std::move(asset));
 }
 
 bool AssetDatabase::ExpandDependency(AssetRequestBase& request) {
@@ -148,18 +185,18 @@ void AssetDatabase::Poll() {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   const int frame = Time::frameCount();
-  bool stepped = false;
   // Requests made during this poll (by a callback) wait for the next frame.
   std::vector<std::shared_ptr<AssetRequestBase>> active;
   for (const auto& request : requests_) {
     if (request->startFrame_ != frame) active.push_back(request);
   }
+  lastPollSteps_ = 0;
   for (const auto& request : active) {
     while (!request->done_) {
       const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      if (stepped && elapsed >= budgetMs_) break;
+      if (lastPollSteps_ > 0 && elapsed >= budgetMs_) break;
       StepRequest(*request);
-      stepped = true;
+      ++lastPollSteps_;
     }
   }
   std::erase_if(requests_, [](const auto& request) { return request->done_; });

@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/AssetJob.h"
 #include "engine/assets/AssetRequest.h"
 #include "engine/assets/DataAsset.h"
 
@@ -36,6 +37,10 @@ struct AssetLoader {
   std::function<std::shared_ptr<void>(AssetDatabase&, const AssetFile&)> load;
   // Optional: what the file refers to, so that an asynchronous load spreads them over frames.
   std::function<std::vector<AssetReference>(AssetDatabase&, const AssetFile&)> dependencies;
+  // Optional: the same load in bounded slices, which an asynchronous load steps over frames.
+  std::function<std::unique_ptr<AssetJob>(AssetDatabase&, const AssetFile&)> begin = nullptr;
+  // Set by RegisterLoader for Asset types: gives a loaded asset its name.
+  std::function<void(void* asset, const std::string& name)> nameAsset = nullptr;
 };
 
 class AssetDatabase {
@@ -51,12 +56,7 @@ class AssetDatabase {
   template <class T>
   void RegisterLoader(AssetLoader loader) {
     if constexpr (std::is_base_of_v<Asset, T>) {
-      loader.load = [load = std::move(loader.load)](AssetDatabase& database,
-                                                    const AssetFile& file) -> std::shared_ptr<void> {
-        std::shared_ptr<void> asset = load(database, file);
-        if (asset) static_cast<T*>(asset.get())->SetName(file.name);
-        return asset;
-      };
+      loader.nameAsset = [](void* asset, const std::string& name) { static_cast<T*>(asset)->SetName(name); };
     }
     loaders_[typeid(T)] = std::move(loader);
   }
@@ -95,10 +95,13 @@ class AssetDatabase {
   std::string KindOf(std::type_index type) const;
 
   // Advances the asynchronous loads; the runtime calls it once at the start of every frame. Works
-  // for about the frame budget of wall-clock time, and always at least one step.
+  // for about the frame budget of wall-clock time, and always at least one step. A step is one
+  // bounded slice: a small file read whole, or a slice of a large one (a texture's file part by part).
   void Poll();
   // Milliseconds of loading work per frame (default 4; 0: one step a frame).
   void SetFrameBudget(double milliseconds) { budgetMs_ = milliseconds; }
+  // How many steps the last Poll took.
+  int lastPollSteps() const { return lastPollSteps_; }
   bool loading() const { return !requests_.empty(); }
   // Drops every asset that only the database still holds; returns how many went.
   int UnloadUnusedAssets();
@@ -130,13 +133,23 @@ class AssetDatabase {
   static void ReportWrongDataType(const std::string& name);
   const AssetLoader* LoaderFor(std::type_index type) const;
   AssetFile FileOf(const AssetLoader& loader, const std::string& name) const;
+  // The loader of a load that must read its file; none when the asset is cached (in `cached`) or the
+  // name cannot be loaded (the error is logged).
+  const AssetLoader* LoaderToRead(std::type_index type, const std::string& name,
+                                  std::shared_ptr<void>& cached, AssetFile& file);
+  std::shared_ptr<void> Read(const AssetLoader& loader, std::type_index type, const AssetFile& file);
+  // Keeps a freshly loaded asset, unless a copy was cached meanwhile: that one stays the shared one.
+  std::shared_ptr<void> Store(const AssetLoader& loader, std::type_index type, const AssetFile& file,
+                              std::shared_ptr<void> asset);
   void Queue(std::shared_ptr<AssetRequestBase> request);
   void StepRequest(AssetRequestBase& request);
   bool ExpandDependency(AssetRequestBase& request);
+  void StepDependency(AssetRequestBase& request);
   void Finish(AssetRequestBase& request);
 
   std::filesystem::path folder_;
   double budgetMs_ = 4;
+  int lastPollSteps_ = 0;
   std::map<std::type_index, AssetLoader> loaders_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;
   std::vector<std::shared_ptr<AssetRequestBase>> requests_;

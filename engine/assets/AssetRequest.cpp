@@ -1,6 +1,13 @@
 #include "engine/assets/AssetRequest.h"
 
+#include "engine/assets/AssetJob.h"
+
 namespace Engine {
+
+AssetRequestBase::AssetRequestBase(std::type_index type, std::string name)
+    : type_(type), name_(std::move(name)) {}
+
+AssetRequestBase::~AssetRequestBase() = default;
 
 float AssetRequestBase::progress() const {
   if (done_) return 1;

@@ -12,6 +12,8 @@
 
 namespace Engine {
 
+class AssetJob;
+
 struct AssetReference {
   std::type_index type;
   std::string name;
@@ -19,8 +21,8 @@ struct AssetReference {
 
 class AssetRequestBase {
  public:
-  AssetRequestBase(std::type_index type, std::string name) : type_(type), name_(std::move(name)) {}
-  virtual ~AssetRequestBase() = default;
+  AssetRequestBase(std::type_index type, std::string name);
+  virtual ~AssetRequestBase();
 
   bool isDone() const { return done_; }
   float progress() const;  // 0 to 1
@@ -37,6 +39,7 @@ class AssetRequestBase {
   std::vector<AssetReference> dependencies_;
   std::vector<std::shared_ptr<void>> held_;  // loaded dependencies, kept until the asset is done
   std::set<std::pair<std::type_index, std::string>> expanded_;  // dependencies whose own were added
+  std::unique_ptr<AssetJob> job_;  // the dependency being loaded in slices, if any
   size_t nextDependency_ = 0;
   bool dependenciesKnown_ = false;
   bool done_ = false;

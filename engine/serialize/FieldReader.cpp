@@ -122,6 +122,11 @@ void ReadRecord(std::type_index type, void* object, const nlohmann::json& value,
   }
 }
 
+void CollectRegisteredAssets(std::type_index type, const nlohmann::json& value, const TypeRegistry& types,
+                             std::vector<AssetReference>& out) {
+  types.CollectAssets(type, value, out);
+}
+
 std::string TypeName(std::type_index type, const ReadContext& context) {
   return context.types().NameOf(type);
 }

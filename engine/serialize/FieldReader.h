@@ -21,6 +21,8 @@
 
 namespace Engine {
 
+class TypeRegistry;
+
 namespace FieldReading {
 
 template <class T>
@@ -54,6 +56,9 @@ void ReadRecord(std::type_index type, void* object, const nlohmann::json& value,
 bool IsArrayOfSize(const nlohmann::json& value, size_t size, ReadContext& context);
 std::string TypeName(std::type_index type, const ReadContext& context);
 std::shared_ptr<void> LoadAsset(std::type_index type, const nlohmann::json& value, ReadContext& context);
+// The assets named inside a value of a registered record or of a type with its own reader.
+void CollectRegisteredAssets(std::type_index type, const nlohmann::json& value, const TypeRegistry& types,
+                             std::vector<AssetReference>& out);
 
 // Data assets share one loader, so they are asked for by their common base.
 template <class A>
@@ -150,15 +155,18 @@ void ReadValue(const nlohmann::json& value, T& out, ReadContext& context) {
   }
 }
 
-// The asset names that a value of type T holds (for loading them ahead, over several frames).
+// The asset names that a value of type T holds (for loading them ahead, over several frames),
+// including those inside records and values read by a registered reader (materials, textures).
 template <class T>
-void CollectAssets(const nlohmann::json& value, std::vector<AssetReference>& out) {
+void CollectAssets(const nlohmann::json& value, const TypeRegistry& types, std::vector<AssetReference>& out) {
   using namespace FieldReading;
   if constexpr (IsAsset<T>::value) {
     if (value.is_string()) out.push_back({AssetKey<typename T::element_type>(), value.get<std::string>()});
   } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
     if (!value.is_array()) return;
-    for (const auto& item : value) CollectAssets<typename T::value_type>(item, out);
+    for (const auto& item : value) CollectAssets<typename T::value_type>(item, types, out);
+  } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string> && !IsRef<T>::value) {
+    CollectRegisteredAssets(typeid(T), value, types, out);
   }
 }
 

@@ -3,9 +3,11 @@
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetJob.h"
 #include "engine/assets/SharedAsset.h"
 #include "engine/core/Log.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TextureLoad.h"
 #include "engine/serialize/FieldReader.h"
 #include "engine/serialize/JsonFile.h"
 #include "engine/serialize/ReadContext.h"
@@ -29,6 +31,22 @@ bool IsColor(const nlohmann::json& value) {
          (value.is_string() && !value.get<std::string>().empty() && value.get<std::string>()[0] == '#');
 }
 
+bool IsTextureName(const nlohmann::json& value) {
+  return value.is_string() && !IsColor(value);
+}
+
+bool IsSetting(const std::string& key) {
+  return key == MaterialFile::kShader || key == MaterialFile::kBlend || key == MaterialFile::kCull;
+}
+
+// A field that names an asset of type A by a string, for the asynchronous preload.
+template <class A>
+TypeRegistry::AssetCollector NameOf() {
+  return [](const nlohmann::json& value, std::vector<AssetReference>& out) {
+    if (value.is_string()) out.push_back({typeid(A), value.get<std::string>()});
+  };
+}
+
 void ReadProperty(const std::string& key, const nlohmann::json& value, Material& material,
                   ReadContext& context) {
   if (value.is_number()) {
@@ -37,7 +55,7 @@ void ReadProperty(const std::string& key, const nlohmann::json& value, Material&
     vec4 channels(1);
     FieldReading::ReadColor(value, channels, context);
     material.SetColor(key, Color(channels.r, channels.g, channels.b, channels.a));
-  } else if (value.is_string()) {
+  } else if (IsTextureName(value)) {
     // A missing texture shows as the loud placeholder, so that it is seen as well as logged.
     std::shared_ptr<Texture> texture = LoadShared<Texture>(value, context);
     material.SetTexture(key, texture ? texture : Texture::Placeholder());
@@ -46,10 +64,38 @@ void ReadProperty(const std::string& key, const nlohmann::json& value, Material&
   }
 }
 
-std::shared_ptr<Asset> LoadTexture(AssetDatabase&, const AssetFile& file) {
-  std::shared_ptr<Texture> texture = Texture::LoadPng(file.path);
-  texture->name = file.name;
-  return std::make_shared<TextureAsset>(std::move(texture));
+// The texture loader's slices, handing out the texture as the asset the database shares.
+class TextureJob final : public AssetJob {
+ public:
+  explicit TextureJob(const AssetFile& file) : load_(file.path, file.name) {}
+  bool Step() override { return load_.Step(); }
+  std::shared_ptr<void> Result() override {
+    return load_.done() ? std::make_shared<TextureAsset>(load_.texture()) : nullptr;
+  }
+
+ private:
+  TextureLoad load_;
+};
+
+std::unique_ptr<AssetJob> BeginTexture(AssetDatabase&, const AssetFile& file) {
+  return std::make_unique<TextureJob>(file);
+}
+
+std::shared_ptr<void> LoadTexture(AssetDatabase& assets, const AssetFile& file) {
+  return AssetJob::RunToEnd(*BeginTexture(assets, file));
+}
+
+// A material's textures, so that an asynchronous load reads them in slices before the material.
+std::vector<AssetReference> MaterialTextures(AssetDatabase&, const AssetFile& file) {
+  std::vector<AssetReference> textures;
+  nlohmann::json document;
+  std::string error;
+  if (!ReadJsonFile(file.path, document, error) || !document.is_object()) return textures;
+  for (const auto& [key, value] : document.items()) {
+    if (!IsSetting(key) && IsTextureName(value))
+      textures.push_back({typeid(TextureAsset), value.get<std::string>()});
+  }
+  return textures;
 }
 
 std::shared_ptr<Asset> LoadMaterial(AssetDatabase& assets, const AssetFile& file) {
@@ -90,8 +136,8 @@ std::shared_ptr<Material> MaterialFile::Read(const nlohmann::json& document, Rea
 }
 
 void MaterialFile::Register(AssetDatabase& assets) {
-  assets.RegisterLoader<TextureAsset>({"texture", kTextureExtension, &LoadTexture, {}});
-  assets.RegisterLoader<MaterialAsset>({"material", kExtension, &LoadMaterial, {}});
+  assets.RegisterLoader<TextureAsset>({"texture", kTextureExtension, &LoadTexture, {}, &BeginTexture});
+  assets.RegisterLoader<MaterialAsset>({"material", kExtension, &LoadMaterial, &MaterialTextures});
 }
 
 void MaterialFile::Register(TypeRegistry& types) {
@@ -99,19 +145,25 @@ void MaterialFile::Register(TypeRegistry& types) {
                         {{"Opaque", BlendMode::Opaque}, {"Transparent", BlendMode::Transparent}});
   types.Enum<CullMode>("CullMode", {{"Back", CullMode::Back}, {"Off", CullMode::Off}});
   types.Reader<std::shared_ptr<Texture>>(
-      "Texture", [](const nlohmann::json& value, std::shared_ptr<Texture>& out, ReadContext& context) {
+      "Texture",
+      [](const nlohmann::json& value, std::shared_ptr<Texture>& out, ReadContext& context) {
         out = LoadShared<Texture>(value, context);
-      });
+      },
+      NameOf<TextureAsset>());
   types.Reader<std::shared_ptr<Material>>(
-      "Material", [](const nlohmann::json& value, std::shared_ptr<Material>& out, ReadContext& context) {
+      "Material",
+      [](const nlohmann::json& value, std::shared_ptr<Material>& out, ReadContext& context) {
         out = LoadShared<Material>(value, context);
-      });
+      },
+      NameOf<MaterialAsset>());
   // A sprite named by its texture is the whole texture.
   types.Reader<std::shared_ptr<Sprite>>(
-      "Sprite", [](const nlohmann::json& value, std::shared_ptr<Sprite>& out, ReadContext& context) {
+      "Sprite",
+      [](const nlohmann::json& value, std::shared_ptr<Sprite>& out, ReadContext& context) {
         std::shared_ptr<Texture> texture = LoadShared<Texture>(value, context);
         out = texture ? std::make_shared<Sprite>(Sprite::Whole(std::move(texture))) : nullptr;
-      });
+      },
+      NameOf<TextureAsset>());
 }
 
 }  // namespace Engine

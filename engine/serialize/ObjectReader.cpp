@@ -160,10 +160,7 @@ void ObjectReader::CollectAssets(const nlohmann::json& document, const TypeRegis
   for (const auto& component : *components) {
     const nlohmann::json* type = component.is_object() ? Member(component, "type") : nullptr;
     const TypeInfo* info = type && type->is_string() ? types.FindByName(type->get<std::string>()) : nullptr;
-    if (!info) continue;
-    for (const auto& [key, value] : component.items()) {
-      if (const FieldInfo* field = info->FindField(key)) field->collectAssets(value, out);
-    }
+    if (info) types.CollectAssets(info->type, component, out);
   }
 }
 

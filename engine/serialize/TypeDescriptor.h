@@ -29,9 +29,8 @@ class TypeDescriptor {
     field.read = [member](void* object, const nlohmann::json& value, ReadContext& context) {
       ReadValue(value, static_cast<C*>(object)->*member, context);
     };
-    field.collectAssets = [](const nlohmann::json& value, std::vector<AssetReference>& out) {
-      CollectAssets<T>(value, out);
-    };
+    field.collectAssets = [](const nlohmann::json& value, const TypeRegistry& types,
+                             std::vector<AssetReference>& out) { CollectAssets<T>(value, types, out); };
     if constexpr (std::is_same_v<T, float>) {
       field.floats = [member](void* object) { return &(static_cast<C*>(object)->*member); };
       field.floatCount = 1;
@@ -59,9 +58,8 @@ class TypeDescriptor {
       ReadValue(value, read, context);
       (static_cast<C*>(object)->*set)(std::move(read));
     };
-    field.collectAssets = [](const nlohmann::json& value, std::vector<AssetReference>& out) {
-      CollectAssets<Value>(value, out);
-    };
+    field.collectAssets = [](const nlohmann::json& value, const TypeRegistry& types,
+                             std::vector<AssetReference>& out) { CollectAssets<Value>(value, types, out); };
     info_.fields.push_back(std::move(field));
     return *this;
   }

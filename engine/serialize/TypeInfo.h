@@ -17,13 +17,17 @@ namespace Engine {
 class Component;
 class DataAsset;
 class ReadContext;
+class TypeRegistry;
 
 struct FieldInfo {
   std::string name;
   // Reads the field of the object (a pointer to the registered type); problems go to the context.
   std::function<void(void* object, const nlohmann::json& value, ReadContext& context)> read;
-  // Adds the assets that `value` names, so that an asynchronous load can fetch them first.
-  std::function<void(const nlohmann::json& value, std::vector<AssetReference>& out)> collectAssets;
+  // Adds the assets that `value` names, so that an asynchronous load can fetch them first; `types`
+  // resolves records and types with their own reader (a material named by its file).
+  std::function<void(const nlohmann::json& value, const TypeRegistry& types,
+                     std::vector<AssetReference>& out)>
+      collectAssets;
   // For numeric fields (float and vectors): the floats of the field, for clip animations.
   std::function<float*(void* object)> floats;
   int floatCount = 0;

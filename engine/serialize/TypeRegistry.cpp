@@ -74,6 +74,19 @@ bool TypeRegistry::ReadRecord(std::type_index type, void* object, const nlohmann
   return true;
 }
 
+void TypeRegistry::CollectAssets(std::type_index type, const nlohmann::json& value,
+                                 std::vector<AssetReference>& out) const {
+  if (const auto custom = customs_.find(type); custom != customs_.end()) {
+    if (custom->second.collect) custom->second.collect(value, out);
+    return;
+  }
+  const TypeInfo* info = Find(type);
+  if (!info || !value.is_object()) return;
+  for (const auto& [key, fieldValue] : value.items()) {
+    if (const FieldInfo* field = info->FindField(key)) field->collectAssets(fieldValue, *this, out);
+  }
+}
+
 bool TypeRegistry::ReadEnum(std::type_index type, const nlohmann::json& value, long long& out,
                             ReadContext& context) const {
   const auto table = enums_.find(type);

@@ -22,6 +22,7 @@ namespace Engine {
 class TypeRegistry {
  public:
   using CustomReader = std::function<void(const nlohmann::json&, void*, ReadContext&)>;
+  using AssetCollector = std::function<void(const nlohmann::json&, std::vector<AssetReference>&)>;
 
   static TypeRegistry& Global();
 
@@ -56,12 +57,16 @@ class TypeRegistry {
     for (const auto& [valueName, value] : values)
       table.values.emplace_back(valueName, static_cast<long long>(value));
   }
-  // A type whose JSON form is not an object of fields (a curve given as a list of keys).
+  // A type whose JSON form is not an object of fields (a curve given as a list of keys). A type that
+  // names assets (a material by its file) says which through `collect`, so that they load ahead.
   template <class T>
-  void Reader(const std::string& name, std::function<void(const nlohmann::json&, T&, ReadContext&)> read) {
-    customs_[typeid(T)] = {name, [read](const nlohmann::json& value, void* object, ReadContext& context) {
+  void Reader(const std::string& name, std::function<void(const nlohmann::json&, T&, ReadContext&)> read,
+              AssetCollector collect = {}) {
+    customs_[typeid(T)] = {name,
+                           [read](const nlohmann::json& value, void* object, ReadContext& context) {
                              read(value, *static_cast<T*>(object), context);
-                           }};
+                           },
+                           std::move(collect)};
   }
 
   const TypeInfo* Find(std::type_index type) const;
@@ -77,6 +82,9 @@ class TypeRegistry {
                   ReadContext& context) const;
   bool ReadEnum(std::type_index type, const nlohmann::json& value, long long& out,
                 ReadContext& context) const;
+  // Adds the assets named in a value of a record or of a type with a custom reader (none for others).
+  void CollectAssets(std::type_index type, const nlohmann::json& value,
+                     std::vector<AssetReference>& out) const;
 
  private:
   struct EnumTable {
@@ -86,6 +94,7 @@ class TypeRegistry {
   struct Custom {
     std::string name;
     CustomReader read;
+    AssetCollector collect;
   };
 
   TypeInfo& Add(const std::string& name, std::type_index type);

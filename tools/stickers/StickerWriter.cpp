@@ -1,5 +1,6 @@
 #include "tools/stickers/StickerWriter.h"
 
+#include "engine/render/TexelFile.h"
 #include "game/coloring/ColoringData.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "tools/stickers/StickerTemplates.h"
@@ -11,14 +12,6 @@
 
 namespace {
 
-bool WritePicture(const RgbaImage& picture, const std::filesystem::path& path, std::string& error) {
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-  if (picture.WritePng(path)) return true;
-  error = "cannot write " + path.string() + ": check that the folder is writable";
-  return false;
-}
-
 // An engine texture of a picture: the engine keeps the bottom row first, the picture the top row.
 std::shared_ptr<Engine::Texture> ToTexture(const RgbaImage& picture) {
   auto texture = std::make_shared<Engine::Texture>(picture.Width(), picture.Height());
@@ -29,6 +22,15 @@ std::shared_ptr<Engine::Texture> ToTexture(const RgbaImage& picture) {
     }
   }
   return texture;
+}
+
+// The PNG, and beside it the texel file the game loads in a fraction of the PNG's decoding time.
+bool WritePicture(const RgbaImage& picture, const std::filesystem::path& path, std::string& error) {
+  std::error_code ignored;
+  std::filesystem::create_directories(path.parent_path(), ignored);
+  if (picture.WritePng(path) && Engine::TexelFile::SaveBeside(*ToTexture(picture), path)) return true;
+  error = "cannot write " + path.string() + " or its texel file: check that the folder is writable";
+  return false;
 }
 
 // The masks and colours go through the same authoring steps a designer would take by hand.
