@@ -1,6 +1,9 @@
 // The content system's costs: a sticker-sized template (a 64×64-subdivided mesh and three 1024×1024
 // textures) loaded and instantiated from a warm file cache, at once and asynchronously (the longest
-// frame of work counts), and the start-up of the executable to its first frame.
+// frame of work counts), and the start-up of the executable to its first frame. The template loads
+// from its PNGs alone (the baseline: what the content held before the bake wrote texel files) and as
+// the bake writes it (PNGs with texel files); a baked sticker of the game is measured the same way.
+// Goals: under 30 ms at once, and no frame of an asynchronous load over 8 ms of work.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,9 +16,15 @@
 #include "app/App.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Time.h"
+#include "engine/render/TexelFile.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialize/Template.h"
+#include "engine/serialize/TypeRegistry.h"
+#include "game/coloring/ColoringDataFile.h"
+#include "game/coloring/ColoringTypes.h"
+#include "game/flow/FlowTypes.h"
+#include "game/peeling/PeelingTypes.h"
 
 namespace {
 
@@ -26,8 +35,13 @@ void Write(const fs::path& path, const std::string& text) {
   std::ofstream(path) << text;
 }
 
-// Soft shapes with noise, compressing about as well as a baked sticker layer.
-void WriteLayer(const fs::path& path, int seed) {
+enum Form { kPngOnly, kBaked };
+constexpr double kGoalAtOnceMs = 30;
+constexpr double kGoalFrameMs = 8;
+
+// Soft shapes with noise: a PNG about ten times the size of a baked sticker layer's, and a texel
+// file that finds no runs in the noise, so both forms are at their slowest.
+void WriteLayer(const fs::path& path, int seed, Form form) {
   Engine::Texture layer(1024, 1024);
   uint32_t noise = static_cast<uint32_t>(seed) * 2654435761u;
   for (int y = 0; y < 1024; ++y) {
@@ -41,52 +55,82 @@ void WriteLayer(const fs::path& path, int seed) {
   }
   fs::create_directories(path.parent_path());
   layer.SavePng(path);
+  if (form == kBaked) Engine::TexelFile::SaveBeside(layer, path);
 }
 
-const fs::path& StickerContent() {
-  static const fs::path folder = [] {
-    const fs::path root = fs::temp_directory_path() / "sticker-room-content-bench";
-    fs::remove_all(root);
-    const char* layers[] = {"Artwork", "Fill", "Outline"};
-    std::string materials;
-    for (int i = 0; i < 3; ++i) {
-      WriteLayer(root / "StickerTextures/Bench" / (std::string(layers[i]) + ".png"), i + 1);
-      Write(root / "Materials" / (std::string(layers[i]) + ".material.json"),
-            std::string(R"({"shader": "Lit", "_BaseMap": "StickerTextures/Bench/)") + layers[i] + "\"}");
-      materials += std::string(materials.empty() ? "" : ", ") + "\"Materials/" + layers[i] + "\"";
-    }
-    Write(root / "Stickers/Bench.template.json",
-          R"({"objects": [{"name": "Bench", "layer": 9, "components": [{"type": "MeshRenderer",
-              "mesh": {"sheet": [1.2, 1.2], "cells": [64, 64]}, "materials": [)" +
-              materials + R"(]}],
-              "children": [{"name": "Paper", "position": [0, 0, 0.01]}]}]})");
-    return root;
+fs::path WriteStickerContent(Form form) {
+  const fs::path root = fs::temp_directory_path() /
+                        (form == kBaked ? "sticker-room-content-bench" : "sticker-room-content-bench-png");
+  fs::remove_all(root);
+  const char* layers[] = {"Artwork", "Fill", "Outline"};
+  std::string materials;
+  for (int i = 0; i < 3; ++i) {
+    WriteLayer(root / "StickerTextures/Bench" / (std::string(layers[i]) + ".png"), i + 1, form);
+    Write(root / "Materials" / (std::string(layers[i]) + ".material.json"),
+          std::string(R"({"shader": "Lit", "_BaseMap": "StickerTextures/Bench/)") + layers[i] + "\"}");
+    materials += std::string(materials.empty() ? "" : ", ") + "\"Materials/" + layers[i] + "\"";
+  }
+  Write(root / "Stickers/Bench.template.json",
+        R"({"objects": [{"name": "Bench", "layer": 9, "components": [{"type": "MeshRenderer",
+            "mesh": {"sheet": [1.2, 1.2], "cells": [64, 64]}, "materials": [)" +
+            materials + R"(]}],
+            "children": [{"name": "Paper", "position": [0, 0, 0.01]}]}]})");
+  return root;
+}
+
+// The content folder and the template to load, by the benchmark's argument.
+struct Case {
+  fs::path folder;
+  std::string name;
+};
+
+Case CaseOf(int argument) {
+  static const fs::path pngOnly = WriteStickerContent(kPngOnly);
+  static const fs::path baked = WriteStickerContent(kBaked);
+  static const bool gameTypes = [] {
+    RegisterFlowTypes(Engine::TypeRegistry::Global());
+    RegisterPeelingTypes(Engine::TypeRegistry::Global());
+    RegisterColoringTypes(Engine::TypeRegistry::Global());
+    return true;
   }();
-  return folder;
+  (void)gameTypes;
+  if (argument == 2) return {STICKER_ROOM_CONTENT_DIR, "Stickers/Cat"};
+  return {argument == kBaked ? baked : pngOnly, "Stickers/Bench"};
+}
+
+const char* LabelOf(int argument) {
+  const char* labels[] = {"png_only(baseline)", "baked", "baked_game_sticker_Cat"};
+  return labels[argument];
 }
 
 void BM_StickerTemplateAtOnce(benchmark::State& state) {
+  const Case content = CaseOf(static_cast<int>(state.range(0)));
   Engine::Scene scene;
   for (auto _ : state) {
-    Engine::AssetDatabase assets(StickerContent());
+    Engine::AssetDatabase assets(content.folder);
+    ColoringDataFile::Register(assets);
     Engine::AssetDatabase::SetCurrent(&assets);
-    const auto sticker = assets.Load<Engine::Template>("Stickers/Bench");
+    const auto sticker = assets.Load<Engine::Template>(content.name);
     Engine::GameObject* copy = sticker ? sticker->Instantiate(scene) : nullptr;
     benchmark::DoNotOptimize(copy);
     scene.Clear();
     Engine::AssetDatabase::SetCurrent(nullptr);
   }
+  state.SetLabel(LabelOf(static_cast<int>(state.range(0))));
+  state.counters["goal_ms"] = kGoalAtOnceMs;
 }
-BENCHMARK(BM_StickerTemplateAtOnce)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StickerTemplateAtOnce)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_StickerTemplateAsync(benchmark::State& state) {
+  const Case content = CaseOf(static_cast<int>(state.range(0)));
   Engine::Scene scene;
   double longestFrame = 0;
   int frames = 0;
   for (auto _ : state) {
-    Engine::AssetDatabase assets(StickerContent());
+    Engine::AssetDatabase assets(content.folder);
+    ColoringDataFile::Register(assets);
     Engine::AssetDatabase::SetCurrent(&assets);
-    const auto request = assets.LoadAsync<Engine::Template>("Stickers/Bench");
+    const auto request = assets.LoadAsync<Engine::Template>(content.name);
     for (frames = 0; !request->isDone(); ++frames) {
       Engine::Time::BeginFrame(1.0f / 60.0f);
       const auto start = std::chrono::steady_clock::now();
@@ -99,10 +143,12 @@ void BM_StickerTemplateAsync(benchmark::State& state) {
     scene.Clear();
     Engine::AssetDatabase::SetCurrent(nullptr);
   }
+  state.SetLabel(LabelOf(static_cast<int>(state.range(0))));
   state.counters["longest_frame_ms"] = longestFrame;
   state.counters["frames"] = frames;
+  state.counters["goal_frame_ms"] = kGoalFrameMs;
 }
-BENCHMARK(BM_StickerTemplateAsync)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StickerTemplateAsync)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The whole executable, headless, from its entry to the end of the main scene's first frame.
 void BM_StartupToFirstFrame(benchmark::State& state) {

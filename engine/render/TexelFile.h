@@ -38,7 +38,7 @@ class TexelFile {
   // false and an error naming the file on failure.
   static bool SaveBeside(const Texture& texture, const std::filesystem::path& png);
   static std::filesystem::path PathBeside(const std::filesystem::path& png);
-  // A 64-bit FNV-1a hash of `bytes`: tells a PNG from an edited one.
+  // A 64-bit hash of `bytes` (FNV-1a over words): tells a PNG from an edited one.
   static uint64_t Fingerprint(const std::vector<uint8_t>& bytes);
 
   // Reads the header; false with `problem` set when the bytes are not a complete texel file.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/TexelFile.h"
+#include "engine/render/TextureLoad.h"
 #include "engine/serialize/Template.h"
 #include "engine/serialize/TypeRegistry.h"
 #include "tests/engine/serialize/ContentProbe.h"
@@ -100,6 +103,71 @@ TEST_F(AssetDatabaseTest, AnAsynchronousLoadIsDoneOnALaterFrameAndSpreadsItsDepe
   EXPECT_EQ(delivered, request->asset());
   EXPECT_EQ(calls, 1);
   EXPECT_FLOAT_EQ(request->progress(), 1.0f);
+}
+
+// A sticker-like template whose renderer names its materials (a field set through an operation), and
+// each material a baked texture of three bands.
+class BakedTemplateTest : public AssetDatabaseTest {
+ protected:
+  static constexpr int kLayers = 3;
+  static constexpr int kBands = 3;
+  BakedTemplateTest() {
+    std::string materials;
+    for (int i = 0; i < kLayers; ++i) {
+      const std::string layer = "Layer" + std::to_string(i);
+      Texture picture(8, kBands * TexelFile::kBandRows);
+      picture.Fill({static_cast<uint8_t>(i), 2, 3, 255});
+      std::filesystem::create_directories(contentFolder() / "Textures");
+      const std::filesystem::path png = contentFolder() / "Textures" / (layer + ".png");
+      picture.SavePng(png);
+      TexelFile::SaveBeside(picture, png);
+      WriteFile("Materials/" + layer + ".material.json",
+                R"({"shader": "Lit", "_BaseMap": "Textures/)" + layer + "\"}");
+      materials += (i ? ", \"Materials/" : "\"Materials/") + layer + "\"";
+    }
+    WriteFile("Stickers/Baked.template.json", R"({"objects": [{"name": "Baked", "components": [
+        {"type": "MeshRenderer", "mesh": {"sheet": [1, 1], "cells": [4, 4]}, "materials": [)" +
+                                                  materials + "]}]}]}");
+  }
+};
+
+TEST_F(BakedTemplateTest, AnAsynchronousLoadReadsEveryMaterialTextureInSlicesOneStepAFrame) {
+  assets().SetFrameBudget(0);
+  const auto request = assets().LoadAsync<Template>("Stickers/Baked");
+  int frames = 0;
+  while (!request->isDone() && frames < 100) {
+    Step();
+    ++frames;
+    EXPECT_LE(assets().lastPollSteps(), 1);
+  }
+  ASSERT_TRUE(request->asset());
+  // The template's file, then per layer its material's file, its PNG, its texel file and each band,
+  // then the material; last the template itself.
+  EXPECT_EQ(frames, 1 + kLayers * (1 + 2 + kBands + 1) + 1);
+  const MeshRenderer* renderer = request->asset()->Instantiate(scene())->GetComponent<MeshRenderer>();
+  ASSERT_EQ(renderer->materialCount(), kLayers);
+  for (int i = 0; i < kLayers; ++i) {
+    const std::shared_ptr<Texture> texture = renderer->materials()[i]->mainTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_EQ(texture->name, "Textures/Layer" + std::to_string(i));
+    EXPECT_EQ(texture->GetPixel(3, 100).r, i);
+  }
+}
+
+TEST_F(BakedTemplateTest, ATextureIsDecodedOnceAndSharedByEveryLoadOfItsName) {
+  const auto sticker = assets().Load<Template>("Stickers/Baked");
+  ASSERT_TRUE(sticker);
+  const size_t loaded = assets().loadedCount();
+  const MeshRenderer* first = sticker->Instantiate(scene())->GetComponent<MeshRenderer>();
+  const MeshRenderer* second = sticker->Instantiate(scene())->GetComponent<MeshRenderer>();
+  EXPECT_EQ(assets().loadedCount(), loaded);
+  EXPECT_EQ(first->materials()[0]->mainTexture(), second->materials()[0]->mainTexture());
+  // An asynchronous load of a texture already loaded hands out the same one.
+  const auto again = assets().LoadAsync<Template>("Stickers/Baked");
+  Step(1.0f / 60.0f, 3);
+  ASSERT_TRUE(again->isDone());
+  EXPECT_EQ(again->asset(), sticker);
+  EXPECT_EQ(assets().loadedCount(), loaded);
 }
 
 TEST_F(AssetDatabaseTest, AnAsynchronousLoadStartedThisFrameWaitsForTheNextFrame) {
