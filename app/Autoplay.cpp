@@ -30,14 +30,15 @@ using Engine::vec3;
 
 namespace {
 
-constexpr int kPeelSteps = 40;        // frames of one pull across the sticker
-constexpr int kColourGrid = 20;       // samples per side of the sticker's screen rectangle, first stroke
-constexpr int kColourGridMax = 80;    // each stroke that leaves the part unfinished samples finer
-constexpr int kFramesAfterWin = 2;    // the reward is paid, then the line is printed
-constexpr int kFramesToShowWin = 90;  // the win screen has come in when it is pictured
-constexpr int kDragFrames = 24;       // frames of the drag on the wall
-constexpr int kStillFramesToAct = 6;  // frames the camera keeps still before self-play acts
-constexpr int kFramesToSeeMenu = 30;  // a menu's fade has ended when its button is tapped
+constexpr int kPeelSteps = 40;           // frames of one pull across the sticker
+constexpr int kColourGrid = 20;          // samples per side of the sticker's screen rectangle, first stroke
+constexpr int kColourGridMax = 80;       // each stroke that leaves the part unfinished samples finer
+constexpr int kFramesAfterWin = 2;       // the reward is paid, then the line is printed
+constexpr int kFramesToShowWin = 90;     // the win screen has come in when it is pictured
+constexpr int kDragFrames = 24;          // frames of the drag on the wall
+constexpr int kStillFramesToAct = 6;     // frames the camera keeps still before self-play acts
+constexpr float kSamplesPerSecond = 60;  // pace of the finger along a colouring stroke
+constexpr int kFramesToSeeMenu = 30;     // a menu's fade has ended when its button is tapped
 
 const char* const kShotNames[] = {"1-ready-to-peel", "2-peeled-halfway", "3-dragging-on-wall",
                                   "4-colouring-halfway", "5-level-won"};
@@ -266,7 +267,9 @@ void Autoplay::PlanStroke(LevelSection& section) {
     return;
   }
   plan_ = std::move(planned_);
+  planRowEnds_ = std::move(plannedRowEnds_);
   planned_.clear();
+  plannedRowEnds_.clear();
   step_ = 0;
 }
 
@@ -284,6 +287,8 @@ void Autoplay::SampleRow(const ColoringSection& colouring, const StickerColoring
     const int y = static_cast<int>(hit.textureCoord.y * static_cast<float>(data.MaskHeight()));
     if (partBox_.Contains(x, y)) planned_.push_back(pixel - offset);
   }
+  if (!planned_.empty() && (plannedRowEnds_.empty() || plannedRowEnds_.back() != planned_.size() - 1))
+    plannedRowEnds_.push_back(planned_.size() - 1);
 }
 
 // The camera moved (a part's own view): the planned pixels no longer lie where they were sampled.
@@ -291,6 +296,7 @@ void Autoplay::RestartStroke() {
   if (!plan_.empty() && Input::GetPointer()) Queue(PointerAction::Release, Input::pointerPosition());
   plan_.clear();
   planned_.clear();
+  plannedRowEnds_.clear();
   planRow_ = 0;
 }
 
@@ -308,7 +314,21 @@ void Autoplay::Colour(LevelSection& section) {
     grid_ = std::min(grid_ + kColourGrid, kColourGridMax);  // the part is not done: finer next time
     return;
   }
-  ++step_;
+  AdvanceStroke();
+}
+
+// The finger visits 60 samples a second of game time, whatever the frame's length: the section paints
+// the straight line between two frames' points, so a long frame stops at the end of its row and the
+// turn to the next row is a frame of its own.
+void Autoplay::AdvanceStroke() {
+  const auto pace =
+      static_cast<size_t>(std::max(1.0f, std::round(Engine::Time::deltaTime() * kSamplesPerSecond)));
+  const auto rowEnd = std::lower_bound(planRowEnds_.begin(), planRowEnds_.end(), step_);
+  if (rowEnd == planRowEnds_.end() || *rowEnd == step_) {
+    ++step_;
+  } else {
+    step_ = std::min(step_ + pace, *rowEnd);
+  }
 }
 
 // Halfway: half of the sticker's parts done, counting the current one's share.

@@ -47,6 +47,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   bool CameraSettled();
   void PlanStroke(LevelSection& section);
   void RestartStroke();
+  void AdvanceStroke();
   void SampleRow(const ColoringSection& colouring, const StickerColoring& coloring, int row);
   void StartLevelAfterWin();
   void ChooseLevel();
@@ -65,6 +66,8 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   int plannedPart_ = 0;                    // the part the colouring strokes were planned for
   Engine::RectInt partBox_;                // its texels, grown by half a brush
   int planRow_ = 0;                        // the next row of samples of the stroke being planned
+  std::vector<size_t> planRowEnds_;        // indices in plan_ of the last pixel of each row
+  std::vector<size_t> plannedRowEnds_;     // the same for planned_
   std::vector<Engine::vec2> planned_;      // that stroke's pixels so far
   Engine::vec2 planLow_{0}, planHigh_{0};  // the sticker's screen rectangle it samples
   int stillFrames_ = 0;                    // frames the camera has not moved

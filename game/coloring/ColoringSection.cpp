@@ -24,6 +24,7 @@ namespace {
 constexpr float kPartDoneWhilePainting = 0.995f;
 constexpr float kPartDoneOnRelease = 0.9f;
 constexpr float kTenPercent = 0.1f;
+constexpr int kMaxStampsBetween = 32;  // bounds one frame's work for a swipe across the whole sticker
 constexpr float kPenGlideSeconds = 1;
 constexpr float kPenPickUpSeconds = 0.15f;
 constexpr float kPartViewSeconds = 1.5f;
@@ -193,7 +194,11 @@ bool ColoringSection::RaycastSticker(Engine::vec2 screenPoint, Engine::RaycastHi
 
 void ColoringSection::Paint() {
   Engine::RaycastHit hit;
-  if (RaycastSticker(Engine::Input::pointerPosition() + Engine::vec2(pointerOffset), hit)) PaintHit(hit);
+  if (RaycastSticker(Engine::Input::pointerPosition() + Engine::vec2(pointerOffset), hit)) {
+    PaintHit(hit);
+  } else {
+    strokeHasStamp = false;
+  }
   if (!Engine::Input::GetPointerUp() || !sticker) return;
   isDrawing = false;
   const float fill = sticker->CurrentPartFillAmount();
@@ -209,8 +214,11 @@ void ColoringSection::PaintHit(const Engine::RaycastHit& hit) {
   curHitPoint = hit.point;
   if (curPenControlable && curPen)
     curPen->transform().SetPositionAndRotation(hit.point, Engine::Euler(penColoringEuler));
-  if (!sticker || hit.gameObject() != &sticker->gameObject()) return;
-  curPartfillAmount = sticker->Draw(hit.textureCoord, brushRadius);
+  if (!sticker || hit.gameObject() != &sticker->gameObject()) {
+    strokeHasStamp = false;  // the finger left the sticker: no line across the gap
+    return;
+  }
+  curPartfillAmount = StampTo(hit.textureCoord);
   if (curPartfillAmount >= kPartDoneWhilePainting) {
     sticker->FillCurrentPart();
     CurrentPartIsFilled();
@@ -222,9 +230,36 @@ void ColoringSection::PaintHit(const Engine::RaycastHit& hit) {
   SetProgress(curPartfillAmount);
 }
 
+// Stamps from the stroke's previous stamp to `coord` at half a radius apart, so that a finger that
+// moves far between two frames paints a line, not dots. Returns the part's fill.
+float ColoringSection::StampTo(Engine::vec2 coord) {
+  float fill = sticker->CurrentPartFillAmount();
+  const ColoringData* data = sticker->GetColoringData().get();
+  if (strokeHasStamp && data && brushRadius > 0) {
+    const Engine::vec2 texels(static_cast<float>(data->MaskWidth()), static_cast<float>(data->MaskHeight()));
+    const float length = glm::length((coord - lastStampCoord) * texels);
+    const int between = std::min(kMaxStampsBetween, static_cast<int>(length / (0.5f * brushRadius)));
+    for (int i = 1; i <= between && fill < kPartDoneWhilePainting; ++i)
+      fill =
+          sticker->Draw(glm::mix(lastStampCoord, coord, static_cast<float>(i) / (between + 1)), brushRadius);
+  }
+  if (fill < kPartDoneWhilePainting) fill = sticker->Draw(coord, brushRadius);
+  lastStampCoord = coord;
+  strokeHasStamp = true;
+  return fill;
+}
+
+// The press itself paints, so that a tap colours and the next frame's stamps draw on from here.
 void ColoringSection::StartColoring() {
   isDrawing = true;
+  strokeHasStamp = false;
   curPenControlable = false;
+  Engine::RaycastHit hit;
+  if (RaycastSticker(Engine::Input::pointerPosition() + Engine::vec2(pointerOffset), hit)) PaintHit(hit);
+  if (isDrawing) PickUpPen();  // unless that stamp finished the part
+}
+
+void ColoringSection::PickUpPen() {
   if (!curPen) return;
   curPen->StopMovementRoutine();
   Engine::Transform& pen = curPen->transform();
@@ -269,6 +304,7 @@ void ColoringSection::SendPenToRest(ColoringPen& pen, float startAfter) {
 
 void ColoringSection::CurrentPartIsFilled() {
   isDrawing = false;
+  strokeHasStamp = false;
   if (!useSinglePen) {
     curPen = PenOfPart(curPartIndex);
     if (curPen) SendPenHome(*curPen);

@@ -78,6 +78,8 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   void StartGuidance();
   void Paint();
   void PaintHit(const Engine::RaycastHit& hit);
+  float StampTo(Engine::vec2 coord);
+  void PickUpPen();
   void SendPenHome(ColoringPen& pen, float startAfter = 0);
   void SendPenToRest(ColoringPen& pen, float startAfter = 0);
   void SetProgress(float value);
@@ -91,6 +93,8 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   int curPartIndex = 0;
   float curPartfillAmount = 0;
   Engine::vec3 curHitPoint{0};
+  Engine::vec2 lastStampCoord{0};  // texture coordinate of this stroke's last stamp
+  bool strokeHasStamp = false;
   std::vector<Engine::Ref<ColoringPen>> usedPens;
   Engine::Ref<ColoringPen> curPen;
   bool curPenControlable = false;

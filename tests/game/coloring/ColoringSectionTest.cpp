@@ -271,6 +271,19 @@ TEST_F(ColoringSectionTest, QuittingStopsPaintingAndRaisesNothing) {
   EXPECT_EQ(sticker->CurrentPartNumber(), 1);
 }
 
+// A finger that crosses most of a part between two frames paints the line it went along, not two
+// dots: two stamps of radius 8 cover at most 360 of the part's 2,048 texels (0.18).
+TEST_F(ColoringSectionTest, AFastSwipePaintsTheWholeLineBetweenTwoFrames) {
+  Activate();
+  Press(Pixel({0.05f, 0.5f}));
+  Step();
+  Move(Pixel({0.45f, 0.5f}));
+  Step();
+  EXPECT_GT(sticker->CurrentPartFillAmount(), 0.2f);
+  Release(Pixel({0.45f, 0.5f}));
+  Step();
+}
+
 // The view frames the sticker (2 x 2 in the x-y plane at the origin) with its 0.25 margin in the
 // view's own plane, facing it, and also covers the rectangle the designer gave the view, if any.
 TEST_F(ColoringSectionTest, TheViewFramesTheStickerInItsOwnPlane) {
