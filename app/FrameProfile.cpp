@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include <unistd.h>
@@ -15,7 +16,7 @@ void FrameProfile::FrameBoundary(const std::string& section) {
 }
 
 void FrameProfile::NoteMemory(const std::string& moment) {
-  memory_.emplace_back(moment, ResidentKb());
+  memory_.push_back({moment, ResidentKb(), PeakResidentKb()});
 }
 
 std::vector<std::string> FrameProfile::Report() const {
@@ -26,8 +27,10 @@ std::vector<std::string> FrameProfile::Report() const {
                   section.c_str(), samples.size(), Percentile(samples, 0.5), Percentile(samples, 0.99));
     lines.emplace_back(line);
   }
-  for (const auto& [moment, kb] : memory_)
-    lines.push_back("profile memory " + moment + " rss_kb=" + std::to_string(kb));
+  for (const MemoryNote& note : memory_) {
+    lines.push_back("profile memory " + note.moment + " rss_kb=" + std::to_string(note.residentKb) +
+                    " peak_kb=" + std::to_string(note.peakKb));
+  }
   return lines;
 }
 
@@ -36,6 +39,14 @@ long FrameProfile::ResidentKb() {
   long pages = 0, resident = 0;
   if (!(statm >> pages >> resident)) return 0;
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+long FrameProfile::PeakResidentKb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return 0;
 }
 
 double FrameProfile::Percentile(std::vector<double> samples, double q) {

@@ -15,18 +15,23 @@ class FrameProfile {
   // Notes the resident memory now under `moment` ("level=10").
   void NoteMemory(const std::string& moment);
   // One line per section, "profile section=S frames=N median_ms=M p99_ms=P", then one line per noted
-  // moment, "profile memory MOMENT rss_kb=K".
+  // moment, "profile memory MOMENT rss_kb=K peak_kb=P" (the peak resident memory so far).
   std::vector<std::string> Report() const;
 
-  // Resident memory of this process in KiB; 0 where /proc cannot tell.
+  // Resident memory of this process in KiB, now and at its peak so far; 0 where /proc cannot tell.
   static long ResidentKb();
+  static long PeakResidentKb();
   // The value at fraction `q` (0 to 1) of the sorted `samples`, by nearest rank; 0 for none.
   static double Percentile(std::vector<double> samples, double q);
 
  private:
   using Clock = std::chrono::steady_clock;
   std::map<std::string, std::vector<double>> frameMs_;
-  std::vector<std::pair<std::string, long>> memory_;
+  struct MemoryNote {
+    std::string moment;
+    long residentKb, peakKb;
+  };
+  std::vector<MemoryNote> memory_;
   Clock::time_point last_{};
   bool started_ = false;
 };
