@@ -81,6 +81,20 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
 
 }  // namespace
 
+void RegisterGameTypes() {
+  Engine::TypeRegistry& types = Engine::TypeRegistry::Global();
+  KeloUtilities::RegisterUtilitiesTypes(types);
+  RegisterFlowTypes(types);
+  RegisterPeelingTypes(types);
+  RegisterStickingTypes(types);
+  RegisterCustomizationTypes(types);
+  RegisterColoringTypes(types);
+  Engine::RegisterUiTypes(types);
+  RegisterUiScreensTypes(types);
+  KeloUtilities::RegisterPagingTypes(types);
+  KeloCasualGameKit::RegisterCasualTypes(types);
+}
+
 int RunApp(int argc, char** argv) {
   const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
@@ -96,16 +110,7 @@ int RunApp(int argc, char** argv) {
     std::printf("sticker-room %s\n", STICKER_ROOM_VERSION);
     return 0;
   }
-  KeloUtilities::RegisterUtilitiesTypes(Engine::TypeRegistry::Global());
-  RegisterFlowTypes(Engine::TypeRegistry::Global());
-  RegisterPeelingTypes(Engine::TypeRegistry::Global());
-  RegisterStickingTypes(Engine::TypeRegistry::Global());
-  RegisterCustomizationTypes(Engine::TypeRegistry::Global());
-  RegisterColoringTypes(Engine::TypeRegistry::Global());
-  Engine::RegisterUiTypes(Engine::TypeRegistry::Global());
-  RegisterUiScreensTypes(Engine::TypeRegistry::Global());
-  KeloUtilities::RegisterPagingTypes(Engine::TypeRegistry::Global());
-  KeloCasualGameKit::RegisterCasualTypes(Engine::TypeRegistry::Global());
+  RegisterGameTypes();
   // Every label needs the UI's faces: without them the game cannot show a single screen.
   if (!Engine::Font::LoadFaces()) return 1;
   if (const std::string bad = CheckPresentationOptions(options); !bad.empty()) {

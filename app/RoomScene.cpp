@@ -28,6 +28,10 @@ const RoomLook kRooms[] = {{"Room1", 6, 0, "#F8F0E3", "#C8A27A", "#A47551"},
                            {"Room2", 1000, 12, "#E7F1FB", "#D9C4A8", "#748FFC"}};
 
 constexpr float kWallZ = 2.5f;  // the wall's distance behind the table
+// The wall's face stands this far behind its sticking surface: stuck stickers lie in the surface's
+// plane and never fight the wall for depth, and from every view they still look pressed flat on it.
+constexpr float kStickerGap = 0.01f;
+constexpr float kWallThickness = 0.1f;
 
 Chapter* BuildRoom(Engine::Scene& scene, const RoomLook& look) {
   Engine::GameObject* room = scene.CreateObject(look.id);
@@ -35,7 +39,8 @@ Chapter* BuildRoom(Engine::Scene& scene, const RoomLook& look) {
   Engine::Transform& t = room->transform();
   BuildBox(scene, "Floor", t, vec3(0, -0.05f, 0.5f), vec3(6, 0.1f, 5), look.floor);
   // Tall enough that no view of the room ever looks past its top.
-  BuildBox(scene, "WallBack", t, vec3(0, 3, kWallZ + 0.06f), vec3(6, 6, 0.1f), look.wall);
+  BuildBox(scene, "WallBack", t, vec3(0, 3, kWallZ + kStickerGap + kWallThickness / 2),
+           vec3(6, 6, kWallThickness), look.wall);
   BuildBox(scene, "Shelf", t, vec3(2.2f, 1.0f, kWallZ - 0.3f), vec3(0.9f, 2.0f, 0.5f), look.furniture);
   BuildBox(scene, "Plant", t, vec3(-2.3f, 0.45f, kWallZ - 0.4f), vec3(0.5f, 0.9f, 0.5f), "#69DB7C");
   // The surface's placement plane is its local x-z: turned upright so that local z points up the wall.

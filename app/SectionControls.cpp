@@ -92,6 +92,8 @@ StickingSection* BuildSticking(Scene& scene) {
   section->stickerCamPoint = camPoint;
   section->dragMove = object->AddComponent<KeloUtilities::DragMove>();
   section->movementSpeed = 3;
+  section->areaOutline = scene.CreateObject("StickingAreaOutline")->AddComponent<StickingAreaOutline>();
+  section->areaOutline->Hide();
   BuildStickingControls(scene, *section);
   return section;
 }

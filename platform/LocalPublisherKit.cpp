@@ -11,20 +11,6 @@ namespace {
 constexpr int kAdFailedByChoice = 1;  // --ads fail
 constexpr int kAdAlreadyShowing = 2;
 
-std::string ConsentName(ConsentStatus status) {
-  switch (status) {
-    case ConsentStatus::NotSet:
-      return "not set";
-    case ConsentStatus::Applies:
-      return "applies";
-    case ConsentStatus::DoesNotApply:
-      return "does not apply";
-    case ConsentStatus::Unknown:
-      return "unknown";
-  }
-  return "unknown";
-}
-
 }  // namespace
 
 void LocalPublisherKit::Awake() {
@@ -113,7 +99,7 @@ ConsentStatus LocalPublisherKit::GetConsentStatus() const {
 
 void LocalPublisherKit::InitializeConsent(ConsentStatus status) {
   initializedConsent_ = status;
-  Engine::Log::Message("Publisher kit consent initialised: " + ConsentName(status));
+  Engine::Log::Message("Publisher kit consent initialised: " + ConsentStatusName(status));
 }
 
 // The kit's dialogs are the game's generic pop-up; without the screens package they go to the log.
@@ -123,13 +109,13 @@ void LocalPublisherKit::ShowPopup(const std::string& title, const std::string& i
 }
 
 void LocalPublisherKit::ShowConsentDialog() {
-  ShowPopup("Privacy", "Consent status: " + ConsentName(GetConsentStatus()) +
+  ShowPopup("Privacy", "Consent status: " + ConsentStatusName(GetConsentStatus()) +
                            ". This local kit collects nothing beyond analytics.jsonl in the data folder.");
 }
 
 void LocalPublisherKit::ShowDebugger() {
   ShowPopup("Publisher kit", std::string("Initialised: ") + (initialized_ ? "yes" : "no") +
-                                 "\nConsent: " + ConsentName(GetConsentStatus()) +
+                                 "\nConsent: " + ConsentStatusName(GetConsentStatus()) +
                                  "\nPlay time: " + std::to_string(static_cast<int>(clock_)) + " s");
 }
 

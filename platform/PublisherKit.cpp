@@ -16,3 +16,17 @@ PublisherKit& PublisherKit::Current() {
 void PublisherKit::SetCurrent(PublisherKit* kit) {
   installed = kit;
 }
+
+std::string ConsentStatusName(ConsentStatus status) {
+  switch (status) {
+    case ConsentStatus::NotSet:
+      return "not set";
+    case ConsentStatus::Applies:
+      return "applies";
+    case ConsentStatus::DoesNotApply:
+      return "does not apply";
+    case ConsentStatus::Unknown:
+      return "unknown";
+  }
+  return "unknown";
+}

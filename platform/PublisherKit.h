@@ -15,6 +15,8 @@
 
 // The kit's consent status; the numbers are the kit's own.
 enum class ConsentStatus { NotSet = 0, Applies = 1, DoesNotApply = 2, Unknown = 3 };
+// For logs and pop-ups: "not set", "applies", "does not apply", "unknown".
+std::string ConsentStatusName(ConsentStatus status);
 
 using AnalyticsValue = std::variant<int32_t, std::string>;
 using AnalyticsParams = std::vector<std::pair<std::string, AnalyticsValue>>;

@@ -26,9 +26,10 @@ bool SdlInput::Handle(const SDL_Event& event) {
       HandleFinger(event);
       break;
     case SDL_KEYDOWN:
-      if (!event.key.repeat &&
-          (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
-        Input::QueueBack();
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) Input::QueueBack();
+      if (event.key.keysym.sym >= SDLK_a && event.key.keysym.sym <= SDLK_z) {
+        Input::QueueKey(static_cast<char>(event.key.keysym.sym));
       }
       break;
     default:

@@ -28,6 +28,8 @@ void Input::BeginFrame() {
   for (const PointerEvent& event : events) Apply(event);
   backThisFrame_ = backQueued_;
   backQueued_ = false;
+  keysThisFrame_ = keysQueued_;
+  keysQueued_ = 0;
   if (backThisFrame_) onBackPressed_.Invoke();
 }
 
@@ -38,7 +40,26 @@ void Input::Reset() {
   primaryFinger_ = -1;
   pressedThisFrame_ = releasedThisFrame_ = held_ = false;
   backQueued_ = backThisFrame_ = false;
+  keysQueued_ = keysThisFrame_ = 0;
   onBackPressed_.RemoveAllListeners();
+}
+
+namespace {
+
+// The key's bit, or 0 for a character that is not a letter.
+uint32_t LetterBit(char letter) {
+  const char lower = letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+  return lower >= 'a' && lower <= 'z' ? 1u << (lower - 'a') : 0u;
+}
+
+}  // namespace
+
+bool Input::GetKeyDown(char letter) {
+  return (keysThisFrame_ & LetterBit(letter)) != 0;
+}
+
+void Input::QueueKey(char letter) {
+  keysQueued_ |= LetterBit(letter);
 }
 
 void Input::Apply(const PointerEvent& event) {

@@ -3,6 +3,7 @@
 // the state does not change within a frame. Positions are pixels from the bottom-left corner.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Event.h"
@@ -45,8 +46,13 @@ class Input {
   // Raised at the start of the frame in which the back action arrived, before any Update.
   static Event<>& OnBackPressed() { return onBackPressed_; }
 
+  // A letter key of a desktop keyboard, 'a' to 'z' (either case): true in the frame it went down.
+  // Meant for debugging keys; a phone has none.
+  static bool GetKeyDown(char letter);
+
   static void QueueEvent(const PointerEvent& event);
   static void QueueBack() { backQueued_ = true; }
+  static void QueueKey(char letter);  // a letter that is not 'a' to 'z' is ignored
   // Runtime only: applies the queued events as this frame's input.
   static void BeginFrame();
   static void Reset();
@@ -66,6 +72,8 @@ class Input {
   static inline bool held_ = false;
   static inline bool backQueued_ = false;
   static inline bool backThisFrame_ = false;
+  static inline uint32_t keysQueued_ = 0;  // bit n: letter 'a' + n
+  static inline uint32_t keysThisFrame_ = 0;
   static inline Event<> onBackPressed_;
 };
 

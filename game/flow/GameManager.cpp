@@ -4,8 +4,10 @@
 #include <set>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SharedAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/store/KeyValueStore.h"
@@ -113,6 +115,13 @@ void GameManager::ComputeChapterStartIndices() {
 
 void GameManager::Start() {
   StartRoutine(StartUp());
+}
+
+void GameManager::Update() {
+  if (Engine::Input::GetKeyDown('g')) {
+    Engine::Log::Message("Consent status: " + ConsentStatusName(PublisherKit::Current().GetConsentStatus()));
+  }
+  if (Engine::Input::GetKeyDown('s')) PublisherKit::Current().ShowConsentDialog();
 }
 
 Engine::Routine GameManager::StartUp() {
@@ -423,6 +432,16 @@ void GameManager::DebugChapterStickers() const {
   std::string list;
   for (const std::string& name : stickersOrder) list += name + "\n";
   Engine::Log::Message(list);
+}
+
+std::shared_ptr<Engine::Sprite> GameManager::GetStickerIcon(const std::string& stickerName) const {
+  using TextureAsset = Engine::SharedAsset<Engine::Texture>;
+  auto texture =
+      TextureAsset::Value(Engine::AssetDatabase::Current().Load<TextureAsset>("StickerIcons/" + stickerName));
+  if (!texture) return nullptr;
+  auto icon = std::make_shared<Engine::Sprite>(Engine::Sprite::Whole(std::move(texture)));
+  icon->name = stickerName;
+  return icon;
 }
 
 std::string GameManager::GetStickerName(int chapterIndex, int stickerIndex) const {

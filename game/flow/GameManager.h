@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/render/Sprite.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
@@ -107,6 +108,8 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void SetStickers(const std::vector<std::string>& list) { stickersOrder = list; }
   void DebugChapterStickers() const;
 
+  // The sticker's icon, the sprite "StickerIcons/" + name; none (the load logs why) when it is missing.
+  std::shared_ptr<Engine::Sprite> GetStickerIcon(const std::string& stickerName) const;
   std::string GetStickerName(int chapterIndex, int stickerIndex) const;
   void GetStickers(std::vector<std::string>& out) const { out = stickersOrder; }
   int GetCurrentStickerIndex() const { return curStickerIndex; }
@@ -138,6 +141,8 @@ class GameManager : public Engine::ComponentOf<GameManager> {
  protected:
   void Awake() override;
   void Start() override;
+  // The desktop debugging keys: G logs the publisher kit's consent status, S opens its consent dialog.
+  void Update() override;
   void OnDestroy() override;
 
  private:

@@ -106,6 +106,7 @@ void StickingSection::Landed() {
     listening = true;
   }
   if (myUIEG) myUIEG->SetVisibility(true);
+  if (areaOutline) areaOutline->Show(*stickingSurface);
   GameManager* game = GameManager::Instance();
   const bool firstLevelGuided = game && game->IsInstructionsOn() && game->GetCurrentLevelNumber() == 1;
   if (!nextButtonUIE) return;
@@ -190,9 +191,7 @@ void StickingSection::VerifyStick() {
 
 void StickingSection::FinishSection() {
   if (!isActive) return;
-  if (dragMove && listening) dragMove->OnValueChange.RemoveListener(this, &StickingSection::MoveSticker);
-  listening = false;
-  movedDistance = 0;
+  StopListening();
   HideControls();
   if (!firstDragEventFired) {
     onFirstDrag.Invoke();  // the banner goes even without a drag
@@ -205,9 +204,7 @@ void StickingSection::DeactivateSection() {
   LevelSection::DeactivateSection();
   StopFlights();
   if (guide && guide->activeSelf()) guide->SetActive(false);
-  if (dragMove && listening) dragMove->OnValueChange.RemoveListener(this, &StickingSection::MoveSticker);
-  listening = false;
-  movedDistance = 0;
+  StopListening();
   autoRotate = autoMove = false;
   HideControls();
 }
@@ -217,9 +214,16 @@ void StickingSection::StopFlights() {
   StopRoutine(movingStickerToSurfaceEnum);
 }
 
+void StickingSection::StopListening() {
+  if (dragMove && listening) dragMove->OnValueChange.RemoveListener(this, &StickingSection::MoveSticker);
+  listening = false;
+  movedDistance = 0;
+}
+
 void StickingSection::HideControls() {
   if (myUIEG) myUIEG->SetVisibility(false);
   if (nextButtonUIE) nextButtonUIE->SetVisibility(false);
+  if (areaOutline) areaOutline->Hide();
 }
 
 void StickingSection::ClearStickerReferences() {

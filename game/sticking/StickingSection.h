@@ -10,6 +10,7 @@
 #include "engine/scene/Ref.h"
 #include "game/flow/LevelSection.h"
 #include "game/flow/StickerData.h"
+#include "game/sticking/StickingAreaOutline.h"
 #include "game/sticking/StickingSurface.h"
 #include "kit/utilities/input/DragMove.h"
 #include "platform/UiElement.h"
@@ -24,8 +25,9 @@ class StickingSection : public Engine::ComponentOf<StickingSection, LevelSection
   Engine::Ref<Engine::GameObject> guide;
   Engine::Ref<UiElementGroup> myUIEG;
   Engine::Ref<UiElement> nextButtonUIE;
-  Engine::Event<> onFirstDrag;            // once per activation, on the first real drag
-  float firstDragMoveDistance = 0.0005f;  // summed squared steps that count as a drag
+  Engine::Ref<StickingAreaOutline> areaOutline;  // shown from landing until the sticker is stuck
+  Engine::Event<> onFirstDrag;                   // once per activation, on the first real drag
+  float firstDragMoveDistance = 0.0005f;         // summed squared steps that count as a drag
 
   void ActivateSection(Engine::GameObject* stickerGO) override;
   void FinishSection() override;
@@ -54,6 +56,7 @@ class StickingSection : public Engine::ComponentOf<StickingSection, LevelSection
   void NoteFirstDrag();
   void StopFlights();
   void HideControls();
+  void StopListening();
 
   Engine::Ref<Engine::GameObject> sticker;
   Engine::Ref<StickerData> stickerData;

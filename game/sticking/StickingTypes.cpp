@@ -3,6 +3,10 @@
 #include "game/sticking/StickingSection.h"
 
 void RegisterStickingTypes(Engine::TypeRegistry& types) {
+  types.Component<StickingAreaOutline>("StickingAreaOutline")
+      .Field("lineWidth", &StickingAreaOutline::lineWidth)
+      .Field("lift", &StickingAreaOutline::lift)
+      .Field("color", &StickingAreaOutline::color);
   types.Component<StickingSection>("StickingSection")
       .Inherits<LevelSection>()
       .Field("stickerCamPoint", &StickingSection::stickerCamPoint)
@@ -12,5 +16,6 @@ void RegisterStickingTypes(Engine::TypeRegistry& types) {
       .Field("guide", &StickingSection::guide)
       .Field("myUIEG", &StickingSection::myUIEG)
       .Field("nextButtonUIE", &StickingSection::nextButtonUIE)
+      .Field("areaOutline", &StickingSection::areaOutline)
       .Field("firstDragMoveDistance", &StickingSection::firstDragMoveDistance);
 }

@@ -65,5 +65,20 @@ TEST_F(InputTest, AMouseDoesNotStealAPointerHeldByAFinger) {
   EXPECT_EQ(Input::touchCount(), 1);
 }
 
+// Debugging keys: either case names the same letter, anything else is no key.
+TEST_F(InputTest, LetterKeysAreDownForTheFrameAfterTheyArrive) {
+  Input::QueueKey('G');
+  Input::QueueKey('s');
+  Input::QueueKey('?');
+  EXPECT_FALSE(Input::GetKeyDown('g')) << "not before the frame starts";
+  Step();
+  EXPECT_TRUE(Input::GetKeyDown('g'));
+  EXPECT_TRUE(Input::GetKeyDown('S'));
+  EXPECT_FALSE(Input::GetKeyDown('a'));
+  EXPECT_FALSE(Input::GetKeyDown('?'));
+  Step();
+  EXPECT_FALSE(Input::GetKeyDown('g'));
+}
+
 }  // namespace
 }  // namespace Engine::Testing

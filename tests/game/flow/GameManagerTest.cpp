@@ -1,6 +1,10 @@
 #include "game/flow/GameManager.h"
 
+#include <filesystem>
+
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/render/Texture.h"
 #include "tests/game/support/GameSceneFixture.h"
 #include "tests/kit/casual/consumables/CoinsScene.h"
 
@@ -388,6 +392,41 @@ TEST_F(GameManagerTest, TheDuplicateCheckLogsEveryRepeatAndTheUniqueCount) {
                                       "Found a duplicate sticker at index: 4 (Sun)"}));
   EXPECT_TRUE(Logged(LogLevel::Message, "Unique stickers count = 3"));
   EXPECT_TRUE(Logged(LogLevel::Message, "Cat\nSun\nCat\nDuck\nSun\n"));
+}
+
+TEST_F(GameManagerTest, AStickerIconIsTheWholePictureUnderStickerIcons) {
+  Engine::Texture picture(4, 2);
+  std::filesystem::create_directories(contentFolder() / "StickerIcons");
+  ASSERT_TRUE(picture.SavePng(contentFolder() / "StickerIcons" / "Cat.png"));
+  Build();
+  const auto icon = game().GetStickerIcon("Cat");
+  ASSERT_NE(icon, nullptr);
+  ASSERT_NE(icon->texture, nullptr);
+  EXPECT_EQ(icon->size(), Engine::vec2(4, 2));
+  EXPECT_EQ(icon->name, "Cat");
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty());
+
+  EXPECT_EQ(game().GetStickerIcon("Dog"), nullptr);
+  ASSERT_FALSE(LogLines(LogLevel::Error).empty());
+  EXPECT_NE(LogLines(LogLevel::Error).back().find("StickerIcons/Dog"), std::string::npos);
+}
+
+// G and S on a desktop keyboard, a frame after they are pressed; other keys do nothing.
+TEST_F(GameManagerTest, TheDebuggingKeysLogTheConsentStatusAndOpenTheConsentDialog) {
+  Build();
+  StartUp();
+  kit.consentStatus = ConsentStatus::Applies;
+  Engine::Input::QueueKey('x');
+  Step();
+  EXPECT_FALSE(Logged(LogLevel::Message, "Consent status: applies"));
+  EXPECT_EQ(kit.consentDialogsShown, 0);
+  Engine::Input::QueueKey('g');
+  Step();
+  EXPECT_TRUE(Logged(LogLevel::Message, "Consent status: applies"));
+  EXPECT_EQ(kit.consentDialogsShown, 0);
+  Engine::Input::QueueKey('s');
+  Step(1.0f / 60, 2);
+  EXPECT_EQ(kit.consentDialogsShown, 1);
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "game/sticking/StickingSection.h"
 
+#include <cmath>
+#include <vector>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/render/MeshRenderer.h"
@@ -27,6 +30,9 @@ class StickingSectionTest : public GameSceneFixture {
     section->stickerCamPoint = camPoint;
     section->dragMove = drag;
     section->OnSectionFinished.AddListener([this] { ++finished; });
+    outline = scene().CreateObject("Outline")->AddComponent<StickingAreaOutline>();
+    outline->Hide();
+    section->areaOutline = outline;
     sticker = game().CurrentSticker();
     // The flow's stand-in sticker, made a real one: a 1 × 1 slab with its sticker data.
     sticker->AddComponent<Engine::MeshRenderer>()->mesh =
@@ -50,6 +56,17 @@ class StickingSectionTest : public GameSceneFixture {
     Step();
   }
 
+  // The corners of the outline's frame in the surface's space.
+  std::vector<vec3> OutlineCorners() {
+    std::vector<vec3> corners;
+    const auto* renderer = outline->gameObject().GetComponent<Engine::MeshRenderer>();
+    for (const vec3& v : renderer->mesh->vertices()) {
+      corners.push_back(surface(0).transform().InverseTransformPoint(outline->transform().TransformPoint(v)));
+    }
+    return corners;
+  }
+
+  StickingAreaOutline* outline = nullptr;
   KeloUtilities::DragMove* drag = nullptr;
   StickingSection* section = nullptr;
   Engine::Ref<Engine::GameObject> sticker;
@@ -120,6 +137,33 @@ TEST_F(StickingSectionTest, TheRotateButtonTurnsByDegreesPerSecond) {
   StepFor(0.5f);
   const vec3 euler = Engine::EulerAngles(sticker->transform().localRotation);
   EXPECT_NEAR(euler.y, 10.0f, 0.2f);
+}
+
+// The allowed area shows only while the sticker can be dragged: from its landing to its sticking, or
+// until the level is quit.
+TEST_F(StickingSectionTest, TheSurfaceOutlineShowsOnlyWhileTheStickerCanBeDragged) {
+  section->ActivateSection(sticker.get());
+  StepFor(1.0f);
+  EXPECT_FALSE(outline->IsShown()) << "not during the flights";
+  StepFor(2.1f);
+  ASSERT_TRUE(outline->IsShown());
+  const float halfLine = outline->lineWidth / 2;
+  for (const vec3& corner : OutlineCorners()) {
+    EXPECT_GT(corner.y, 0.0f) << "in front of the surface, never inside the wall";
+    EXPECT_LT(corner.y, 0.01f);
+    EXPECT_NEAR(std::abs(corner.x), 2.0f, halfLine + 1e-4f) << "its line runs along the extents";
+    EXPECT_NEAR(std::abs(corner.z), 1.0f, halfLine + 1e-4f);
+  }
+  Drag({54, 0});
+  EXPECT_TRUE(outline->IsShown());
+  section->VerifyStick();
+  EXPECT_FALSE(outline->IsShown());
+
+  section->ActivateSection(sticker.get());
+  StepFor(3.1f);
+  EXPECT_TRUE(outline->IsShown());
+  section->DeactivateSection();
+  EXPECT_FALSE(outline->IsShown());
 }
 
 }  // namespace

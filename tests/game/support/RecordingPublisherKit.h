@@ -19,6 +19,8 @@ class RecordingPublisherKit final : public PublisherKit {
   std::vector<nlohmann::json> events;  // {"event": name, "params": {...}}, level events included
   std::vector<int> interstitialLevels;
   std::vector<int> rewardedLevels;
+  ConsentStatus consentStatus = ConsentStatus::DoesNotApply;
+  int consentDialogsShown = 0;
 
   void Initialize() {
     initialized_ = true;
@@ -47,9 +49,9 @@ class RecordingPublisherKit final : public PublisherKit {
   void ShowRewarded(AdShowRequest&, int level) override { rewardedLevels.push_back(level); }
   void ShowBanner() override {}
   void HideBanner() override {}
-  ConsentStatus GetConsentStatus() const override { return ConsentStatus::DoesNotApply; }
+  ConsentStatus GetConsentStatus() const override { return consentStatus; }
   void InitializeConsent(ConsentStatus) override {}
-  void ShowConsentDialog() override {}
+  void ShowConsentDialog() override { ++consentDialogsShown; }
   void ShowDebugger() override {}
   void LogEvent(const std::string& name, const AnalyticsParams& params) override {
     nlohmann::json object = nlohmann::json::object();

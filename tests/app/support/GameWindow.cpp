@@ -1,0 +1,55 @@
+#include "tests/app/support/GameWindow.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/App.h"
+#include "engine/backend/SdlBackend.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Font.h"
+#include "game/coloring/ColoringDataFile.h"
+
+namespace Engine::Testing {
+
+std::string GameWindow::Open() {
+  if (std::string why = display_.Start(); !why.empty()) return why;
+  Log::SetEchoMessages(false);
+  RegisterGameTypes();
+  if (!Font::LoadFaces()) return "the UI's font faces are not installed";
+  std::string error;
+  auto backend = SdlBackend::Create({"test", kWidth, kHeight, false}, error);
+  if (!backend) return error;
+  RuntimeOptions options;
+  options.contentFolder = STICKER_ROOM_CONTENT_DIR;
+  options.seed = 1;
+  runtime_ = std::make_unique<Runtime>(options, std::move(backend));
+  ColoringDataFile::Register(runtime_->assets());
+  return "";
+}
+
+void GameWindow::Run(float seconds) {
+  for (float t = 0; t + kFrame * 0.5f < seconds; t += kFrame) runtime_->Step(kFrame);
+}
+
+std::shared_ptr<Texture> GameWindow::Frame() {
+  const auto path =
+      std::filesystem::temp_directory_path() / ("sticker-room-window-" + std::to_string(::getpid()) + ".png");
+  runtime_->backend().RequestScreenshot(path);
+  runtime_->Step(kFrame);
+  auto shot = Texture::LoadPng(path, false);
+  std::filesystem::remove(path);
+  return shot;
+}
+
+bool GameWindow::Near(Color32 got, Color32 want, int tolerance) {
+  return std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+         std::abs(got.b - want.b) <= tolerance;
+}
+
+Color32 GameWindow::PixelAt(const Texture& shot, vec2 at) {
+  return shot.GetPixel(static_cast<int>(at.x), static_cast<int>(at.y));
+}
+
+}  // namespace Engine::Testing
