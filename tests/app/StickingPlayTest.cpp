@@ -1,0 +1,110 @@
+// The sticking section of the real main scene, played with real pointer events on its real controls:
+// the drag, the hold buttons, the clamp at the surface's edges, the next button that saves the
+// sticker, and a restart that puts it back on the wall as its low-detail model.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/App.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/core/Screen.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/coloring/ColoringDataFile.h"
+#include "game/flow/StickerData.h"
+#include "game/peeling/StickerPeeling.h"
+#include "tests/app/support/MainSceneDriver.h"
+#include "tests/support/EngineFixture.h"
+
+namespace Engine::Testing {
+namespace {
+
+class StickingPlayTest : public EngineFixture {
+ protected:
+  StickingPlayTest() : previous(&AssetDatabase::Current()) {
+    AssetDatabase::SetCurrent(&baked);
+    ColoringDataFile::Register(baked);
+    RegisterGameTypes();
+    Screen::Set(540, 960);
+    runtime().SetSceneLoader(MainSceneDriver::Build);
+    runtime().LoadScene();
+  }
+  ~StickingPlayTest() override { AssetDatabase::SetCurrent(previous); }
+
+  StickingSurface& surface() { return *driver.game().GetCurrentChapterStickingSurface(); }
+  // The allowed range of the sticker's centre on the surface: its extents less half the sticker.
+  vec2 AllowedRange() {
+    const vec2 size = driver.sticker().GetComponent<StickerData>()->BoundSize() * surface().StickersScale();
+    return surface().Extents() - size * 0.5f;
+  }
+  vec3 Local() { return driver.sticker().transform().localPosition; }
+  float TurnedDegrees() { return EulerAngles(driver.sticker().transform().localRotation).y; }
+
+  AssetDatabase baked{STICKER_ROOM_CONTENT_DIR};
+  AssetDatabase* previous;
+  MainSceneDriver driver{scene(), [this](float seconds) { StepFor(seconds); }};
+};
+
+TEST_F(StickingPlayTest, TheStickerIsDraggedTurnedClampedStuckAndBackAfterARestart) {
+  ASSERT_NO_FATAL_FAILURE(driver.PeelAndLand());
+  const vec2 wall(270, 560);               // a point on the wall clear of every control
+  driver.Drag(wall, wall + vec2(54, 48));  // a tenth of the width, a twentieth of the height
+  EXPECT_NEAR(Local().x, 0.1f * driver.sticking().movementSpeed, 1e-3f);
+  EXPECT_NEAR(Local().z, 0.05f * driver.sticking().movementSpeed, 1e-3f);
+  EXPECT_EQ(Local().y, 0.0f);
+
+  driver.Hold(driver.ControlCentre("RotateLeftBTN"), 1.0f);
+  EXPECT_NEAR(TurnedDegrees(), driver.sticking().rotationSpeed, 0.4f);
+  // A held nudge moves a whole surface unit a frame: it reaches the edge at once and stays there.
+  driver.Hold(driver.ControlCentre("RightBTN"), 0.2f);
+  driver.Hold(driver.ControlCentre("DownBTN"), 0.2f);
+  EXPECT_NEAR(Local().x, AllowedRange().x, 1e-4f);
+  EXPECT_NEAR(Local().z, -AllowedRange().y, 1e-4f);
+  driver.Drag(wall, wall + vec2(-2000, 3000));
+  EXPECT_NEAR(Local().x, -AllowedRange().x, 1e-4f);
+  EXPECT_NEAR(Local().z, AllowedRange().y, 1e-4f);
+  EXPECT_EQ(Local().y, 0.0f) << "dragging never lifts it off the wall";
+
+  const vec3 stuckAt = Local();
+  const quat stuckTurn = driver.sticker().transform().localRotation;
+  StepFor(0.5f);  // the next button shows after the first drag
+  driver.Tap(driver.ControlCentre("NextBTN"));
+  EXPECT_FALSE(driver.sticking().IsActive());
+  const auto saved = nlohmann::json::parse(store().GetString(surface().StoreKey()));
+  ASSERT_EQ(saved["stickers"], nlohmann::json::parse(R"(["Cat"])"));
+  const auto& p = saved["stickerLocalPositions"][0];
+  EXPECT_NEAR(glm::distance(vec3(p["x"], p["y"], p["z"]), stuckAt), 0, 1e-5f);
+  const auto& r = saved["stickerLocalRotations"][0];
+  EXPECT_NEAR(std::abs(glm::dot(quat(r["w"], r["x"], r["y"], r["z"]), stuckTurn)), 1, 1e-5f);
+
+  runtime().ReloadScene();
+  Step();
+  const Transform& wallSurface = surface().transform();
+  ASSERT_EQ(wallSurface.childCount(), 1);
+  const Transform& rebuilt = *wallSurface.GetChild(0);
+  EXPECT_EQ(rebuilt.gameObject().name, "Cat(Clone)");
+  EXPECT_EQ(rebuilt.gameObject().GetComponent<StickerPeeling>(), nullptr) << "the low-detail model";
+  const auto* renderer = rebuilt.gameObject().GetComponent<MeshRenderer>();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_NE(renderer->materials().front()->mainTexture(), nullptr);
+  EXPECT_EQ(renderer->materials().front()->mainTexture()->name, "StickerIcons/Cat");
+  EXPECT_NEAR(glm::distance(rebuilt.localPosition, stuckAt), 0, 1e-5f);
+  EXPECT_NEAR(std::abs(glm::dot(rebuilt.localRotation, stuckTurn)), 1, 1e-5f);
+  EXPECT_EQ(rebuilt.localScale, vec3(surface().StickersScale()));
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+TEST_F(StickingPlayTest, TheAllowedAreaShowsOnlyWhileTheStickerCanBeDragged) {
+  const GameObject* outline = scene().Find("StickingAreaOutline");
+  ASSERT_NE(outline, nullptr);
+  StepFor(0.5f);
+  EXPECT_FALSE(outline->activeSelf()) << "not while peeling";
+  ASSERT_NO_FATAL_FAILURE(driver.PeelAndLand());
+  EXPECT_TRUE(outline->activeSelf());
+  driver.Drag({270, 560}, {300, 560});
+  StepFor(0.5f);
+  driver.Tap(driver.ControlCentre("NextBTN"));
+  EXPECT_FALSE(outline->activeSelf()) << "gone once the sticker is stuck";
+}
+
+}  // namespace
+}  // namespace Engine::Testing
