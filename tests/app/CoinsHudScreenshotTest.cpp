@@ -1,0 +1,60 @@
+// A gain of 25 coins in a real window: part-way through the flight the coin icons are drawn between
+// the burst at the screen's centre and the bar at the top, as sunflower coins over the scene.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/CoinsHud.h"
+#include "app/SoundEffects.h"
+#include "engine/render/Camera.h"
+#include "platform/UiPalette.h"
+#include "tests/app/support/GameWindow.h"
+
+namespace Engine::Testing {
+namespace {
+
+constexpr int kCoinTolerance = 8;        // per channel, of 255
+constexpr float kIntoTheFlight = 1.15f;  // the first coin takes off at 0.75 s and lands at 1.25 s
+
+class CoinsHudScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const std::string why = window_.Open(); !why.empty()) GTEST_SKIP() << why;
+    Scene& scene = window_.scene();
+    scene.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = Color::FromHex("#F8F0E3");
+    Scene::ConstructionScope building(scene);
+    BuildSFXPlayer(scene);
+    coins_ = BuildCoinsHud(scene);
+  }
+
+  GameWindow window_;
+  KeloCasualGameKit::ConsumablesManager* coins_ = nullptr;
+};
+
+TEST_F(CoinsHudScreenshotTest, DuringA25CoinGainTheIconsFlyFromTheBurstTowardsTheBar) {
+  window_.Run(0.1f);
+  KeloCasualGameKit::Consumable& record = coins_->consumables.front();
+  const vec2 bar = record.Bar->IconRectTransform()->PivotScreenPosition();
+  const vec2 burst(GameWindow::kWidth * 0.5f, GameWindow::kHeight * 0.5f);
+  coins_->AddUnits("coins", 25);
+  window_.Run(kIntoTheFlight);
+  auto shot = window_.Frame();
+  ASSERT_TRUE(shot);
+  // Where the icons were drawn: a frame updates them before it draws.
+  std::vector<vec2> icons;
+  for (const auto& icon : record.AnimationUnitsPool.takenUnits())
+    icons.push_back(icon->PivotScreenPosition());
+  ASSERT_EQ(icons.size(), 3u) << "25 coins fly as 3 icons";
+  int between = 0;
+  for (const vec2 at : icons) {
+    EXPECT_TRUE(
+        GameWindow::Near(GameWindow::PixelAt(*shot, at), Color32(UiPalette::kSunflower), kCoinTolerance))
+        << "a coin's face at " << at.x << "," << at.y;
+    const float travelled = (at.y - burst.y) / (bar.y - burst.y);
+    between += travelled > 0.25f && travelled < 0.9f;
+  }
+  EXPECT_GE(between, 1) << "at least one coin is well on its way between the burst and the bar";
+}
+
+}  // namespace
+}  // namespace Engine::Testing
