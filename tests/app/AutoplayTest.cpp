@@ -1,27 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <random>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/App.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 struct LevelLine {
   int level, sticker, reward, coins, stuck;
 };
-
-std::filesystem::path FreshFolder(const std::string& name) {
-  std::random_device random;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("sticker-room-" + name + "-" + std::to_string(random()));
-  std::filesystem::remove_all(folder);
-  return folder;
-}
 
 // Runs the game with `args`; its printed lines go to `out`.
 int RunWith(std::vector<std::string> args, std::string& out) {
@@ -52,7 +44,8 @@ std::vector<LevelLine> LevelLines(const std::string& out) {
 // The real game on its baked content, played through pointer events only: every level is won, paid
 // and saved, and a second run goes on from the saved progress.
 TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
-  const std::filesystem::path folder = FreshFolder("autoplay");
+  const Engine::Testing::TempFolder temp("autoplay");
+  const std::filesystem::path& folder = temp.path();
   std::string out;
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4"}, out),
             0);
@@ -74,7 +67,6 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
   EXPECT_EQ(second[0].level, 3);
   EXPECT_EQ(second[0].coins, coins + second[0].reward);
   EXPECT_EQ(second[0].stuck, 3);  // the stickers of the first run are still on the wall
-  std::filesystem::remove_all(folder);
 }
 
 TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {

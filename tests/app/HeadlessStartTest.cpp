@@ -2,13 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "app/App.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -19,15 +19,6 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
   return lines;
 }
 
-// A fresh folder unique to this run: other checkouts may run the same tests at the same time.
-std::filesystem::path FreshFolder(const std::string& name) {
-  std::random_device random;
-  const std::filesystem::path folder =
-      std::filesystem::temp_directory_path() / ("sticker-room-" + name + "-" + std::to_string(random()));
-  std::filesystem::remove_all(folder);
-  return folder;
-}
-
 int RunWith(std::vector<std::string> args) {
   args.insert(args.begin(), "sticker-room");
   std::vector<char*> argv;
@@ -36,7 +27,8 @@ int RunWith(std::vector<std::string> args) {
 }
 
 TEST(HeadlessStartTest, AnEmptyDataFolderStartsLevelZeroAndLogsTheStart) {
-  const std::filesystem::path folder = FreshFolder("headless-start");
+  const Engine::Testing::TempFolder temp("headless-start");
+  const std::filesystem::path& folder = temp.path();
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--frames", "30"}), 0);
   const std::vector<nlohmann::json> lines = ReadLines(folder / "analytics.jsonl");
   std::vector<std::string> names;
@@ -45,12 +37,11 @@ TEST(HeadlessStartTest, AnEmptyDataFolderStartsLevelZeroAndLogsTheStart) {
   EXPECT_EQ(lines[0]["params"],
             nlohmann::json::parse(R"({"interstitialPlacement":0,"ab_experiment_ftueVariation":0})"));
   EXPECT_EQ(lines[2]["params"], nlohmann::json::parse(R"({"sticker":1})"));
-  std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessStartTest, RemoteValuesComeFromTheGivenFile) {
-  const std::filesystem::path folder = FreshFolder("headless-remote");
-  std::filesystem::create_directories(folder);
+  const Engine::Testing::TempFolder temp("headless-remote");
+  const std::filesystem::path& folder = temp.path();
   std::ofstream(folder / "ab.json") << R"({"interstitialPlacement": 2, "ab_experiment_ftueVariation": 1})";
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--frames", "30", "--remote-config",
                      (folder / "ab.json").string()}),
@@ -59,7 +50,6 @@ TEST(HeadlessStartTest, RemoteValuesComeFromTheGivenFile) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0]["params"],
             nlohmann::json::parse(R"({"interstitialPlacement":2,"ab_experiment_ftueVariation":1})"));
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

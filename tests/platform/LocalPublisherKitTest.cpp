@@ -6,30 +6,13 @@
 #include <vector>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using Engine::LogLevel;
 
-// A fresh folder under the system's temporary folder, removed at the end of the test.
-class TempFolder {
- public:
-  TempFolder() {
-    // Unique per run: other checkouts may run the same tests at the same time.
-    std::random_device random;
-    path_ = std::filesystem::temp_directory_path() /
-            ("sticker-room-kit-" + std::to_string(random()) + "-" +
-             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempFolder() { std::filesystem::remove_all(path_); }
-  const std::filesystem::path& path() const { return path_; }
-  void Write(const std::string& name, const std::string& text) const { std::ofstream(path_ / name) << text; }
-
- private:
-  std::filesystem::path path_;
-};
+using Engine::Testing::TempFolder;
 
 class LocalPublisherKitTest : public Engine::Testing::EngineFixture {
  protected:

@@ -1,16 +1,12 @@
 #include "tests/support/ContentFixture.h"
 
 #include <fstream>
-#include <random>
 
 namespace Engine::Testing {
 
 ContentFixture::ContentFixture() {
-  std::random_device random;
-  folder_ = std::filesystem::temp_directory_path() / ("sticker-room-content-" + std::to_string(random()));
-  std::filesystem::create_directories(folder_);
   previous_ = &AssetDatabase::Current();
-  assets_ = std::make_unique<AssetDatabase>(folder_);
+  assets_ = std::make_unique<AssetDatabase>(folder_.path());
   AssetDatabase::SetCurrent(assets_.get());
 }
 
@@ -18,12 +14,10 @@ ContentFixture::~ContentFixture() {
   scene().Clear();
   AssetDatabase::SetCurrent(previous_);
   assets_.reset();
-  std::error_code error;
-  std::filesystem::remove_all(folder_, error);
 }
 
 void ContentFixture::WriteFile(const std::string& relativePath, const std::string& text) {
-  const std::filesystem::path path = folder_ / relativePath;
+  const std::filesystem::path path = folder_.path() / relativePath;
   std::filesystem::create_directories(path.parent_path());
   std::ofstream(path, std::ios::binary) << text;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/assets/AssetDatabase.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine::Testing {
 
@@ -17,13 +18,13 @@ class ContentFixture : public EngineFixture {
 
   // Writes `text` to <content>/<relativePath>, creating folders.
   void WriteFile(const std::string& relativePath, const std::string& text);
-  const std::filesystem::path& contentFolder() const { return folder_; }
+  const std::filesystem::path& contentFolder() const { return folder_.path(); }
   AssetDatabase& assets() { return *assets_; }
   // True when some error line contains `part`.
   bool ErrorMentions(const std::string& part) const;
 
  private:
-  std::filesystem::path folder_;
+  TempFolder folder_{"content"};
   std::unique_ptr<AssetDatabase> assets_;
   AssetDatabase* previous_ = nullptr;
 };

@@ -6,18 +6,13 @@
 #include <fstream>
 
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine::Testing {
 namespace {
 
 class TextureLoadTest : public EngineFixture {
  protected:
-  TextureLoadTest() : folder_(std::filesystem::temp_directory_path() / "sticker-room-texture-load-test") {
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  ~TextureLoadTest() override { std::filesystem::remove_all(folder_); }
-
   // A picture of `height` rows, each row its own colour, saved as a PNG (and its texel file if asked).
   Texture Save(int height, uint8_t shade, bool withTexels) {
     Texture picture(16, height);
@@ -30,7 +25,7 @@ class TextureLoadTest : public EngineFixture {
     }
     return picture;
   }
-  std::filesystem::path png() const { return folder_ / "Layer.png"; }
+  std::filesystem::path png() const { return folder_.path() / "Layer.png"; }
   bool Mentions(LogLevel level, const std::string& part) const {
     for (const std::string& line : LogLines(level)) {
       if (line.find(part) != std::string::npos) return true;
@@ -44,7 +39,7 @@ class TextureLoadTest : public EngineFixture {
     return steps;
   }
 
-  std::filesystem::path folder_;
+  TempFolder folder_{"texture-load"};
 };
 
 TEST_F(TextureLoadTest, ABakedTextureLoadsABandPerStepAndMatchesItsPng) {
@@ -65,7 +60,7 @@ TEST_F(TextureLoadTest, ABakedTextureLoadsABandPerStepAndMatchesItsPng) {
 TEST_F(TextureLoadTest, APngEditedAfterTheBakeWinsOverItsStaleTexelFile) {
   Save(8, 40, true);
   const std::filesystem::path texels = TexelFile::PathBeside(png());
-  const std::filesystem::path kept = folder_ / "Kept.texels";
+  const std::filesystem::path kept = folder_.path() / "Kept.texels";
   std::filesystem::copy_file(texels, kept);
   const Texture edited = Save(8, 200, false);
   std::filesystem::rename(kept, texels);
@@ -89,7 +84,7 @@ TEST_F(TextureLoadTest, APngAloneOrWithABrokenTexelFileIsDecoded) {
 }
 
 TEST_F(TextureLoadTest, AMissingPngGivesThePlaceholderAtOnce) {
-  TextureLoad load(folder_ / "Missing.png", "Missing");
+  TextureLoad load(folder_.path() / "Missing.png", "Missing");
   EXPECT_TRUE(load.done());
   EXPECT_EQ(load.texture()->width(), Texture::Placeholder()->width());
   EXPECT_TRUE(Mentions(LogLevel::Error, "Missing.png"));
