@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+
+#include "glm/gtc/constants.hpp"
 
 namespace Engine {
 namespace {
@@ -19,6 +22,23 @@ constexpr std::array<Face, 6> kBoxFaces{{
     {{0, 1, 0}, {1, 0, 0}, {0, 0, 1}},    // top
     {{0, -1, 0}, {1, 0, 0}, {0, 0, -1}},  // bottom
 }};
+
+// The outward normal, in the profile's (radius, height) plane, of the segment from `a` up to `b`.
+vec2 ProfileNormal(vec2 a, vec2 b) {
+  const vec2 along = b - a;
+  return glm::dot(along, along) > 0 ? glm::normalize(vec2(along.y, -along.x)) : vec2(1, 0);
+}
+
+// The normal at the end of segment `i` that touches profile point `at`: shared with the neighbouring
+// segment when the bend between them is gentle, the segment's own when it is a corner.
+vec2 EndNormal(const std::vector<vec2>& profile, size_t i, size_t at) {
+  const vec2 own = ProfileNormal(profile[i], profile[i + 1]);
+  const size_t other = at == i ? i - 1 : i + 1;
+  if (at == 0 || at + 1 == profile.size() || other + 1 >= profile.size()) return own;
+  const vec2 next = ProfileNormal(profile[other], profile[other + 1]);
+  const float sharp = std::cos(glm::radians(Mesh::kLatheSharpDegrees));
+  return glm::dot(own, next) >= sharp ? glm::normalize(own + next) : own;
+}
 
 }  // namespace
 
@@ -165,6 +185,85 @@ Mesh Mesh::Box(vec3 size) {
   mesh.SetNormals(std::move(normals));
   mesh.SetUV(std::move(uv));
   mesh.SetIndices(std::move(indices));
+  return mesh;
+}
+
+Mesh Mesh::Lathe(const std::vector<vec2>& profile, int segments) {
+  segments = std::max(segments, 3);
+  std::vector<vec3> vertices, normals;
+  std::vector<vec2> uv;
+  std::vector<uint32_t> indices;
+  std::vector<float> lengthAt(1, 0.0f);
+  for (size_t i = 1; i < profile.size(); ++i)
+    lengthAt.push_back(lengthAt.back() + glm::distance(profile[i - 1], profile[i]));
+  const float total = lengthAt.back() > 0 ? lengthAt.back() : 1;
+  // Each segment has its own two rings, so that a corner keeps one normal on either side.
+  for (size_t i = 0; i + 1 < profile.size(); ++i) {
+    const auto base = static_cast<uint32_t>(vertices.size());
+    for (const size_t at : {i, i + 1}) {
+      const vec2 n = EndNormal(profile, i, at);
+      for (int j = 0; j <= segments; ++j) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(j) / segments;
+        const vec3 around(std::cos(angle), 0, std::sin(angle));
+        vertices.push_back(around * profile[at].x + vec3(0, profile[at].y, 0));
+        normals.push_back(around * n.x + vec3(0, n.y, 0));
+        uv.emplace_back(static_cast<float>(j) / segments, lengthAt[at] / total);
+      }
+    }
+    const auto ring = static_cast<uint32_t>(segments + 1);
+    for (uint32_t j = 0; j < static_cast<uint32_t>(segments); ++j) {
+      const uint32_t low = base + j, high = base + ring + j;
+      // Clockwise seen from outside (left-handed).
+      indices.insert(indices.end(), {low, high, high + 1, low, high + 1, low + 1});
+    }
+  }
+  Mesh mesh;
+  mesh.name = "Lathe";
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetNormals(std::move(normals));
+  mesh.SetUV(std::move(uv));
+  mesh.SetIndices(std::move(indices));
+  return mesh;
+}
+
+void Mesh::AppendArc(std::vector<vec2>& profile, vec2 centre, float radius, float fromDegrees,
+                     float toDegrees, int steps) {
+  steps = std::max(steps, 1);
+  for (int k = 0; k <= steps; ++k) {
+    const float angle = glm::radians(fromDegrees + (toDegrees - fromDegrees) * static_cast<float>(k) / steps);
+    const vec2 point(std::max(centre.x + radius * std::cos(angle), 0.0f),
+                     centre.y + radius * std::sin(angle));
+    if (k == 0 && !profile.empty() && glm::distance(profile.back(), point) < 1e-6f) continue;
+    profile.push_back(point);
+  }
+}
+
+Mesh Mesh::Cylinder(float bottomRadius, float topRadius, float height, int segments) {
+  const float half = height * 0.5f;
+  std::vector<vec2> profile{{0, -half}, {bottomRadius, -half}, {topRadius, half}, {0, half}};
+  if (bottomRadius <= 0) profile.erase(profile.begin());
+  if (topRadius <= 0) profile.pop_back();
+  Mesh mesh = Lathe(profile, segments);
+  mesh.name = "Cylinder";
+  return mesh;
+}
+
+Mesh Mesh::Sphere(float radius, int segments) {
+  std::vector<vec2> profile;
+  AppendArc(profile, vec2(0), radius, -90, 90, std::max(segments / 2, 2));
+  Mesh mesh = Lathe(profile, segments);
+  mesh.name = "Sphere";
+  return mesh;
+}
+
+Mesh Mesh::Capsule(float radius, float height, int segments) {
+  const float straight = std::max(height * 0.5f - radius, 0.0f);
+  const int steps = std::max(segments / 4, 2);
+  std::vector<vec2> profile;
+  AppendArc(profile, vec2(0, -straight), radius, -90, 0, steps);
+  AppendArc(profile, vec2(0, straight), radius, 0, 90, steps);
+  Mesh mesh = Lathe(profile, segments);
+  mesh.name = "Capsule";
   return mesh;
 }
 

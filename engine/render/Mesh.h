@@ -50,6 +50,22 @@ class Mesh {
   static Mesh Sheet(vec2 size, int cellsX = 1, int cellsZ = 1);
   // A box centred on the origin, four vertices per face so that each face is flat and has 0 to 1 uvs.
   static Mesh Box(vec3 size = vec3(1));
+  // A surface of revolution about the local y axis, `segments` around: `profile` holds (radius, height)
+  // points from the bottom up, so that the outside faces out; a point of radius 0 closes it. Corners
+  // of more than kLatheSharpDegrees stay sharp, gentler bends are shaded smooth. u runs around from
+  // +x, v along the profile. Rounded props (a pen's body, a pet's ear) are drawn as profiles.
+  static Mesh Lathe(const std::vector<vec2>& profile, int segments = 24);
+  // Closed shapes centred on the origin, built on Lathe: a cylinder along y (a cone when one radius
+  // is 0), a sphere, and a capsule `height` tall overall with round ends of `radius`.
+  static Mesh Cylinder(float bottomRadius, float topRadius, float height, int segments = 24);
+  static Mesh Sphere(float radius, int segments = 24);
+  static Mesh Capsule(float radius, float height, int segments = 24);
+  static constexpr float kLatheSharpDegrees = 35;
+  // Adds to a lathe profile the arc of `radius` about `centre` (radius, height) from `fromDegrees` to
+  // `toDegrees` (0 points out from the axis, 90 up) in `steps` pieces; its first point is left out when
+  // the profile already ends there, and radii that would fall below 0 stay on the axis.
+  static void AppendArc(std::vector<vec2>& profile, vec2 centre, float radius, float fromDegrees,
+                        float toDegrees, int steps);
 
   const GpuSlot& gpu() const { return gpu_; }
 

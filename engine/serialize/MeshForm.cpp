@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/serialize/FieldReader.h"
 #include "engine/serialize/ReadContext.h"
@@ -51,6 +53,70 @@ std::shared_ptr<Mesh> ReadFlat(const nlohmann::json& form, const char* key, Read
   return std::make_shared<Mesh>(std::move(mesh));
 }
 
+int ReadSegments(const nlohmann::json& form, ReadContext& context) {
+  long long segments = 24;
+  const auto found = form.find(MeshForm::kSegments);
+  if (found == form.end()) return static_cast<int>(segments);
+  ReadContext::Scope scope(context, std::string(".") + MeshForm::kSegments);
+  FieldReading::ReadInteger(*found, segments, 3, MeshForm::kMaxCells, context);
+  return static_cast<int>(segments);
+}
+
+// (radius, height) points: radii at least 0, heights any finite number.
+bool ReadProfile(const nlohmann::json& value, std::vector<vec2>& profile, ReadContext& context) {
+  if (!value.is_array() || value.size() < 2 || value.size() > MeshForm::kMaxProfilePoints) {
+    context.Error("expected a list of 2 to " + std::to_string(MeshForm::kMaxProfilePoints) +
+                  " [radius, height] points");
+    return false;
+  }
+  const size_t errorsBefore = context.errors().size();
+  for (const nlohmann::json& point : value) {
+    vec2 p(0);
+    FieldReading::ReadFloats(point, &p[0], 2, context);
+    if (context.errors().size() != errorsBefore) return false;
+    if (!(p.x >= 0) || !std::isfinite(p.x) || !std::isfinite(p.y)) {
+      context.Error("expected radii of 0 or more");
+      return false;
+    }
+    profile.push_back(p);
+  }
+  return true;
+}
+
+// A cylinder's radii may be 0 (a cone) as long as its height is above 0.
+bool ReadCylinder(const nlohmann::json& value, float (&size)[3], ReadContext& context) {
+  const size_t errorsBefore = context.errors().size();
+  FieldReading::ReadFloats(value, size, 3, context);
+  if (context.errors().size() != errorsBefore) return false;
+  const bool radiiOk = size[0] >= 0 && size[1] >= 0 && size[0] + size[1] > 0;
+  if (radiiOk && size[2] > 0 && std::isfinite(size[0] + size[1] + size[2])) return true;
+  context.Error("expected radii of 0 or more (not both 0) and a height above 0");
+  return false;
+}
+
+std::shared_ptr<Mesh> ReadRoundShape(const nlohmann::json& form, const char* key, int segments,
+                                     ReadContext& context) {
+  ReadContext::Scope scope(context, std::string(".") + key);
+  const nlohmann::json& value = form[key];
+  float size[3] = {1, 1, 1};
+  if (std::string_view(key) == MeshForm::kLathe) {
+    std::vector<vec2> profile;
+    if (!ReadProfile(value, profile, context)) return nullptr;
+    return std::make_shared<Mesh>(Mesh::Lathe(profile, segments));
+  }
+  if (std::string_view(key) == MeshForm::kCylinder) {
+    if (!ReadCylinder(value, size, context)) return nullptr;
+    return std::make_shared<Mesh>(Mesh::Cylinder(size[0], size[1], size[2], segments));
+  }
+  if (std::string_view(key) == MeshForm::kSphere) {
+    if (!ReadSize(value.is_number() ? nlohmann::json::array({value}) : value, size, 1, context))
+      return nullptr;
+    return std::make_shared<Mesh>(Mesh::Sphere(size[0], segments));
+  }
+  if (!ReadSize(value, size, 2, context)) return nullptr;
+  return std::make_shared<Mesh>(Mesh::Capsule(size[0], size[1], segments));
+}
+
 }  // namespace
 
 std::shared_ptr<Mesh> MeshForm::Read(const nlohmann::json& value, ReadContext& context) {
@@ -63,8 +129,16 @@ std::shared_ptr<Mesh> MeshForm::Read(const nlohmann::json& value, ReadContext& c
     if (!ReadSize(value[kBox], &size[0], 3, context)) return nullptr;
     return std::make_shared<Mesh>(Mesh::Box(size));
   }
+  for (const char* round : {kCylinder, kSphere, kCapsule, kLathe}) {
+    if (!value.is_object() || !value.contains(round)) continue;
+    const size_t errorsBefore = context.errors().size();
+    const int segments = ReadSegments(value, context);
+    return context.errors().size() == errorsBefore ? ReadRoundShape(value, round, segments, context)
+                                                   : nullptr;
+  }
   context.Error(
-      R"(expected a mesh as {"sheet": [w, d], "cells": [x, z]}, {"grid": [w, h], "cells": [x, y]} or {"box": [x, y, z]})");
+      R"(expected a mesh as {"sheet": [w, d], "cells": [x, z]}, {"grid": [w, h], "cells": [x, y]}, {"box": [x, y, z]}, )"
+      R"({"cylinder": [r1, r2, h]}, {"sphere": r}, {"capsule": [r, h]} or {"lathe": [[r, y], ...]})");
   return nullptr;
 }
 

@@ -40,6 +40,64 @@ TEST(MeshTest, BoxNormalsPointOutOfEveryFace) {
   }
 }
 
+struct RoundCase {
+  const char* name;
+  Mesh mesh;
+  vec3 boundsSize;
+};
+
+// Every triangle is wound clockwise seen from outside, agreeing with its authored normals, and every
+// normal of these closed shapes around the origin points away from it.
+TEST(MeshTest, RoundShapesAreClosedOutwardAndOfTheirSize) {
+  const RoundCase cases[] = {
+      {"Cylinder", Mesh::Cylinder(0.5f, 0.5f, 2, 16), vec3(1, 2, 1)},
+      {"Cone", Mesh::Cylinder(0.5f, 0, 1, 16), vec3(1, 1, 1)},
+      {"Sphere", Mesh::Sphere(0.5f, 16), vec3(1, 1, 1)},
+      {"Capsule", Mesh::Capsule(0.25f, 2, 16), vec3(0.5f, 2, 0.5f)},
+  };
+  for (const RoundCase& round : cases) {
+    SCOPED_TRACE(round.name);
+    const Mesh& mesh = round.mesh;
+    ASSERT_EQ(mesh.Problem(), "");
+    for (int axis = 0; axis < 3; ++axis)
+      EXPECT_NEAR(mesh.bounds().size()[axis], round.boundsSize[axis], 1e-3f);
+    EXPECT_NEAR(glm::length(mesh.bounds().center), 0, 1e-4f);
+    for (int i = 0; i < mesh.vertexCount(); ++i) {
+      EXPECT_NEAR(glm::length(mesh.normals()[i]), 1, 1e-4f) << i;
+      EXPECT_GT(glm::dot(mesh.vertices()[i], mesh.normals()[i]), 0) << i;
+    }
+    const auto& v = mesh.vertices();
+    const auto& n = mesh.normals();
+    const auto& index = mesh.indices();
+    for (size_t t = 0; t < index.size(); t += 3) {
+      const vec3 face = glm::cross(v[index[t + 1]] - v[index[t]], v[index[t + 2]] - v[index[t]]);
+      if (glm::length(face) < 1e-7f) continue;  // a sliver at a pole
+      EXPECT_GT(glm::dot(face, n[index[t]] + n[index[t + 1]] + n[index[t + 2]]), 0) << t / 3;
+    }
+  }
+}
+
+// A cylinder's rim is a corner (the side's normals stay level, the caps' vertical); a sphere is smooth
+// (each normal close to its direction from the centre).
+TEST(MeshTest, LatheKeepsCornersSharpAndCurvesSmooth) {
+  const Mesh cylinder = Mesh::Cylinder(1, 1, 2, 12);
+  int side = 0, cap = 0;
+  for (const vec3& normal : cylinder.normals()) {
+    if (std::abs(normal.y) < 1e-5f) ++side;
+    if (std::abs(std::abs(normal.y) - 1) < 1e-5f) ++cap;
+  }
+  EXPECT_EQ(side + cap, cylinder.vertexCount());
+  EXPECT_EQ(side, 2 * 13);
+  const Mesh sphere = Mesh::Sphere(1, 24);
+  for (int i = 0; i < sphere.vertexCount(); ++i) {
+    if (std::abs(sphere.vertices()[i].y) > 0.99f) continue;  // the poles take their one segment's normal
+    EXPECT_GT(glm::dot(glm::normalize(sphere.vertices()[i]), sphere.normals()[i]), 0.995f) << i;
+  }
+  // A profile given top-down faces inwards: the order of the points is the outside.
+  const Mesh inside = Mesh::Lathe({{1, 1}, {1, -1}}, 8);
+  EXPECT_LT(glm::dot(inside.vertices()[0], inside.normals()[0]), 0);
+}
+
 TEST(MeshTest, CopyIsIndependentAndEditsBumpTheVersion) {
   const Mesh original = Mesh::Grid(vec2(1), 2, 2);
   Mesh copy = original;
