@@ -13,6 +13,7 @@
 #include "app/PeelDemo.h"
 #include "app/PublisherKitSettings.h"
 #include "app/RenderDemo.h"
+#include "app/SkinsDemo.h"
 #include "app/UiGallery.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/Log.h"
@@ -134,6 +135,8 @@ int RunApp(int argc, char** argv) {
     runtime.SetSceneLoader(UiGallery::Build);
   } else if (options.demo == "peel") {
     runtime.SetSceneLoader(PeelDemo::Build);
+  } else if (options.demo == "skins") {
+    runtime.SetSceneLoader(SkinsDemo::Build);
   } else {
     runtime.SetSceneLoader([kitSettings](Engine::Scene& scene) { BuildMainScene(scene, kitSettings); });
   }

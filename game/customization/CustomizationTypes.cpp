@@ -1,11 +1,13 @@
 #include "game/customization/CustomizationTypes.h"
 
+#include "game/customization/CustomizationShaders.h"
 #include "game/customization/GroupObjectSkinner.h"
 #include "game/customization/ObjectSkinner.h"
 #include "game/customization/PenSkin.h"
 #include "game/customization/Pet.h"
 
 void RegisterCustomizationTypes(Engine::TypeRegistry& types) {
+  CustomizationShaders::Register();
   types.Component<ObjectSkinner>("ObjectSkinner")
       .Field("controlledByGroup", &ObjectSkinner::controlledByGroup)
       .Field("objectID", &ObjectSkinner::objectID)

@@ -6,6 +6,7 @@
 #include "engine/serialize/TypeRegistry.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "game/coloring/ColoringTypes.h"
+#include "game/customization/CustomizationTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/peeling/PeelingTypes.h"
 #include "tests/support/ContentFixture.h"
@@ -19,6 +20,7 @@ class ContentCheckTest : public ContentFixture {
     RegisterFlowTypes(TypeRegistry::Global());
     RegisterPeelingTypes(TypeRegistry::Global());
     RegisterColoringTypes(TypeRegistry::Global());
+    RegisterCustomizationTypes(TypeRegistry::Global());
   }
 };
 

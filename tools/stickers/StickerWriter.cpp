@@ -47,8 +47,10 @@ bool WriteColoringData(const StickerLayers& layers, const std::filesystem::path&
   return true;
 }
 
-bool WriteJson(const nlohmann::ordered_json& contents, const std::filesystem::path& path,
-               std::string& error) {
+}  // namespace
+
+bool StickerWriter::WriteJson(const nlohmann::ordered_json& contents, const std::filesystem::path& path,
+                              std::string& error) {
   std::error_code ignored;
   std::filesystem::create_directories(path.parent_path(), ignored);
   std::ofstream file(path, std::ios::trunc);
@@ -57,8 +59,6 @@ bool WriteJson(const nlohmann::ordered_json& contents, const std::filesystem::pa
   error = "cannot write " + path.string() + ": check that the folder is writable";
   return false;
 }
-
-}  // namespace
 
 bool StickerWriter::Write(const std::string& name, const StickerLayers& layers, std::string& error) const {
   const std::filesystem::path textures = contentDir / "StickerTextures" / name;

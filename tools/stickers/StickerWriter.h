@@ -10,11 +10,16 @@
 #include <filesystem>
 #include <string>
 
+#include "nlohmann/json.hpp"
+
 class StickerWriter {
  public:
   explicit StickerWriter(std::filesystem::path contentDir) : contentDir(std::move(contentDir)) {}
   // False and a message naming the file when anything cannot be written.
   bool Write(const std::string& name, const StickerLayers& layers, std::string& error) const;
+  // Writes `contents` as indented JSON to `path`, making its folders; false and a message on failure.
+  static bool WriteJson(const nlohmann::ordered_json& contents, const std::filesystem::path& path,
+                        std::string& error);
 
  private:
   std::filesystem::path contentDir;

@@ -1,0 +1,169 @@
+// Every pen and pet model the build wrote loads from the content folder and plays headless, as the
+// skinners load it: the pen's ink renderer comes first and takes the colouring pen's colour, the
+// premium pens wear their shine, and each pet reacts to its three triggers with clips on its body.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/animation/Animator.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SharedAsset.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/serialize/Template.h"
+#include "game/coloring/ColoringPen.h"
+#include "game/coloring/ColoringTypes.h"
+#include "game/customization/CustomizationShaders.h"
+#include "game/customization/CustomizationTypes.h"
+#include "game/customization/Pet.h"
+#include "tests/support/EngineFixture.h"
+#include "tools/models/PenModels.h"
+#include "tools/models/PetModels.h"
+
+namespace Engine::Testing {
+namespace {
+
+class ModelsTest : public EngineFixture {
+ protected:
+  ModelsTest() : assets_(STICKER_ROOM_CONTENT_DIR) {
+    RegisterColoringTypes(TypeRegistry::Global());
+    RegisterCustomizationTypes(TypeRegistry::Global());
+    previous_ = &AssetDatabase::Current();
+    AssetDatabase::SetCurrent(&assets_);
+  }
+  ~ModelsTest() override {
+    scene().Clear();
+    AssetDatabase::SetCurrent(previous_);
+  }
+
+  // A copy of the model `name`, woken and stepped once, with nothing logged as an error.
+  GameObject* Spawn(const std::string& name) {
+    const auto model = assets_.Load<Template>(name);
+    if (!model) return nullptr;
+    GameObject* copy = model->Instantiate(scene());
+    Step();
+    EXPECT_EQ(LogLines(LogLevel::Error), std::vector<std::string>{});
+    return copy;
+  }
+
+  static void ExpectDrawable(GameObject& model) {
+    for (MeshRenderer* renderer : model.GetComponentsInChildren<MeshRenderer>(true)) {
+      SCOPED_TRACE(renderer->gameObject().name);
+      ASSERT_TRUE(renderer->mesh);
+      EXPECT_GT(renderer->mesh->triangleCount(), 0);
+      EXPECT_EQ(renderer->mesh->Problem(), "");
+      ASSERT_GT(renderer->materialCount(), 0);
+      for (const auto& material : renderer->materials()) EXPECT_TRUE(material);
+    }
+  }
+
+  static std::vector<std::string> PenNames() {
+    std::vector<std::string> names;
+    for (int i = 0; i < PenModels::kNormalCount; ++i) names.push_back("Pen_" + std::to_string(i));
+    for (int i = 0; i < PenModels::kPremiumCount; ++i) names.push_back("Pen_Premium_" + std::to_string(i));
+    return names;
+  }
+
+  AssetDatabase assets_;
+  AssetDatabase* previous_ = nullptr;
+};
+
+// Two makers writing one name would leave whichever came last (a pen's ink once took a colour's name).
+TEST(ModelFilesTest, EveryFileHasItsOwnName) {
+  std::set<std::string> names;
+  auto files = PenModels::Files();
+  for (auto& file : PetModels::Files()) files.push_back(std::move(file));
+  for (const auto& file : files) EXPECT_TRUE(names.insert(file.first).second) << file.first;
+}
+
+TEST_F(ModelsTest, EveryPenShowsItsInkInTheFirstMaterialOfItsTip) {
+  for (const std::string& name : PenNames()) {
+    SCOPED_TRACE(name);
+    GameObject* pen = Spawn(std::string(PenModels::kFolder) + "/" + name);
+    ASSERT_TRUE(pen);
+    ExpectDrawable(*pen);
+    const auto* skin = pen->GetComponent<PenSkin>();
+    ASSERT_TRUE(skin && skin->GetMeshRenderer());
+    EXPECT_EQ(skin->GetMeshRenderer()->gameObject().name, PenModels::kInkPart);
+    EXPECT_EQ(skin->GetMeshRenderer()->materials()[0]->name, PenModels::kInkMaterial);
+    // The tip's point is the pen's origin and the pen lies along -z, so that it rests on the
+    // painted point and the colour change turns it about its own length.
+    Bounds bounds = skin->GetMeshRenderer()->bounds();
+    for (MeshRenderer* part : pen->GetComponentsInChildren<MeshRenderer>(true))
+      bounds.Encapsulate(part->bounds());
+    EXPECT_NEAR(bounds.max().z, 0, 0.01f);
+    EXPECT_NEAR(bounds.min().z, -PenModels::kLength, 0.01f);
+    const bool premium = name.find("Premium") != std::string::npos;
+    const MeshRenderer* body = pen->transform().Find("Body")->gameObject().GetComponent<MeshRenderer>();
+    ASSERT_EQ(body->materialCount(), premium ? 2 : 1);
+    if (premium) {
+      EXPECT_EQ(body->materials()[1]->shader, CustomizationShaders::kPenShine);
+    }
+    Destroy(pen);
+    Step();
+  }
+}
+
+TEST_F(ModelsTest, AColoringPenWearingASkinPaintsItsTip) {
+  GameObject* penObject = scene().CreateObject("Pen");
+  penObject->SetActive(false);
+  auto* skinner = penObject->AddComponent<ObjectSkinner>();
+  skinner->skinsPath = PenModels::kFolder;
+  auto* pen = penObject->AddComponent<ColoringPen>();
+  penObject->SetActive(true);
+  for (const std::string name : {"Pen_5", "Pen_Premium_2"}) {
+    SCOPED_TRACE(name);
+    skinner->LoadSkin(name);
+    for (int frame = 0; frame < 30 && (!skinner->CurrentSkin() || skinner->CurrentSkin()->name != name);
+         ++frame)
+      Step();
+    ASSERT_TRUE(skinner->CurrentSkin());
+    ASSERT_EQ(skinner->CurrentSkin()->name, name);
+    const Color coral = Color::FromHex("#FF7B6B");
+    pen->SetColor(coral);
+    const MeshRenderer* ink = skinner->CurrentSkin()->GetComponent<PenSkin>()->GetMeshRenderer();
+    EXPECT_EQ(ink->materials()[0]->color(), coral);
+    EXPECT_EQ(pen->CurrentColor(), coral);
+    // The other pens keep the shared white ink.
+    const auto shared =
+        SharedAsset<Material>::Value(assets_.Load<SharedAsset<Material>>(PenModels::kInkMaterial));
+    ASSERT_TRUE(shared);
+    EXPECT_EQ(shared->color(), kWhite);
+  }
+}
+
+TEST_F(ModelsTest, EveryPetReactsWithThreeClipsOnItsBody) {
+  GameObject* none = Spawn("Pets/Pet_0");
+  ASSERT_TRUE(none);
+  EXPECT_EQ(none->transform().childCount(), 0);
+  EXPECT_FALSE(none->GetComponent<Pet>());
+  for (int i = 1; i < PetModels::kCount; ++i) {
+    const std::string name = "Pet_" + std::to_string(i);
+    SCOPED_TRACE(name);
+    GameObject* pet = Spawn(std::string(PetModels::kFolder) + "/" + name);
+    ASSERT_TRUE(pet);
+    ExpectDrawable(*pet);
+    const auto* reacting = pet->GetComponent<Pet>();
+    ASSERT_TRUE(reacting && reacting->GetAnimator());
+    EXPECT_EQ(reacting->clickAnimationsCount, 3);
+    EXPECT_TRUE(pet->GetComponent<BoxCollider>());
+    ASSERT_TRUE(pet->transform().Find(PetModels::kBody));
+    Animator& animator = *reacting->GetAnimator();
+    for (int click = 1; click <= 3; ++click) {
+      const std::string trigger = Pet::kClickedTrigger + std::to_string(click);
+      ASSERT_TRUE(animator.HasTrigger(trigger)) << trigger;
+      ASSERT_TRUE(animator.SetTrigger(trigger));
+      ASSERT_TRUE(animator.currentClip());
+      for (const AnimationCurveBinding& curve : animator.currentClip()->curves)
+        EXPECT_EQ(curve.path, PetModels::kBody);
+      Step(0.25f);
+    }
+    EXPECT_EQ(LogLines(LogLevel::Warning), std::vector<std::string>{});
+    Destroy(pet);
+    Step();
+  }
+}
+
+}  // namespace
+}  // namespace Engine::Testing

@@ -1,0 +1,27 @@
+// sticker-models: writes the pen skins (PenSkins/) and the pets (Pets/), templates and materials,
+// into the build's content folder.
+//   sticker-models --out CONTENT_DIR
+#include <cstdio>
+#include <string>
+
+#include "tools/models/PenModels.h"
+#include "tools/models/PetModels.h"
+#include "tools/stickers/StickerWriter.h"
+
+int main(int argc, char** argv) {
+  if (argc != 3 || std::string(argv[1]) != "--out") {
+    std::fprintf(stderr, "usage: sticker-models --out CONTENT_DIR\n");
+    return 2;
+  }
+  const std::filesystem::path out = argv[2];
+  auto files = PenModels::Files();
+  for (auto& file : PetModels::Files()) files.push_back(std::move(file));
+  for (const auto& [name, contents] : files) {
+    std::string error;
+    if (!StickerWriter::WriteJson(contents, out / name, error)) {
+      std::fprintf(stderr, "sticker-models: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  return 0;
+}
