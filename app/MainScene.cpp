@@ -5,6 +5,7 @@
 
 #include "app/CoinsHud.h"
 #include "app/PeelingScene.h"
+#include "app/RoomPet.h"
 #include "app/RoomScene.h"
 #include "app/SectionControls.h"
 #include "app/SoundEffects.h"
@@ -38,6 +39,7 @@ void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   GiveLevelSounds(*levels);
   game->levleWinDiamondAnim = CoinGainAnimation();
   BuildRooms(scene, *game);
+  BuildRoomPet(scene);
   BuildPeelingSection(scene, *levels, *game);
   BuildStickingAndColoringSections(scene, *levels);
   BuildSpineScreens(scene, *game, *levels);

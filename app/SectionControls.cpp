@@ -13,7 +13,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
 #include "game/coloring/ColoringSection.h"
-#include "game/customization/PenSkin.h"
+#include "game/customization/ObjectSkinner.h"
+#include "game/customization/SkinNames.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/utilities/input/DragMove.h"
 #include "kit/utilities/timing/CompactCouroutines.h"
@@ -24,6 +25,8 @@ namespace {
 using namespace Engine;
 
 constexpr const char* kColorChangeClip = "Pens/ColorChange";
+constexpr const char* kPenSkinsPath = "PenSkins";
+constexpr float kPenLength = 0.36f;  // world units from the tip to the cap; a stuck sticker is about 0.6
 constexpr const char* kDot = "Sprites/Dot";
 constexpr float kEncouragementSeconds = 1.1f;  // on screen before it fades
 using TextureAsset = SharedAsset<Texture>;
@@ -101,7 +104,7 @@ StickingSection* BuildSticking(Scene& scene) {
 // Drops of the old ink that spring from the tip when the pen changes colour.
 ParticleSystem* BuildColorBurst(Scene& scene, Transform& model) {
   GameObject* burst = scene.CreateObject("ColorBurst", &model);
-  burst->transform().localPosition = vec3(0, 0, 0.3f);
+  burst->transform().localPosition = vec3(0, 0, -0.02f);  // at the tip
   auto* particles = burst->AddComponent<ParticleSystem>();
   particles->playOnAwake = false;
   particles->emissionRate = 0;
@@ -115,21 +118,26 @@ ParticleSystem* BuildColorBurst(Scene& scene, Transform& model) {
   return particles;
 }
 
-// A chunky marker: a body and a tip in the ink colour (the tip's renderer carries the colour). Its
-// colour change squashes and spins the model and bursts drops of the old ink.
+// The pen wears the chosen pen skin through its skinner, under the model that the colour change
+// squashes and spins about the pen's length. Skins are a unit long with the tip at their origin:
+// the holder scales them to a pen that reads well over a stuck sticker.
 ColoringPen* BuildPen(Scene& scene) {
   GameObject* pen = scene.CreateObject("Pen");
   pen->transform().localPosition = vec3(1.2f, 0.9f, -0.9f);
   GameObject* model = scene.CreateObject("PenModel", &pen->transform());
-  Transform& holder = model->transform();
-  BuildBox(scene, "Body", holder, vec3(0), vec3(0.11f, 0.11f, 0.4f), "#F1F3F5");
-  GameObject* tip = BuildBox(scene, "Tip", holder, vec3(0, 0, 0.24f), vec3(0.07f, 0.07f, 0.12f), "#FF7B6B");
-  model->AddComponent<PenSkin>()->myRenderer = tip->GetComponent<MeshRenderer>();
+  GameObject* holder = scene.CreateObject("SkinHolder", &model->transform());
+  holder->transform().localScale = vec3(kPenLength);
+  auto* skinner = pen->AddComponent<ObjectSkinner>();
+  skinner->objectID = "ColoringPen";
+  skinner->skinsPath = kPenSkinsPath;
+  skinner->defaultSkin = SkinNames::SavedPen();
+  skinner->skinHolder = holder;
+  skinner->autoLoadSavedSkin = true;
   auto* animation = pen->AddComponent<Animation>();
   if (auto clip = AssetDatabase::Current().Load<AnimationClip>(kColorChangeClip))
     animation->clips.push_back(clip);
   auto* coloringPen = pen->AddComponent<ColoringPen>();
-  coloringPen->colorChangePS = BuildColorBurst(scene, holder);
+  coloringPen->colorChangePS = BuildColorBurst(scene, model->transform());
   return coloringPen;
 }
 
@@ -188,13 +196,20 @@ ColoringSection* BuildColoring(Scene& scene) {
   // Each baked sticker brings its own base and fill layers (see StickerColoring); the colouring layer
   // is shared.
   section->coloringMat = std::make_shared<Material>("Unlit", BlendMode::Transparent);
+  // Held from below on the right, as the thumb comes in, leaning towards the eye: a pen leaning up
+  // would point into the daylight and show only its shaded sides.
+  section->penColoringEuler = vec3(-20, -40, 115);
   section->pens.emplace_back(BuildPen(scene));
-  GameObject* rest = scene.CreateObject("PenRestPoint", &object->transform());
-  rest->transform().localPosition = vec3(0.75f, 1.05f, -0.9f);
-  rest->transform().localRotation = Euler(35, -30, 115);
-  section->penRestPoint = rest;
   // Facing the walls, with no size of its own: the section frames the sticker alone on it.
   section->camView = BuildCameraView(scene, "ColoringView", object->transform(), vec3(0), vec2(0));
+  // The pen waits at the sticker's lower right, a little off the wall, held as it paints: the point
+  // lives in the view, which the section fits to each sticker, so it stays in sight wherever the
+  // sticker is (the view faces back along -z: its x runs to the screen's left).
+  Transform& view = section->camView->transform();
+  GameObject* rest = scene.CreateObject("PenRestPoint", &view);
+  rest->transform().localPosition = vec3(-0.62f, -0.4f, 0.25f);
+  rest->transform().localRotation = glm::inverse(view.localRotation) * Euler(section->penColoringEuler);
+  section->penRestPoint = rest;
   BuildColoringScreen(scene, *section);
   BuildEncouragement(scene, *section);
   return section;
