@@ -4,15 +4,16 @@
 
 namespace {
 
-constexpr float kPetScale = 0.36f;  // pets are modelled about 1.2 tall: a little over half the table
+constexpr float kPetScale = 0.3f;  // pets are modelled about 1.2 tall: about half the table's height
 
 }  // namespace
 
 ObjectSkinner* BuildRoomPet(Engine::Scene& scene) {
   Engine::GameObject* room = scene.Find("Room1");
   Engine::GameObject* spot = scene.CreateObject("PetSpot", room ? &room->transform() : nullptr);
-  // On the floor at the table's left, turned a little towards the home camera.
-  spot->transform().localPosition = Engine::vec3(-1.3f, 0, -0.55f);
+  // On the table's far left corner, clear of the sticker sheet, turned a little towards the camera:
+  // it keeps the player company while peeling and shows in the home view.
+  spot->transform().localPosition = Engine::vec3(-0.72f, 0.74f, -0.28f);
   spot->transform().localRotation = Engine::Euler(0, 20, 0);
   spot->transform().localScale = Engine::vec3(kPetScale);
   auto* skinner = spot->AddComponent<ObjectSkinner>();

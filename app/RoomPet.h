@@ -1,4 +1,4 @@
-// The pet of the main scene's room: a spot on the floor beside the table with the pet skinner, which
+// The pet of the main scene's room: a spot on the table's corner with the pet skinner, which
 // wears the pet the player chose (none for a new player). Built in code until the scene comes from
 // data; the customisation screen re-skins it through the same skinner.
 #pragma once
