@@ -129,6 +129,7 @@ int RunApp(int argc, char** argv) {
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);
+  bool sceneLoaded = true;
   if (options.demo == "render") {
     runtime.SetSceneLoader(RenderDemo::Build);
   } else if (options.demo == "ui") {
@@ -138,9 +139,17 @@ int RunApp(int argc, char** argv) {
   } else if (options.demo == "skins") {
     runtime.SetSceneLoader(SkinsDemo::Build);
   } else {
-    runtime.SetSceneLoader([kitSettings](Engine::Scene& scene) { BuildMainScene(scene, kitSettings); });
+    runtime.SetSceneLoader([kitSettings, &sceneLoaded](Engine::Scene& scene) {
+      sceneLoaded = BuildMainScene(scene, kitSettings);
+    });
   }
   runtime.LoadScene();
+  if (!sceneLoaded) {
+    std::fprintf(stderr,
+                 "sticker-room: the main scene (%s.scene.json) did not load: fix the problems above\n",
+                 kMainSceneFile);
+    return 1;
+  }
   int exitCode = 0;
   auto profile = options.profile ? std::make_shared<FrameProfile>() : nullptr;
   if (options.autoplay > 0) StartAutoplay(runtime, options, profile, exitCode);

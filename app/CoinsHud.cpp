@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/SoundEffects.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -60,15 +59,8 @@ ConsumableBar* BuildBar(Engine::Scene& scene, Engine::Transform& canvas) {
 
 }  // namespace
 
-KeloCasualGameKit::ConsumableIncreaseAnimationData CoinGainAnimation() {
-  KeloCasualGameKit::ConsumableIncreaseAnimationData data;
-  data.SingleUnitShowAC.Clip = LoadSound("Pop_1");
-  data.SingleUnitHideAC.Clip = LoadSound("CoinTick_1");
-  data.GroupMoveAC.Clip = LoadSound("Whoosh");
-  return data;
-}
-
-KeloCasualGameKit::ConsumablesManager* BuildCoinsHud(Engine::Scene& scene) {
+KeloCasualGameKit::ConsumablesManager* BuildCoinsHud(
+    Engine::Scene& scene, const KeloCasualGameKit::ConsumableIncreaseAnimationData& gain) {
   auto* canvas = scene.CreateObject("CoinsCanvas")->AddComponent<Engine::Canvas>();
   canvas->sortingOrder = kHudSortingOrder;
   ConsumableBar* bar = BuildBar(scene, canvas->transform());
@@ -83,7 +75,7 @@ KeloCasualGameKit::ConsumablesManager* BuildCoinsHud(Engine::Scene& scene) {
   KeloCasualGameKit::Consumable record;
   record.Data = coins;
   record.Bar = bar;
-  record.DefaultIncreaseAnimationData = CoinGainAnimation();
+  record.DefaultIncreaseAnimationData = gain;
   record.AnimationUnitsPool.pool.push_back(sample);
   record.AnimationUnitsPool.poolHolder = &holder->gameObject();
   auto* store =

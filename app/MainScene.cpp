@@ -1,46 +1,52 @@
 #include "app/MainScene.h"
 
 #include <string>
-#include <vector>
 
 #include "app/CoinsHud.h"
-#include "app/PeelingScene.h"
 #include "app/RoomPet.h"
-#include "app/RoomScene.h"
 #include "app/SectionControls.h"
-#include "app/SoundEffects.h"
 #include "app/SpineScreens.h"
+#include "engine/core/Log.h"
+#include "engine/serialize/SceneFile.h"
+#include "engine/serialize/TypeRegistry.h"
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
+#include "game/coloring/ColoringSection.h"
 #include "game/flow/GameManager.h"
+#include "game/sticking/StickingSection.h"
 
 namespace {
 
-// The first two packs, in level order.
-const std::vector<std::string> kStickers = {
-    "Cat",       "Teacup",        "Cupcake",  "Cactus",     "RubberDuck", "Donut",
-    "Sun",       "Rainbow",       "Apple",    "HousePlant", "AlarmClock", "Umbrella",
-    "Fox",       "HotAirBalloon", "IceCream", "Rocket",     "Sailboat",   "Mushroom",
-    "Butterfly", "Strawberry",    "Whale",    "Tent",       "Bicycle",    "Star"};
+// The component of type T on the scene file's object at `path`; none, with an error naming both,
+// when a change to the file took it away.
+template <class T>
+T* Required(Engine::Scene& scene, const std::string& path) {
+  Engine::GameObject* object = scene.Find(path);
+  T* found = object ? object->GetComponent<T>() : nullptr;
+  if (!found) {
+    Engine::Log::Error(std::string(kMainSceneFile) + ".scene.json: the game needs the " +
+                       Engine::TypeRegistry::Global().NameOf(typeid(T)) + " of the object '" + path +
+                       "': put it back, or run --check-content");
+  }
+  return found;
+}
 
 }  // namespace
 
-void BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSettings) {
+bool BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSettings) {
   Engine::Scene::ConstructionScope scope(scene);
-  BuildSFXPlayer(scene);
   scene.CreateObject("PublisherKit")->AddComponent<LocalPublisherKit>()->settings = kitSettings;
   scene.CreateObject("OrvoGDPRManager")->AddComponent<OrvoGDPRManager>();
   scene.CreateObject("OrvoAdsManager")->AddComponent<OrvoAdsManager>();
-  BuildCoinsHud(scene);
-  LevelManager* levels = scene.CreateObject("LevelManager")->AddComponent<LevelManager>();
-  GameManager* game = scene.CreateObject("GameManager")->AddComponent<GameManager>();
-  game->stickersOrder = kStickers;
-  game->levelManager = levels;
-  GiveLevelSounds(*levels);
-  game->levleWinDiamondAnim = CoinGainAnimation();
-  BuildRooms(scene, *game);
+  if (!Engine::SceneFile::LoadInto(kMainSceneFile, scene)) return false;
+  auto* game = Required<GameManager>(scene, "GameManager");
+  auto* levels = Required<LevelManager>(scene, "LevelManager");
+  auto* sticking = Required<StickingSection>(scene, "StickingSection");
+  auto* coloring = Required<ColoringSection>(scene, "ColoringSection");
+  if (!game || !levels || !sticking || !coloring) return false;
   BuildRoomPet(scene);
-  BuildPeelingSection(scene, *levels, *game);
-  BuildStickingAndColoringSections(scene, *levels);
+  BuildCoinsHud(scene, game->levleWinDiamondAnim);
+  BuildSectionControls(scene, *sticking, *coloring);
   BuildSpineScreens(scene, *game, *levels);
+  return true;
 }

@@ -1,13 +1,9 @@
 #include "app/SectionControls.h"
 
-#include "app/RoomScene.h"
-#include "app/SoundEffects.h"
-
 #include "engine/animation/Animation.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/SharedAsset.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -16,7 +12,6 @@
 #include "game/customization/ObjectSkinner.h"
 #include "game/customization/SkinNames.h"
 #include "game/sticking/StickingSection.h"
-#include "kit/utilities/input/DragMove.h"
 #include "kit/utilities/timing/CompactCouroutines.h"
 #include "platform/UiPalette.h"
 
@@ -28,8 +23,8 @@ constexpr const char* kColorChangeClip = "Pens/ColorChange";
 constexpr const char* kPenSkinsPath = "PenSkins";
 constexpr float kPenLength = 0.36f;  // world units from the tip to the cap; a stuck sticker is about 0.6
 constexpr const char* kDot = "Sprites/Dot";
-constexpr float kEncouragementSeconds = 1.1f;  // on screen before it fades
 using TextureAsset = SharedAsset<Texture>;
+constexpr float kEncouragementSeconds = 1.1f;  // on screen before it fades
 
 const ButtonLook kPrimary{UiPalette::kSunflower, UiPalette::kSunflowerEdge, UiPalette::kInk, 64};
 const ButtonLook kSecondary{UiPalette::kCloud, UiPalette::kCloudEdge, UiPalette::kInk, 56};
@@ -84,23 +79,6 @@ void BuildStickingControls(Scene& scene, StickingSection& section) {
   section.nextButtonUIE = HiddenElement(*next);
 }
 
-StickingSection* BuildSticking(Scene& scene) {
-  GameObject* object = scene.CreateObject("StickingSection");
-  auto* section = object->AddComponent<StickingSection>();
-  // Held up before the camera, between the table and the eye.
-  GameObject* camPoint = scene.CreateObject("StickerCamPoint", &object->transform());
-  camPoint->transform().localPosition = vec3(0, 1.7f, -2.6f);
-  camPoint->transform().localRotation = Euler(-60, 0, 0);
-  camPoint->transform().localScale = vec3(0.8f);
-  section->stickerCamPoint = camPoint;
-  section->dragMove = object->AddComponent<KeloUtilities::DragMove>();
-  section->movementSpeed = 3;
-  section->areaOutline = scene.CreateObject("StickingAreaOutline")->AddComponent<StickingAreaOutline>();
-  section->areaOutline->Hide();
-  BuildStickingControls(scene, *section);
-  return section;
-}
-
 // Drops of the old ink that spring from the tip when the pen changes colour.
 ParticleSystem* BuildColorBurst(Scene& scene, Transform& model) {
   GameObject* burst = scene.CreateObject("ColorBurst", &model);
@@ -141,6 +119,18 @@ ColoringPen* BuildPen(Scene& scene) {
   return coloringPen;
 }
 
+// The pen waits at the sticker's lower right, a little off the wall, held as it paints: the point
+// lives in the view, which the section fits to each sticker, so it stays in sight wherever the
+// sticker is (the view faces back along -z: its x runs to the screen's left).
+void BuildPenRestPoint(Scene& scene, ColoringSection& section) {
+  if (!section.camView) return;
+  Transform& view = section.camView->transform();
+  GameObject* rest = scene.CreateObject("PenRestPoint", &view);
+  rest->transform().localPosition = vec3(-0.62f, -0.4f, 0.25f);
+  rest->transform().localRotation = glm::inverse(view.localRotation) * Euler(section.penColoringEuler);
+  section.penRestPoint = rest;
+}
+
 void BuildColoringScreen(Scene& scene, ColoringSection& section) {
   Transform& root = ControlsCanvas(scene, "ColoringScreen");
   section.coloringScreenUIEG = root.gameObject().AddComponent<UiElementGroup>();
@@ -150,27 +140,12 @@ void BuildColoringScreen(Scene& scene, ColoringSection& section) {
   HiddenElement(*section.coloringPartProgress);
 }
 
-std::vector<std::shared_ptr<Sprite>> LoadSprites(const std::vector<std::string>& names) {
-  std::vector<std::shared_ptr<Sprite>> sprites;
-  for (const std::string& name : names) {
-    auto texture = TextureAsset::Value(AssetDatabase::Current().Load<TextureAsset>("Sprites/" + name));
-    if (!texture) continue;  // the database has logged which picture is missing
-    auto sprite = std::make_shared<Sprite>(Sprite::Whole(texture));
-    sprite->name = name;
-    sprites.push_back(std::move(sprite));
-  }
-  return sprites;
-}
-
 // The word that pops up when a part is done: it lets taps through to the sticker, and leaves by itself
 // a moment after it appeared.
 void BuildEncouragement(Scene& scene, ColoringSection& section) {
   Transform& root = ControlsCanvas(scene, "Encouragement");
   Image* image = UiFactory::CreateImage(root, "EncouragementIMG", {{0.5f, 0.5f}, {460, 201}}, kWhite);
   image->raycastTarget = false;
-  section.encouragements =
-      LoadSprites({"Encouragement_Great", "Encouragement_Awesome", "Encouragement_Super",
-                   "Encouragement_WellDone", "Encouragement_Amazing", "Encouragement_Wow"});
   if (!section.encouragements.empty()) image->sprite = section.encouragements.front();
   section.encouragementIMG = image;
   section.encouragementRT = image->gameObject().GetComponent<RectTransform>();
@@ -185,39 +160,14 @@ void BuildEncouragement(Scene& scene, ColoringSection& section) {
                                                            });
   });
   section.encouragementUIE = element;
-  section.encouragementSFX = LoadSounds({"Cheer_1", "Cheer_2", "Cheer_3"});
-}
-
-ColoringSection* BuildColoring(Scene& scene) {
-  GameObject* object = scene.CreateObject("ColoringSection");
-  auto* section = object->AddComponent<ColoringSection>();
-  // The stuck sticker keeps the lifted layer the sticking section gave it, so the ray looks at both.
-  section->stickersLayerMask = (1 << 9) | (1 << 12);
-  // Each baked sticker brings its own base and fill layers (see StickerColoring); the colouring layer
-  // is shared.
-  section->coloringMat = std::make_shared<Material>("Unlit", BlendMode::Transparent);
-  // Held from below on the right, as the thumb comes in, leaning towards the eye: a pen leaning up
-  // would point into the daylight and show only its shaded sides.
-  section->penColoringEuler = vec3(-20, -40, 115);
-  section->pens.emplace_back(BuildPen(scene));
-  // Facing the walls, with no size of its own: the section frames the sticker alone on it.
-  section->camView = BuildCameraView(scene, "ColoringView", object->transform(), vec3(0), vec2(0));
-  // The pen waits at the sticker's lower right, a little off the wall, held as it paints: the point
-  // lives in the view, which the section fits to each sticker, so it stays in sight wherever the
-  // sticker is (the view faces back along -z: its x runs to the screen's left).
-  Transform& view = section->camView->transform();
-  GameObject* rest = scene.CreateObject("PenRestPoint", &view);
-  rest->transform().localPosition = vec3(-0.62f, -0.4f, 0.25f);
-  rest->transform().localRotation = glm::inverse(view.localRotation) * Euler(section->penColoringEuler);
-  section->penRestPoint = rest;
-  BuildColoringScreen(scene, *section);
-  BuildEncouragement(scene, *section);
-  return section;
 }
 
 }  // namespace
 
-void BuildStickingAndColoringSections(Scene& scene, LevelManager& levels) {
-  levels.sections.emplace_back(BuildSticking(scene));
-  levels.sections.emplace_back(BuildColoring(scene));
+void BuildSectionControls(Scene& scene, StickingSection& sticking, ColoringSection& coloring) {
+  coloring.pens.emplace_back(BuildPen(scene));
+  BuildPenRestPoint(scene, coloring);
+  BuildStickingControls(scene, sticking);
+  BuildColoringScreen(scene, coloring);
+  BuildEncouragement(scene, coloring);
 }

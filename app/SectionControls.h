@@ -1,10 +1,11 @@
-// The main scene's sticking and colouring sections, assembled in code until the scene comes from data:
-// the lifted sticker's point before the camera, the drag helper, the sticking controls (rotate and
-// nudge buttons held down, the next button), the pen with its rest point, and the colouring screen.
+// The main scene's section controls, built in code after the scene file: the colouring pen with its
+// skinner (its default skin is the saved one) and its rest point in the colouring view, the sticking
+// controls (rotate and nudge buttons held down, the next button), the colouring screen with its part
+// progress, and the encouragement picture that pops up after each part. Wired into the file's sections.
 #pragma once
 
 #include "engine/scene/Scene.h"
-#include "game/flow/LevelManager.h"
+#include "game/coloring/ColoringSection.h"
+#include "game/sticking/StickingSection.h"
 
-// Adds the sticking and colouring sections after the sections already in `levels`.
-void BuildStickingAndColoringSections(Engine::Scene& scene, LevelManager& levels);
+void BuildSectionControls(Engine::Scene& scene, StickingSection& sticking, ColoringSection& coloring);

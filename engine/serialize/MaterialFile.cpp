@@ -47,6 +47,14 @@ TypeRegistry::AssetCollector NameOf() {
   };
 }
 
+// The textures a material of the file's form names (in its file or inline).
+void CollectTextures(const nlohmann::json& document, std::vector<AssetReference>& out) {
+  for (const auto& [key, value] : document.items()) {
+    if (!IsSetting(key) && IsTextureName(value))
+      out.push_back({typeid(TextureAsset), value.get<std::string>()});
+  }
+}
+
 void ReadProperty(const std::string& key, const nlohmann::json& value, Material& material,
                   ReadContext& context) {
   if (value.is_number()) {
@@ -90,12 +98,19 @@ std::vector<AssetReference> MaterialTextures(AssetDatabase&, const AssetFile& fi
   std::vector<AssetReference> textures;
   nlohmann::json document;
   std::string error;
-  if (!ReadJsonFile(file.path, document, error) || !document.is_object()) return textures;
-  for (const auto& [key, value] : document.items()) {
-    if (!IsSetting(key) && IsTextureName(value))
-      textures.push_back({typeid(TextureAsset), value.get<std::string>()});
-  }
+  if (ReadJsonFile(file.path, document, error) && document.is_object()) CollectTextures(document, textures);
   return textures;
+}
+
+// A material field names a material file, or gives a material of its own inline, in the file's form
+// (a box's colour needs no file of its own).
+void ReadMaterialField(const nlohmann::json& value, std::shared_ptr<Material>& out, ReadContext& context) {
+  out = value.is_object() ? MaterialFile::Read(value, context) : LoadShared<Material>(value, context);
+}
+
+void CollectMaterialAssets(const nlohmann::json& value, std::vector<AssetReference>& out) {
+  if (value.is_object()) return CollectTextures(value, out);
+  if (value.is_string()) out.push_back({typeid(MaterialAsset), value.get<std::string>()});
 }
 
 std::shared_ptr<Asset> LoadMaterial(AssetDatabase& assets, const AssetFile& file) {
@@ -150,12 +165,7 @@ void MaterialFile::Register(TypeRegistry& types) {
         out = LoadShared<Texture>(value, context);
       },
       NameOf<TextureAsset>());
-  types.Reader<std::shared_ptr<Material>>(
-      "Material",
-      [](const nlohmann::json& value, std::shared_ptr<Material>& out, ReadContext& context) {
-        out = LoadShared<Material>(value, context);
-      },
-      NameOf<MaterialAsset>());
+  types.Reader<std::shared_ptr<Material>>("Material", &ReadMaterialField, &CollectMaterialAssets);
   // A sprite named by its texture is the whole texture.
   types.Reader<std::shared_ptr<Sprite>>(
       "Sprite",

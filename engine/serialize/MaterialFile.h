@@ -2,7 +2,8 @@
 //   {"shader": "Lit", "blend": "Transparent", "cull": "Off",
 //    "_BaseMap": "StickerTextures/Cat/Artwork", "_BaseColor": "#343A40", "_TexturePower1": 1.0}
 // where every other key is a property: a number is a float, "#RRGGBB[AA]" or a list a colour, any other
-// string a texture by name. Texture, material and sprite fields of registered types take their names.
+// string a texture by name. Texture, material and sprite fields of registered types take their names;
+// a material field may instead hold a material of its own inline, as an object of the same form.
 // The key names live here alone; the sticker bake writes them through these constants.
 #pragma once
 

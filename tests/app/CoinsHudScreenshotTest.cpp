@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/CoinsHud.h"
-#include "app/SoundEffects.h"
 #include "engine/render/Camera.h"
 #include "platform/UiPalette.h"
 #include "tests/app/support/GameWindow.h"
@@ -23,8 +22,7 @@ class CoinsHudScreenshotTest : public ::testing::Test {
     Scene& scene = window_.scene();
     scene.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = Color::FromHex("#F8F0E3");
     Scene::ConstructionScope building(scene);
-    BuildSFXPlayer(scene);
-    coins_ = BuildCoinsHud(scene);
+    coins_ = BuildCoinsHud(scene, {});
   }
 
   GameWindow window_;

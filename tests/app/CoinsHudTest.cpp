@@ -1,7 +1,5 @@
 #include "app/CoinsHud.h"
 
-#include "app/SoundEffects.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Screen.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineFixture.h"
@@ -12,21 +10,14 @@ using KeloCasualGameKit::ConsumablesManager;
 
 class CoinsHudTest : public Engine::Testing::EngineFixture {
  protected:
-  // The coins' sounds come from the build's content folder.
-  CoinsHudTest() : previous(&Engine::AssetDatabase::Current()) { Engine::AssetDatabase::SetCurrent(&baked); }
-  ~CoinsHudTest() override { Engine::AssetDatabase::SetCurrent(previous); }
-
+  // Silent coins: the main scene's test plays their sounds.
   ConsumablesManager& Build() {
     Engine::Scene::ConstructionScope building(scene());
-    BuildSFXPlayer(scene());
-    return *BuildCoinsHud(scene());
+    return *BuildCoinsHud(scene(), {});
   }
   static std::string Shown(ConsumablesManager& store) {
     return store.consumables.front().Bar->AmountTXT()->text;
   }
-
-  Engine::AssetDatabase baked{STICKER_ROOM_CONTENT_DIR};
-  Engine::AssetDatabase* previous;
 };
 
 TEST_F(CoinsHudTest, TheBarShowsTheSavedCoinsFromTheFirstFrame) {

@@ -2,13 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "app/App.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/serialize/TypeRegistry.h"
 #include "game/coloring/ColoringDataFile.h"
-#include "game/coloring/ColoringTypes.h"
-#include "game/customization/CustomizationTypes.h"
-#include "game/flow/FlowTypes.h"
-#include "game/peeling/PeelingTypes.h"
 #include "tests/support/ContentFixture.h"
 
 namespace Engine::Testing {
@@ -16,15 +13,11 @@ namespace {
 
 class ContentCheckTest : public ContentFixture {
  protected:
-  ContentCheckTest() {
-    RegisterFlowTypes(TypeRegistry::Global());
-    RegisterPeelingTypes(TypeRegistry::Global());
-    RegisterColoringTypes(TypeRegistry::Global());
-    RegisterCustomizationTypes(TypeRegistry::Global());
-  }
+  ContentCheckTest() { RegisterGameTypes(); }
 };
 
-TEST_F(ContentCheckTest, TheBakedStickersPass) {
+// The baked stickers, their templates and the main scene.
+TEST_F(ContentCheckTest, TheBuildsContentPasses) {
   AssetDatabase baked(STICKER_ROOM_CONTENT_DIR);
   ColoringDataFile::Register(baked);
   EXPECT_EQ(CheckContent(baked), 0) << ::testing::PrintToString(LogLines(LogLevel::Error));

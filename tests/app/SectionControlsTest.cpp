@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/App.h"
+#include "app/MainScene.h"
+
 #include "engine/animation/Animation.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/particles/ParticleSystem.h"
@@ -12,19 +15,17 @@ namespace {
 
 using namespace Engine;
 
-// The colouring section as the main scene assembles it, over the build's content folder.
+// The colouring section as the main scene loads it from the build's content folder, with the controls
+// built after it in code.
 class SectionControlsTest : public Testing::EngineFixture {
  protected:
   SectionControlsTest() : previous(&AssetDatabase::Current()) {
+    RegisterGameTypes();
     AssetDatabase::SetCurrent(&baked);
-    LevelManager* levels = scene().CreateObject("LevelManager")->AddComponent<LevelManager>();
-    {
-      Scene::ConstructionScope building(scene());
-      BuildStickingAndColoringSections(scene(), *levels);
-    }
-    for (const auto& section : levels->sections) {
-      if (auto* found = dynamic_cast<ColoringSection*>(section.get())) coloring = found;
-    }
+    LocalPublisherKitSettings waiting;  // the game stays on its home screen
+    waiting.initializeDelay = 1e6f;
+    EXPECT_TRUE(BuildMainScene(scene(), waiting));
+    coloring = scene().Find("ColoringSection")->GetComponent<ColoringSection>();
   }
   ~SectionControlsTest() override { AssetDatabase::SetCurrent(previous); }
 

@@ -17,6 +17,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/coloring/ColoringSection.h"
 #include "game/sticking/StickingSection.h"
 #include "platform/UiPalette.h"
 #include "tests/support/VirtualDisplay.h"
@@ -40,12 +41,12 @@ class StickingControlsScreenshotTest : public ::testing::Test {
     options.contentFolder = STICKER_ROOM_CONTENT_DIR;
     runtime_ = std::make_unique<Runtime>(options, std::move(backend));
     runtime_->scene().CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = kBackground;
-    LevelManager* levels = runtime_->scene().CreateObject("LevelManager")->AddComponent<LevelManager>();
     {
       Scene::ConstructionScope building(runtime_->scene());
-      BuildStickingAndColoringSections(runtime_->scene(), *levels);
+      section_ = runtime_->scene().CreateObject("StickingSection")->AddComponent<StickingSection>();
+      auto* coloring = runtime_->scene().CreateObject("ColoringSection")->AddComponent<ColoringSection>();
+      BuildSectionControls(runtime_->scene(), *section_, *coloring);
     }
-    section_ = static_cast<StickingSection*>(levels->sections[0].get());
   }
   void TearDown() override { runtime_.reset(); }
 

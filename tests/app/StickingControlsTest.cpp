@@ -1,5 +1,5 @@
-// The sticking and colouring controls as the main scene builds them: drawn and pressable only while
-// their section shows them.
+// The sticking and colouring controls as the main scene builds them after its file: drawn and pressable only
+// while their section shows them.
 #include "app/SectionControls.h"
 
 #include <string>
@@ -38,8 +38,6 @@ class StickingControlsTest : public EngineFixture, public ::testing::WithParamIn
     // The first frame's pointer pass runs before the components' Start, which puts in a start state
     // set after they woke; from the second frame on, what is hit is what is drawn.
     Step(1.0f / 60.0f, 2);
-    sticking = static_cast<StickingSection*>(levels->sections[0].get());
-    coloring = static_cast<ColoringSection*>(levels->sections[1].get());
     for (const std::string& name : kHoldButtons) {
       Button* button = ButtonNamed(name);
       button->onPressed.AddListener([this, name] { pressed.push_back(name); });
@@ -47,8 +45,9 @@ class StickingControlsTest : public EngineFixture, public ::testing::WithParamIn
   }
 
   void Build() {
-    levels = scene().CreateObject("LevelManager")->AddComponent<LevelManager>();
-    BuildStickingAndColoringSections(scene(), *levels);
+    sticking = scene().CreateObject("StickingSection")->AddComponent<StickingSection>();
+    coloring = scene().CreateObject("ColoringSection")->AddComponent<ColoringSection>();
+    BuildSectionControls(scene(), *sticking, *coloring);
   }
 
   Button* ButtonNamed(const std::string& name) {
@@ -96,7 +95,6 @@ class StickingControlsTest : public EngineFixture, public ::testing::WithParamIn
     EXPECT_FALSE(UiEventSystem::IsOverUi(CentreOf(*sticking->nextButtonUIE)));
   }
 
-  LevelManager* levels = nullptr;
   StickingSection* sticking = nullptr;
   ColoringSection* coloring = nullptr;
   std::vector<std::string> pressed;

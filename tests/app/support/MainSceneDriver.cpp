@@ -20,7 +20,7 @@ void MainSceneDriver::Build(Scene& scene) {
   LocalPublisherKitSettings kit;
   kit.initializeDelay = 0;
   kit.consentDelay = 0;
-  BuildMainScene(scene, kit);
+  EXPECT_TRUE(BuildMainScene(scene, kit));
 }
 
 void MainSceneDriver::PeelAndLand() {

@@ -75,6 +75,39 @@ TEST_F(MaterialFileTest, AMissingTextureIsLoggedAndShowsThePlaceholder) {
   EXPECT_EQ(broken->mainTexture()->width(), Texture::Placeholder()->width());
 }
 
+// A material given inline is the renderer's own: each instance reads a fresh one, with no file.
+TEST_F(MaterialFileTest, AnInlineMaterialIsReadInTheFilesFormWithItsTexturesHeldAhead) {
+  WriteFile("Props/Box.template.json", R"({"objects": [{"name": "Box", "components": [
+    {"type": "MeshRenderer", "mesh": {"box": [1, 2, 3]},
+     "materials": [{"_BaseColor": "#C8A27A"}, {"shader": "Unlit", "blend": "Transparent", "_BaseMap": "Textures/Ink"}]}]}]})");
+  const auto box = assets().Load<Template>("Props/Box");
+  ASSERT_TRUE(box) << ::testing::PrintToString(LogLines(LogLevel::Error));
+  const MeshRenderer& renderer = *box->Instantiate(scene())->GetComponent<MeshRenderer>();
+  ASSERT_EQ(renderer.materialCount(), 2);
+  const Material& lit = *renderer.materials()[0];
+  EXPECT_EQ(lit.shader, "Lit");
+  EXPECT_NEAR(lit.color().r, 0xC8 / 255.0f, 1e-6f);
+  EXPECT_NEAR(lit.color().b, 0x7A / 255.0f, 1e-6f);
+  const Material& overlay = *renderer.materials()[1];
+  EXPECT_EQ(overlay.shader, "Unlit");
+  EXPECT_EQ(overlay.blend, BlendMode::Transparent);
+  ASSERT_TRUE(overlay.mainTexture());
+  EXPECT_EQ(overlay.mainTexture()->name, "Textures/Ink");
+  EXPECT_NE(box->Instantiate(scene())->GetComponent<MeshRenderer>()->materials()[0], renderer.materials()[0]);
+  const auto needed =
+      ObjectDocument::Dependencies(assets(), {"Props/Box", contentFolder() / "Props/Box.template.json"});
+  ASSERT_EQ(needed.size(), 1u);
+  EXPECT_EQ(needed[0].name, "Textures/Ink");
+}
+
+TEST_F(MaterialFileTest, AnInlineMaterialWithABadPropertyIsReportedAtItsPath) {
+  WriteFile("Props/Bad.template.json", R"({"objects": [{"name": "Box", "components": [
+    {"type": "MeshRenderer", "materials": [{"_BaseColor": true}]}]}]})");
+  EXPECT_FALSE(assets().Load<Template>("Props/Bad"));
+  EXPECT_TRUE(
+      ErrorMentions("Bad.template.json: Box > MeshRenderer.materials[0]._BaseColor: expected a number"));
+}
+
 TEST_F(MaterialFileTest, TemplatesGetRenderersSharingMaterialsCollidersCamerasAndLights) {
   const auto cat = assets().Load<Template>("Stickers/Cat");
   ASSERT_TRUE(cat);

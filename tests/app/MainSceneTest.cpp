@@ -1,0 +1,222 @@
+// The main scene as the game loads it from the build's content folder: the file's objects and the
+// references between them, the sounds it names, the UI built in code after it, and a broken file.
+#include "app/MainScene.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/App.h"
+#include "engine/assets/AssetDatabase.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/coloring/ColoringSection.h"
+#include "game/flow/GameManager.h"
+#include "game/peeling/PeelingSection.h"
+#include "game/sticking/StickingSection.h"
+#include "kit/casual/consumables/ConsumablesManager.h"
+#include "tests/kit/utilities/sound/SFXTesting.h"
+#include "tests/support/EngineFixture.h"
+
+namespace Engine::Testing {
+namespace {
+
+const std::filesystem::path kBaked = STICKER_ROOM_CONTENT_DIR;
+
+// The publisher kit never reports initialised, so that the game waits on its home screen.
+LocalPublisherKitSettings Waiting() {
+  LocalPublisherKitSettings settings;
+  settings.initializeDelay = 1e6f;
+  return settings;
+}
+
+class MainSceneTest : public EngineFixture {
+ protected:
+  MainSceneTest() : previous(&AssetDatabase::Current()) {
+    RegisterGameTypes();
+    AssetDatabase::SetCurrent(&baked);
+  }
+  ~MainSceneTest() override { AssetDatabase::SetCurrent(previous); }
+
+  GameManager& Build() {
+    EXPECT_TRUE(BuildMainScene(scene(), Waiting()));
+    EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+    return *GameManager::Instance();
+  }
+  template <class T>
+  T* Get(const std::string& path) {
+    GameObject* object = scene().Find(path);
+    return object ? object->GetComponent<T>() : nullptr;
+  }
+  static std::string NameOf(const std::shared_ptr<AudioClip>& clip) { return clip ? clip->name() : "none"; }
+
+  AssetDatabase baked{kBaked};
+  AssetDatabase* previous;
+};
+
+TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
+  GameManager& game = Build();
+  ASSERT_EQ(game.chapters.size(), 2u);
+  EXPECT_EQ(game.chapters[0].get(), Get<Chapter>("Room1"));
+  EXPECT_EQ(game.chapters[1].get(), Get<Chapter>("Room2"));
+  for (const char* room : {"Room1", "Room2"}) {
+    SCOPED_TRACE(room);
+    const Chapter& chapter = *Get<Chapter>(room);
+    EXPECT_EQ(chapter.stickingSurface.get(), Get<StickingSurface>(std::string(room) + "/Wall"));
+    EXPECT_EQ(chapter.stickingSurface->surfaceId, room);
+    EXPECT_EQ(chapter.camView.get(), Get<KeloUtilities::KeloCameraView>(std::string(room) + "/StickingView"));
+    EXPECT_TRUE(chapter.unlockedCamView);
+  }
+  EXPECT_EQ(Get<Chapter>("Room1")->stickersCount, 6);
+  EXPECT_EQ(game.stickerPoint.get(), scene().Find("Room1/StickerPoint"));
+  EXPECT_EQ(game.cam.get(), Get<KeloUtilities::KeloCamera>("Main Camera"));
+  EXPECT_TRUE(game.homeCamView && game.winCamView);
+  EXPECT_EQ(game.stickersOrder.size(), 24u);
+  EXPECT_EQ(game.stickersOrder.front(), "Cat");
+  ASSERT_EQ(game.levelManager->sections.size(), 3u);
+  EXPECT_NE(dynamic_cast<PeelingSection*>(game.levelManager->sections[0].get()), nullptr);
+  EXPECT_NE(dynamic_cast<StickingSection*>(game.levelManager->sections[1].get()), nullptr);
+  EXPECT_NE(dynamic_cast<ColoringSection*>(game.levelManager->sections[2].get()), nullptr);
+  // The code's UI is wired into the file's objects.
+  EXPECT_TRUE(game.homeScreenMENU && game.levelManager->levelScreenMENU);
+  EXPECT_TRUE(Get<StickingSection>("StickingSection")->myUIEG);
+}
+
+TEST_F(MainSceneTest, EachBoxOfTheRoomHasItsOwnColour) {
+  Build();
+  const MeshRenderer* floor = Get<MeshRenderer>("Room1/Floor");
+  const MeshRenderer* otherFloor = Get<MeshRenderer>("Room2/Floor");
+  ASSERT_TRUE(floor && otherFloor);
+  ASSERT_TRUE(floor->mesh);
+  EXPECT_EQ(floor->mesh->vertexCount(), 24);
+  EXPECT_EQ(floor->materials()[0]->color(), Color::FromHex("#C8A27A"));
+  EXPECT_EQ(otherFloor->materials()[0]->color(), Color::FromHex("#D9C4A8"));
+}
+
+TEST_F(MainSceneTest, TheLevelChimesJingleAndPeelSoundsLoad) {
+  GameManager& game = Build();
+  const LevelManager& levels = *game.levelManager;
+  ASSERT_EQ(levels.sectionWonClips.size(), 3u);
+  EXPECT_EQ(NameOf(levels.sectionWonClips[0]), "Sounds/Chime_1");
+  ASSERT_EQ(levels.levelWonClips.size(), 1u);
+  EXPECT_EQ(NameOf(levels.levelWonClips[0]), "Sounds/SuccessJingle");
+  EXPECT_GT(levels.levelWonClips[0]->length(), 0.5f);
+  const PeelingSection& peeling = *Get<PeelingSection>("PeelingSection");
+  ASSERT_TRUE(peeling.peelingAS);
+  EXPECT_EQ(NameOf(peeling.peelingAS->clip), "Sounds/PeelLoop");
+  EXPECT_TRUE(peeling.peelingAS->loop);
+  EXPECT_FALSE(peeling.peelingAS->playOnAwake);
+  EXPECT_EQ(NameOf(peeling.peelingEndSFX), "Sounds/PeelEnd");
+}
+
+// 25 coins: three coins, of which the first and the third pop and tick; the group whooshes once.
+TEST_F(MainSceneTest, ACoinGainPopsWhooshesAndTicksThroughTheScenesPlayer) {
+  Build();
+  auto* sfx = Get<KeloUtilities::SFXPlayer>("SFXPlayer");
+  ASSERT_NE(sfx, nullptr);
+  EXPECT_EQ(sfx->sources.size(), 12u);
+  Step();
+  KeloCasualGameKit::ConsumablesManager::Instance()->AddUnits("coins", 25);
+  std::map<std::string, int> played;
+  int seen = -1;
+  for (int frame = 0; frame < 200; ++frame) {
+    for (const auto& sound : KeloUtilities::Testing::PlayedSounds(*sfx)) {
+      if (sound.id <= seen) continue;
+      seen = sound.id;
+      ++played[NameOf(sound.clip)];
+    }
+    Step(0.01f);
+  }
+  EXPECT_EQ(played, (std::map<std::string, int>{
+                        {"Sounds/CoinTick_1", 2}, {"Sounds/Pop_1", 2}, {"Sounds/Whoosh", 1}}));
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+// A copy of the build's content whose scene file a test rewrites.
+class BrokenMainSceneTest : public EngineFixture {
+ protected:
+  BrokenMainSceneTest()
+      : folder(std::filesystem::temp_directory_path() /
+               ("sticker-room-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
+        previous(&AssetDatabase::Current()) {
+    RegisterGameTypes();
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    for (const char* part : {"Scenes", "Sounds", "Sprites", "Pens"})
+      std::filesystem::copy(kBaked / part, folder / part, std::filesystem::copy_options::recursive);
+    copy = std::make_unique<AssetDatabase>(folder);
+    AssetDatabase::SetCurrent(copy.get());
+  }
+  ~BrokenMainSceneTest() override {
+    AssetDatabase::SetCurrent(previous);
+    copy.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  // The scene file with its first `from` replaced by `to`.
+  void Break(const std::string& from, const std::string& to) {
+    const std::filesystem::path file = folder / "Scenes/Main.scene.json";
+    std::ifstream in(file);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    text.replace(at, from.size(), to);
+    std::ofstream(file) << text;
+  }
+  bool ErrorMentions(const std::string& part) const {
+    for (const std::string& line : LogLines(LogLevel::Error)) {
+      if (line.find(part) != std::string::npos) return true;
+    }
+    return false;
+  }
+
+  std::filesystem::path folder;
+  AssetDatabase* previous;
+  std::unique_ptr<AssetDatabase> copy;
+};
+
+TEST_F(BrokenMainSceneTest, AFileThatDoesNotLoadStopsTheGameNamingTheFileAndTheField) {
+  struct Case {
+    const char* name;
+    const char* from;
+    const char* to;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"a dangling reference", "\"camView\": \"Room1/StickingView\"", "\"camView\": \"Room1/Gone\"",
+       "Main.scene.json: Room1 > Chapter.camView: no object at 'Room1/Gone'"},
+      {"an unknown field", "\"stickersCount\": 6", "\"stickersCont\": 6",
+       "Main.scene.json: Room1 > Chapter.stickersCont: unknown field of Chapter"},
+      {"an unknown component", "{\"type\": \"KeloCamera\"}", "{\"type\": \"KeloCamra\"}",
+       "Main.scene.json: Main Camera > KeloCamra: unknown component type"},
+      {"a missing sound", "Sounds/PeelEnd", "Sounds/PeelEnds",
+       "Main.scene.json: PeelingSection > PeelingSection.peelingEndSFX: no audio clip named "
+       "'Sounds/PeelEnds'"},
+      {"unreadable", "{", "{{", "Main.scene.json is not valid JSON"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::copy_file(kBaked / "Scenes/Main.scene.json", folder / "Scenes/Main.scene.json",
+                               std::filesystem::copy_options::overwrite_existing);
+    copy = std::make_unique<AssetDatabase>(folder);
+    AssetDatabase::SetCurrent(copy.get());
+    Break(c.from, c.to);
+    scene().Clear();
+    EXPECT_FALSE(BuildMainScene(scene(), Waiting()));
+    EXPECT_TRUE(ErrorMentions(c.error)) << ::testing::PrintToString(LogLines(LogLevel::Error));
+    EXPECT_EQ(scene().Find("GameManager"), nullptr) << "nothing of the file is built";
+  }
+}
+
+TEST_F(BrokenMainSceneTest, AFileWithoutAnObjectTheCodeNeedsStopsTheGameNamingIt) {
+  Break("\"name\": \"GameManager\"", "\"name\": \"Game\"");
+  EXPECT_FALSE(BuildMainScene(scene(), Waiting()));
+  EXPECT_TRUE(ErrorMentions("Main.scene.json: the game needs the GameManager of the object 'GameManager'"))
+      << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+}  // namespace
+}  // namespace Engine::Testing
