@@ -19,6 +19,7 @@
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine::Testing {
 namespace {
@@ -137,28 +138,18 @@ TEST_F(MainSceneTest, ACoinGainPopsWhooshesAndTicksThroughTheScenesPlayer) {
 // A copy of the build's content whose scene file a test rewrites.
 class BrokenMainSceneTest : public EngineFixture {
  protected:
-  BrokenMainSceneTest()
-      : folder(std::filesystem::temp_directory_path() /
-               ("sticker-room-scene-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name())),
-        previous(&AssetDatabase::Current()) {
+  BrokenMainSceneTest() : previous(&AssetDatabase::Current()) {
     RegisterGameTypes();
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
     for (const char* part : {"Scenes", "Sounds", "Sprites", "Pens"})
-      std::filesystem::copy(kBaked / part, folder / part, std::filesystem::copy_options::recursive);
-    copy = std::make_unique<AssetDatabase>(folder);
+      std::filesystem::copy(kBaked / part, folder.path() / part, std::filesystem::copy_options::recursive);
+    copy = std::make_unique<AssetDatabase>(folder.path());
     AssetDatabase::SetCurrent(copy.get());
   }
-  ~BrokenMainSceneTest() override {
-    AssetDatabase::SetCurrent(previous);
-    copy.reset();
-    std::filesystem::remove_all(folder);
-  }
+  ~BrokenMainSceneTest() override { AssetDatabase::SetCurrent(previous); }
 
   // The scene file with its first `from` replaced by `to`.
   void Break(const std::string& from, const std::string& to) {
-    const std::filesystem::path file = folder / "Scenes/Main.scene.json";
+    const std::filesystem::path file = folder.path() / "Scenes/Main.scene.json";
     std::ifstream in(file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const size_t at = text.find(from);
@@ -173,7 +164,7 @@ class BrokenMainSceneTest : public EngineFixture {
     return false;
   }
 
-  std::filesystem::path folder;
+  TempFolder folder{"scene"};
   AssetDatabase* previous;
   std::unique_ptr<AssetDatabase> copy;
 };
@@ -199,9 +190,9 @@ TEST_F(BrokenMainSceneTest, AFileThatDoesNotLoadStopsTheGameNamingTheFileAndTheF
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::copy_file(kBaked / "Scenes/Main.scene.json", folder / "Scenes/Main.scene.json",
+    std::filesystem::copy_file(kBaked / "Scenes/Main.scene.json", folder.path() / "Scenes/Main.scene.json",
                                std::filesystem::copy_options::overwrite_existing);
-    copy = std::make_unique<AssetDatabase>(folder);
+    copy = std::make_unique<AssetDatabase>(folder.path());
     AssetDatabase::SetCurrent(copy.get());
     Break(c.from, c.to);
     scene().Clear();
