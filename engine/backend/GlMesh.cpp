@@ -2,6 +2,8 @@
 
 #include <epoxy/gl.h>
 
+#include "engine/render/FlatOutline.h"
+
 namespace Engine {
 namespace {
 
@@ -66,9 +68,13 @@ void GlMesh::Upload(const Mesh& mesh) {
   glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)), staging_.data(),
                GL_DYNAMIC_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices().size() * sizeof(uint32_t)),
-               mesh.indices().data(), GL_STATIC_DRAW);
-  indexCount_ = static_cast<int>(mesh.indices().size());
+  // A flat sheet at rest draws as its outline: each of its thousands of triangles would cost the
+  // software rasteriser more than the pixels they cover, once for every layer.
+  const std::vector<uint32_t> outline = FlatOutline::Find(mesh);
+  const std::vector<uint32_t>& indices = outline.empty() ? mesh.indices() : outline;
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+               indices.data(), GL_STATIC_DRAW);
+  indexCount_ = static_cast<int>(indices.size());
   version_ = mesh.version();
 }
 

@@ -1,6 +1,7 @@
 // The GPU copy of a Mesh: one vertex array with an interleaved buffer (position, normal, uv, colour;
 // missing channels filled with defaults) and an index buffer, re-uploaded whenever the mesh's
-// version changes. Lives in the mesh's GPU slot; frees its GL objects unless the context is gone.
+// version changes; a flat sheet at rest gets the few triangles of its outline instead of its own (see
+// FlatOutline). Lives in the mesh's GPU slot; frees its GL objects unless the context is gone.
 #pragma once
 
 #include <cstdint>
