@@ -83,6 +83,13 @@ TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
   // The code's UI is wired into the file's objects.
   EXPECT_TRUE(game.homeScreenMENU && game.levelManager->levelScreenMENU);
   EXPECT_TRUE(Get<StickingSection>("StickingSection")->myUIEG);
+  // Both first-time guides are hands from the one template, hidden until their section shows them.
+  for (const char* guide : {"GuidingHand", "StickingGuide"}) {
+    SCOPED_TRACE(guide);
+    ASSERT_TRUE(scene().Find(std::string(guide) + "/Hand/Finger"));
+    EXPECT_FALSE(scene().Find(guide)->activeSelf());
+  }
+  EXPECT_EQ(Get<StickingSection>("StickingSection")->guide.get(), scene().Find("StickingGuide"));
 }
 
 TEST_F(MainSceneTest, EachBoxOfTheRoomHasItsOwnColour) {
@@ -140,7 +147,7 @@ class BrokenMainSceneTest : public EngineFixture {
  protected:
   BrokenMainSceneTest() : previous(&AssetDatabase::Current()) {
     RegisterGameTypes();
-    for (const char* part : {"Scenes", "Sounds", "Sprites", "Pens"})
+    for (const char* part : {"Scenes", "Sounds", "Sprites", "Pens", "Guides"})
       std::filesystem::copy(kBaked / part, folder.path() / part, std::filesystem::copy_options::recursive);
     copy = std::make_unique<AssetDatabase>(folder.path());
     AssetDatabase::SetCurrent(copy.get());
