@@ -46,14 +46,33 @@ bool UnaskedOffscreen() {
   return driver && SDL_strcmp(driver, "offscreen") == 0 && !(asked && SDL_strcmp(asked, "offscreen") == 0);
 }
 
+// SDL's video starts with the first window and stays up until the process ends, so that later windows
+// reuse its connection to the display server. Connecting now and then fails under load (the server
+// resets the connection or answers "try again"), which is also why a start is tried three times; and
+// stopping video unloads the X and GL libraries, whose exit-time allocations the leak checker could
+// then no longer attribute.
+bool StartVideo(std::string& reason) {
+  static bool started = false;
+  for (int attempt = 0; !started && attempt < 3; ++attempt) {
+    if (attempt > 0) SDL_Delay(100);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+      reason = SDL_GetError();
+    } else if (UnaskedOffscreen()) {
+      reason = "only SDL's invisible offscreen driver works";
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    } else {
+      started = true;
+    }
+  }
+  return started;
+}
+
 SDL_Window* OpenWindow(const WindowOptions& options, std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-  if (!started || UnaskedOffscreen()) {
-    const std::string reason = started ? "only SDL's invisible offscreen driver works" : SDL_GetError();
+  std::string reason;
+  if (!StartVideo(reason)) {
     error = "No display to open a window on (" + reason +
             "): set DISPLAY, run under xvfb-run, or pass --headless";
-    if (started) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   RequestCoreContext();
@@ -62,7 +81,6 @@ SDL_Window* OpenWindow(const WindowOptions& options, std::string& error) {
                                         options.width, options.height, flags);
   if (!window) {
     error = "The window could not be opened (SDL: " + std::string(SDL_GetError()) + ")";
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   }
   return window;
 }
@@ -79,7 +97,6 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
     error = "OpenGL 3.3 core is not available" + sdl + "; found " + FoundGl(window) +
             ": update the graphics driver, or run with --headless";
     SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   auto context = std::make_shared<GlContext>(GlContext{true, epoxy_is_desktop_gl()});
@@ -110,7 +127,7 @@ SdlBackend::~SdlBackend() {
   context_->alive = false;
   SDL_GL_DeleteContext(glContext_);
   SDL_DestroyWindow(window_);
-  SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);  // nothing of this window reaches the next one
 }
 
 bool SdlBackend::PollEvents() {

@@ -46,6 +46,22 @@ std::string ReadDisplayNumber(int fd) {
   return number;
 }
 
+// The Xvfb of this process, once started: it serves every window the process opens (the backend keeps
+// its display connection to the end) and is stopped when the process exits.
+struct Server {
+  pid_t pid = -1;
+  ~Server() { Stop(); }
+  void Stop() {
+    if (pid > 0) kill(pid, SIGTERM), waitpid(pid, nullptr, 0);
+    pid = -1;
+  }
+};
+
+Server& OwnServer() {
+  static Server server;
+  return server;
+}
+
 }  // namespace
 
 std::string VirtualDisplay::Start() {
@@ -55,24 +71,21 @@ std::string VirtualDisplay::Start() {
   if (xvfb.empty()) return "Xvfb is not installed and DISPLAY is not set: install the xvfb package";
   int report[2];
   if (pipe(report) != 0) return "no pipe to start Xvfb with";
-  server_ = fork();
-  if (server_ == 0) {
+  pid_t& server = OwnServer().pid;
+  server = fork();
+  if (server == 0) {
     close(report[0]);
     RunServer(xvfb, report[1]);
   }
   close(report[1]);
   const std::string number = ReadDisplayNumber(report[0]);
   close(report[0]);
-  if (server_ < 0 || number.empty()) return "Xvfb did not start (" + xvfb + ")";
+  if (server < 0 || number.empty()) {
+    OwnServer().Stop();
+    return "Xvfb did not start (" + xvfb + ")";
+  }
   setenv("DISPLAY", (":" + number).c_str(), 1);
   return {};
-}
-
-VirtualDisplay::~VirtualDisplay() {
-  if (server_ <= 0) return;
-  kill(server_, SIGTERM);
-  waitpid(server_, nullptr, 0);
-  unsetenv("DISPLAY");
 }
 
 }  // namespace Engine::Testing
