@@ -1,6 +1,7 @@
 // Reads one designer-set value from content JSON into a C++ field of any supported type: numbers,
 // bools, strings, vectors, quaternions or Euler angles, colours, enums by name, lists, registered
-// records, references to objects or components of the same file by path, and assets by name.
+// records, references to objects or components of the same file by path, assets by name, and the
+// calls that an event field makes (EventBindingReader).
 // A value of the wrong form leaves the field at its default and records an error at its path.
 #pragma once
 
@@ -13,9 +14,11 @@
 #include <vector>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Event.h"
 #include "engine/math/Math.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "engine/serialize/EventBindingReader.h"
 #include "engine/serialize/ReadContext.h"
 #include "nlohmann/json.hpp"
 
@@ -37,6 +40,10 @@ template <class T>
 struct IsRef : std::false_type {};
 template <class T>
 struct IsRef<Ref<T>> : std::true_type {};
+template <class T>
+struct IsEvent : std::false_type {};
+template <class... A>
+struct IsEvent<Event<A...>> : std::true_type {};
 template <class T>
 struct IsAsset : std::false_type {};
 template <class T>
@@ -106,6 +113,15 @@ void ReadReference(const nlohmann::json& value, Ref<T>& out, ReadContext& contex
   });
 }
 
+// Each call listens to the event for as long as its target component lives; the event's own
+// arguments are not passed on.
+template <class... A>
+void ReadEvent(const nlohmann::json& value, Event<A...>& out, ReadContext& context) {
+  EventBindingReader::Read(value, context, [&out](const Component& target, std::function<void()> call) {
+    out.AddListener(&target, [call = std::move(call)](A...) { call(); });
+  });
+}
+
 }  // namespace FieldReading
 
 template <class T>
@@ -150,6 +166,8 @@ void ReadValue(const nlohmann::json& value, T& out, ReadContext& context) {
     ReadReference(value, out, context);
   } else if constexpr (IsAsset<T>::value) {
     ReadAsset(value, out, context);
+  } else if constexpr (IsEvent<T>::value) {
+    ReadEvent(value, out, context);
   } else {
     ReadRecord(typeid(T), &out, value, context);
   }
@@ -165,7 +183,8 @@ void CollectAssets(const nlohmann::json& value, const TypeRegistry& types, std::
   } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
     if (!value.is_array()) return;
     for (const auto& item : value) CollectAssets<typename T::value_type>(item, types, out);
-  } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string> && !IsRef<T>::value) {
+  } else if constexpr (std::is_class_v<T> && !std::is_same_v<T, std::string> && !IsRef<T>::value &&
+                       !IsEvent<T>::value) {
     CollectRegisteredAssets(typeid(T), value, types, out);
   }
 }

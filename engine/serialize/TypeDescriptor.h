@@ -1,7 +1,8 @@
 // The builder through which a type lists its designer-set fields, one line per field:
 //   types.Component<ColoringPen>("ColoringPen").Field("colorChangePS", &ColoringPen::colorChangePS);
 // Field names are the names the content files use. Fields of a registered base come with Inherits;
-// Setter reads a field that the type must set through one of its operations.
+// Setter reads a field that the type must set through one of its operations; Method names an
+// operation that events in the files may call: .Method("QuitLevel", &LevelManager::QuitLevel).
 #pragma once
 
 #include <functional>
@@ -64,7 +65,33 @@ class TypeDescriptor {
     return *this;
   }
 
-  // Takes over every field of the base type, which must be registered first.
+  // An operation with no argument that an event binding may call by `name`.
+  template <class Owner>
+  TypeDescriptor& Method(const std::string& name, void (Owner::*method)()) {
+    static_assert(std::is_base_of_v<Owner, C>, "the operation must belong to the type or one of its bases");
+    return AddMethod(name, MethodArgument::None, [method](void* object, const nlohmann::json&) {
+      return std::function<void()>([target = static_cast<C*>(object), method] { (target->*method)(); });
+    });
+  }
+
+  // An operation of one int, float or string argument, which the binding gives as "arg".
+  template <class Owner, class A>
+  TypeDescriptor& Method(const std::string& name, void (Owner::*method)(A)) {
+    static_assert(std::is_base_of_v<Owner, C>, "the operation must belong to the type or one of its bases");
+    using Value = std::decay_t<A>;
+    static_assert(
+        std::is_same_v<Value, int> || std::is_same_v<Value, float> || std::is_same_v<Value, std::string>,
+        "an event may pass an int, a float or a string");
+    const MethodArgument kind = std::is_same_v<Value, int>     ? MethodArgument::Int
+                                : std::is_same_v<Value, float> ? MethodArgument::Float
+                                                               : MethodArgument::String;
+    return AddMethod(name, kind, [method](void* object, const nlohmann::json& arg) {
+      return std::function<void()>(
+          [target = static_cast<C*>(object), method, value = arg.get<Value>()] { (target->*method)(value); });
+    });
+  }
+
+  // Takes over every field and method of the base type, which must be registered first.
   template <class Base>
   TypeDescriptor& Inherits() {
     static_assert(std::is_base_of_v<Base, C>);
@@ -82,10 +109,23 @@ class TypeDescriptor {
       }
       info_.fields.push_back(std::move(copy));
     }
+    for (const MethodInfo& method : base->methods) {
+      MethodInfo copy = method;
+      copy.bind = [bind = method.bind](void* object, const nlohmann::json& arg) {
+        return bind(static_cast<Base*>(static_cast<C*>(object)), arg);
+      };
+      info_.methods.push_back(std::move(copy));
+    }
     return *this;
   }
 
  private:
+  TypeDescriptor& AddMethod(const std::string& name, MethodArgument argument,
+                            std::function<std::function<void()>(void*, const nlohmann::json&)> bind) {
+    info_.methods.push_back({name, argument, std::move(bind)});
+    return *this;
+  }
+
   TypeInfo& info_;
   Finder find_;
 };

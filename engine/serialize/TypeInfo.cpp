@@ -15,4 +15,17 @@ std::string TypeInfo::FieldNames() const {
   return names.empty() ? std::string("none") : names;
 }
 
+const MethodInfo* TypeInfo::FindMethod(const std::string& methodName) const {
+  for (const MethodInfo& method : methods) {
+    if (method.name == methodName) return &method;
+  }
+  return nullptr;
+}
+
+std::string TypeInfo::MethodNames() const {
+  std::string names;
+  for (const MethodInfo& method : methods) names += (names.empty() ? "" : ", ") + method.name;
+  return names.empty() ? std::string("none") : names;
+}
+
 }  // namespace Engine

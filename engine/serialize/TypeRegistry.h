@@ -32,6 +32,9 @@ class TypeRegistry {
     TypeInfo& info = Add(name, typeid(C));
     info.createComponent = [] { return std::unique_ptr<Engine::Component>(std::make_unique<C>()); };
     info.fieldsOfComponent = [](Engine::Component& c) -> void* { return static_cast<C*>(&c); };
+    info.componentOn = [](const GameObject& object) -> Engine::Component* {
+      return object.GetComponent<C>();
+    };
     return Describe<C>(info);
   }
   // A plain record read from a JSON object of its fields (a field of another type, or a list item).

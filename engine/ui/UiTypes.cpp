@@ -60,8 +60,10 @@ void RegisterGraphics(TypeRegistry& types) {
 void RegisterWidgets(TypeRegistry& types) {
   types.Record<Selectable>("Selectable")
       .Field("interactable", &Selectable::interactable)
-      .Field("targetGraphic", &Selectable::targetGraphic);
-  types.Component<Button>("Button").Inherits<Selectable>();
+      .Field("targetGraphic", &Selectable::targetGraphic)
+      .Field("onPressed", &Selectable::onPressed)
+      .Field("onReleased", &Selectable::onReleased);
+  types.Component<Button>("Button").Inherits<Selectable>().Field("onClick", &Button::onClick);
   types.Component<Slider>("Slider")
       .Inherits<Selectable>()
       .Field("fillRect", &Slider::fillRect)

@@ -25,7 +25,13 @@ void Probe::Register() {
       .Field("other", &Probe::other)
       .Field("targets", &Probe::targets)
       .Field("spawn", &Probe::spawn)
-      .Field("notes", &Probe::notes);
+      .Field("notes", &Probe::notes)
+      .Field("poked", &Probe::poked)
+      .Field("counted", &Probe::counted)
+      .Method("Poke", &Probe::Poke)
+      .Method("Add", &Probe::Add)
+      .Method("Scale", &Probe::Scale)
+      .Method("Say", &Probe::Say);
   types.Component<DerivedProbe>("DerivedProbe").Inherits<Probe>();
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -45,6 +46,18 @@ class Probe : public ComponentOf<Probe> {
   std::shared_ptr<Template> spawn;
   std::shared_ptr<Notes> notes;
   bool targetSetAtAwake = false;
+  Event<> poked;
+  IntEvent counted;  // its argument is not passed on to the calls
+
+  // Methods that events in content files call.
+  void Poke() { ++pokes; }
+  void Add(int amount) { total += amount; }
+  void Scale(float factor) { factorSeen = factor; }
+  void Say(const std::string& word) { said = word; }
+  int pokes = 0;
+  int total = 0;
+  float factorSeen = 0;
+  std::string said;
 
   static void Register();
 
@@ -52,7 +65,7 @@ class Probe : public ComponentOf<Probe> {
   void Awake() override { targetSetAtAwake = static_cast<bool>(target); }
 };
 
-// A component that only inherits its fields.
+// A component that only inherits its fields and methods.
 class DerivedProbe final : public ComponentOf<DerivedProbe, Probe> {};
 
 }  // namespace Engine::Testing
