@@ -26,7 +26,8 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
       .Field("levelScreenMENU", &LevelManager::levelScreenMENU)
       .Field("sectionBullets", &LevelManager::sectionBullets)
       .Field("sectionWonClips", &LevelManager::sectionWonClips)
-      .Field("levelWonClips", &LevelManager::levelWonClips);
+      .Field("levelWonClips", &LevelManager::levelWonClips)
+      .Method("QuitLevel", &LevelManager::QuitLevel);
   types.Component<GameManager>("GameManager")
       .Field("stickersOrder", &GameManager::stickersOrder)
       .Field("stickersPerPack", &GameManager::stickersPerPack)
@@ -46,5 +47,10 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
       .Field("analyticsOn", &GameManager::analyticsOn)
       .Field("analyticsOffIndicator", &GameManager::analyticsOffIndicator)
       .Field("instructionsOn", &GameManager::instructionsOn)
-      .Field("levleWinDiamondAnim", &GameManager::levleWinDiamondAnim);
+      .Field("levleWinDiamondAnim", &GameManager::levleWinDiamondAnim)
+      .Method("HomePlayButton", &GameManager::HomePlayButton)
+      .Method("StartLevel", &GameManager::StartLevel)
+      .Method("StartNextSticker", &GameManager::StartNextSticker)
+      .Method("GoToHome", &GameManager::GoToHome)
+      .Method("OpenLevelSelection", &GameManager::OpenLevelSelection);
 }

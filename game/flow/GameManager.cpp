@@ -169,6 +169,11 @@ void GameManager::StartLevel(int levelIndex) {
   StartCurrentLevel();
 }
 
+void GameManager::StartNextSticker() {
+  const int next = curStickerIndex + 1;
+  StartLevel(next < static_cast<int>(stickersOrder.size()) ? next : 0);
+}
+
 void GameManager::StartCurrentLevel() {
   SpawnStickerImmediate(0, curStickerIndex);
   if (levelManager) levelManager->StartCycle(curSticker.get());

@@ -74,6 +74,8 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void StartGame();
   void StartLevel(int levelIndex);
   void StartCurrentLevel();
+  // The stand-in level selection's action: the sticker after the last one played, wrapping round.
+  void StartNextSticker();
   void HomePlayButton() { StartCurrentLevel(); }
   // Listener of the level manager's OnLevelCompleted.
   void OnCurrentLevelCompleted();

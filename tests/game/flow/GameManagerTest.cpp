@@ -96,6 +96,16 @@ TEST_F(GameManagerTest, ALevelSpawnsItsStickerUnderTheStickerPointWithThePaperDe
   EXPECT_EQ(game().CurrentSticker()->name, "Sticker1");
 }
 
+TEST_F(GameManagerTest, TheNextStickerFollowsTheLastOneStartedAndWrapsRound) {
+  Build();
+  StartUp();
+  game().StartLevel(23);
+  game().StartNextSticker();
+  EXPECT_EQ(game().GetCurrentStickerIndex(), 24);
+  game().StartNextSticker();
+  EXPECT_EQ(game().GetCurrentStickerIndex(), 0) << "after the last of the 25 stickers";
+}
+
 TEST_F(GameManagerTest, LeavingTheWinScreenLeavesTheLowDetailModelInPlace) {
   Build();
   StartUp();
