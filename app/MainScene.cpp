@@ -14,6 +14,7 @@
 #include "game/coloring/ColoringSection.h"
 #include "game/flow/GameManager.h"
 #include "game/sticking/StickingSection.h"
+#include "platform/UiScreens.h"
 
 namespace {
 
@@ -43,10 +44,11 @@ bool BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   auto* levels = Required<LevelManager>(scene, "LevelManager");
   auto* sticking = Required<StickingSection>(scene, "StickingSection");
   auto* coloring = Required<ColoringSection>(scene, "ColoringSection");
-  if (!game || !levels || !sticking || !coloring) return false;
+  auto* screens = Required<UiScreens>(scene, "ScreensCanvas/Screens");
+  if (!game || !levels || !sticking || !coloring || !screens) return false;
   BuildRoomPet(scene);
   BuildCoinsHud(scene, game->levleWinDiamondAnim);
   BuildSectionControls(scene, *sticking, *coloring);
-  BuildSpineScreens(scene, *game, *levels);
+  BuildSpineScreens(scene, screens->transform(), *game, *levels);
   return true;
 }

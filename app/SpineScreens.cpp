@@ -1,6 +1,5 @@
 #include "app/SpineScreens.h"
 
-#include "engine/assets/AssetDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -8,7 +7,6 @@
 #include "engine/ui/UiFactory.h"
 #include "platform/UiPalette.h"
 #include "platform/UiScreens.h"
-#include "platform/UiSoundPlayer.h"
 
 namespace {
 
@@ -18,7 +16,6 @@ using Engine::vec2;
 constexpr int kBlockerSortingOrder = 900;  // above the game's screens and the coins, below ads
 constexpr int kSections = 3;
 
-const Engine::ButtonLook kPrimary{UiPalette::kSunflower, UiPalette::kSunflowerEdge, UiPalette::kInk, 64};
 const Engine::ButtonLook kSecondary{UiPalette::kCloud, UiPalette::kCloudEdge, UiPalette::kInk, 48};
 
 MenuScreen* Menu(Engine::Transform& root, const std::string& name) {
@@ -30,30 +27,6 @@ void AddButton(Engine::Transform& parent, const std::string& name, const Engine:
                const std::string& label, const Engine::ButtonLook& look, const Engine::Object* owner,
                Action action) {
   UiFactory::CreateButton(parent, name, place, label, look)->onClick.AddListener(owner, action);
-}
-
-void BuildHome(Engine::Transform& root, GameManager& game) {
-  MenuScreen* home = Menu(root, "HomeMenu");
-  game.homeScreenMENU = home;
-  Engine::Ref<GameManager> owner(&game);
-  AddButton(home->transform(), "PlayBTN", {{0.5f, 0.18f}, {520, 180}}, "PLAY", kPrimary, &game,
-            [owner] { owner->HomePlayButton(); });
-}
-
-// The sticker after the last one played, wrapping round; the real level selection offers every slot.
-int NextSticker(const GameManager& game) {
-  const int next = game.GetCurrentStickerIndex() + 1;
-  return next < static_cast<int>(game.stickersOrder.size()) ? next : 0;
-}
-
-void BuildLevelSelection(Engine::Transform& root, GameManager& game) {
-  MenuScreen* selection = Menu(root, "LevelSelectionMenu");
-  game.levelSelectionMENU = selection;
-  UiFactory::CreateText(selection->transform(), "TitleTXT", {{0.5f, 0.8f}, {900, 160}}, "STICKERS", 96,
-                        UiPalette::kInk, Engine::FontStyle::Bold);
-  Engine::Ref<GameManager> owner(&game);
-  AddButton(selection->transform(), "NextBTN", {{0.5f, 0.18f}, {620, 180}}, "NEXT STICKER", kPrimary, &game,
-            [owner] { owner->StartLevel(NextSticker(*owner)); });
 }
 
 void BuildBanner(Engine::Transform& menu, GameManager& game) {
@@ -97,15 +70,8 @@ void BuildTouchBlocker(Engine::Scene& scene, GameManager& game) {
 
 }  // namespace
 
-void BuildSpineScreens(Engine::Scene& scene, GameManager& game, LevelManager& levels) {
-  Engine::GameObject* canvas = scene.CreateObject("ScreensCanvas");
-  canvas->AddComponent<Engine::Canvas>();
-  Engine::Transform& root = UiFactory::CreatePanel(canvas->transform(), "Screens")->transform();
-  BuildHome(root, game);
-  BuildLevelSelection(root, game);
-  BuildLevelMenu(root, game, levels);
-  root.gameObject().AddComponent<UiScreens>();
-  auto* sounds = root.gameObject().AddComponent<UiSoundPlayer>();
-  sounds->clickSound = Engine::AssetDatabase::Current().Load<Engine::AudioClip>("Sounds/UiClick");
+void BuildSpineScreens(Engine::Scene& scene, Engine::Transform& screens, GameManager& game,
+                       LevelManager& levels) {
+  BuildLevelMenu(screens, game, levels);
   BuildTouchBlocker(scene, game);
 }

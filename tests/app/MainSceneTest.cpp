@@ -12,6 +12,8 @@
 #include "app/App.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/Button.h"
+#include "game/coloring/ColoringDataFile.h"
 #include "game/coloring/ColoringSection.h"
 #include "game/flow/GameManager.h"
 #include "game/peeling/PeelingSection.h"
@@ -90,6 +92,23 @@ TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
     EXPECT_FALSE(scene().Find(guide)->activeSelf());
   }
   EXPECT_EQ(Get<StickingSection>("StickingSection")->guide.get(), scene().Find("StickingGuide"));
+}
+
+TEST_F(MainSceneTest, TheFilesPlayAndNextStickerButtonsStartLevels) {
+  ColoringDataFile::Register(baked);  // the stickers' colouring data, which a started level loads
+  GameManager& game = Build();
+  EXPECT_EQ(game.homeScreenMENU.get(), Get<MenuScreen>("ScreensCanvas/Screens/HomeMenu"));
+  EXPECT_EQ(game.levelSelectionMENU.get(), Get<MenuScreen>("ScreensCanvas/Screens/LevelSelectionMenu"));
+  game.GoToHome();
+  StepFor(1);
+  Get<Button>("ScreensCanvas/Screens/HomeMenu/PlayBTN")->Click();
+  ASSERT_TRUE(game.CurrentSticker()) << "PLAY starts the current level";
+  EXPECT_EQ(game.GetCurrentStickerIndex(), 0);
+  game.OpenLevelSelection();
+  StepFor(1);
+  Get<Button>("ScreensCanvas/Screens/LevelSelectionMenu/NextBTN")->Click();
+  EXPECT_EQ(game.GetCurrentStickerIndex(), 1) << "NEXT STICKER starts the sticker after it";
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
 }
 
 TEST_F(MainSceneTest, EachBoxOfTheRoomHasItsOwnColour) {
@@ -194,6 +213,9 @@ TEST_F(BrokenMainSceneTest, AFileThatDoesNotLoadStopsTheGameNamingTheFileAndTheF
        "Main.scene.json: PeelingSection > PeelingSection.peelingEndSFX: no audio clip named "
        "'Sounds/PeelEnds'"},
       {"unreadable", "{", "{{", "Main.scene.json is not valid JSON"},
+      {"an unknown call", "\"call\": \"HomePlayButton\"", "\"call\": \"HomePlay\"",
+       "Main.scene.json: ScreensCanvas/Screens/HomeMenu/PlayBTN > Button.onClick[0]: no component of "
+       "'GameManager' has a method 'HomePlay'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -209,10 +231,12 @@ TEST_F(BrokenMainSceneTest, AFileThatDoesNotLoadStopsTheGameNamingTheFileAndTheF
   }
 }
 
+// The buttons of the file call GameManager, so without it the file itself does not load.
 TEST_F(BrokenMainSceneTest, AFileWithoutAnObjectTheCodeNeedsStopsTheGameNamingIt) {
-  Break("\"name\": \"GameManager\"", "\"name\": \"Game\"");
+  Break("{\"type\": \"UiScreens\"},", "");
   EXPECT_FALSE(BuildMainScene(scene(), Waiting()));
-  EXPECT_TRUE(ErrorMentions("Main.scene.json: the game needs the GameManager of the object 'GameManager'"))
+  EXPECT_TRUE(
+      ErrorMentions("Main.scene.json: the game needs the UiScreens of the object 'ScreensCanvas/Screens'"))
       << ::testing::PrintToString(LogLines(LogLevel::Error));
 }
 
