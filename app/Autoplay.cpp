@@ -21,6 +21,8 @@
 #include "game/peeling/StickerPeeling.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
+#include "platform/LocalAdOverlayView.h"
+#include "platform/LocalPublisherKit.h"
 #include "platform/MenuScreen.h"
 
 using Engine::Input;
@@ -107,6 +109,7 @@ void Autoplay::Shot(int moment) {
 void Autoplay::Update() {
   if (finished_) return;
   if (profile) profile->FrameBoundary(SectionName(CurrentSection()));
+  if (CloseAd()) return;
   if (waitFrames_ > 0) {
     if (--waitFrames_ == 0) return StartLevelAfterWin();
     if (waitFrames_ == 1) Shot(5);
@@ -138,6 +141,22 @@ void Autoplay::Update() {
   if (dynamic_cast<PeelingSection*>(section)) return Peel(*section);
   if (dynamic_cast<StickingSection*>(section)) return Stick(*section);
   if (dynamic_cast<ColoringSection*>(section)) return Colour(*section);
+}
+
+// An ad on screen is closed, as a player would, with its close button once it shows; until then
+// nothing else is touched. True while an ad is up.
+bool Autoplay::CloseAd() {
+  Engine::GameObject* kit = scene().Find("PublisherKit");
+  const auto* view = kit ? kit->GetComponent<LocalAdOverlayView>() : nullptr;
+  const auto* kitState = kit ? kit->GetComponent<LocalPublisherKit>() : nullptr;
+  if (!view || !kitState || !kitState->adOverlay().IsShowing()) return false;
+  const auto* rect =
+      view->CloseButton() ? view->CloseButton()->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
+  if (view->IsCloseVisible() && rect) {
+    const Engine::Rect area = rect->screenRect();
+    Tap(vec2(area.x + area.width * 0.5f, area.y + area.height * 0.5f));
+  }
+  return true;
 }
 
 // A player waits for the camera to arrive before touching what it shows.

@@ -1,8 +1,8 @@
 // Self-play (`--autoplay N`): plays levels through the game's own input path, as a finger would. It
 // presses on the sticker and pulls across it, drags the sticker on the wall and taps the next button
-// where it is drawn, paints each highlighted part with strokes, and picks the next sticker on level
-// selection. It only queues pointer events; it never calls a section. Prints one line per finished
-// level and asks the runtime to quit after N.
+// where it is drawn, paints each highlighted part with strokes, picks the next sticker on level
+// selection and closes ads. It only queues pointer events; it never calls a section. Prints one line per
+// finished level and asks the runtime to quit after N.
 #pragma once
 
 #include <functional>
@@ -45,6 +45,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void Colour(LevelSection& section);
   void Tap(Engine::vec2 pixel);
   bool CameraSettled();
+  bool CloseAd();
   void PlanStroke(LevelSection& section);
   void RestartStroke();
   void AdvanceStroke();
