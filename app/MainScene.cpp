@@ -5,7 +5,6 @@
 #include "app/CoinsHud.h"
 #include "app/RoomPet.h"
 #include "app/SectionControls.h"
-#include "app/SpineScreens.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/SceneFile.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -44,11 +43,11 @@ bool BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   auto* levels = Required<LevelManager>(scene, "LevelManager");
   auto* sticking = Required<StickingSection>(scene, "StickingSection");
   auto* coloring = Required<ColoringSection>(scene, "ColoringSection");
+  // The file's menus show through it: without it the game would start with no screen at all.
   auto* screens = Required<UiScreens>(scene, "ScreensCanvas/Screens");
   if (!game || !levels || !sticking || !coloring || !screens) return false;
   BuildRoomPet(scene);
   BuildCoinsHud(scene, game->levleWinDiamondAnim);
   BuildSectionControls(scene, *sticking, *coloring);
-  BuildSpineScreens(scene, screens->transform(), *game, *levels);
   return true;
 }

@@ -82,8 +82,12 @@ TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
   EXPECT_NE(dynamic_cast<PeelingSection*>(game.levelManager->sections[0].get()), nullptr);
   EXPECT_NE(dynamic_cast<StickingSection*>(game.levelManager->sections[1].get()), nullptr);
   EXPECT_NE(dynamic_cast<ColoringSection*>(game.levelManager->sections[2].get()), nullptr);
-  // The code's UI is wired into the file's objects.
+  // The UI is wired into the file's objects.
   EXPECT_TRUE(game.homeScreenMENU && game.levelManager->levelScreenMENU);
+  EXPECT_EQ(game.levelManager->sectionBullets.size(), 3u);
+  EXPECT_TRUE(game.levelTitleTXT && game.instructionsTXT && game.touchBlocker);
+  ASSERT_TRUE(game.instructionsUIEG);
+  EXPECT_EQ(game.instructionsUIEG->elements.size(), 1u);
   EXPECT_TRUE(Get<StickingSection>("StickingSection")->myUIEG);
   // Both first-time guides are hands from the one template, hidden until their section shows them.
   for (const char* guide : {"GuidingHand", "StickingGuide"}) {
@@ -94,7 +98,7 @@ TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
   EXPECT_EQ(Get<StickingSection>("StickingSection")->guide.get(), scene().Find("StickingGuide"));
 }
 
-TEST_F(MainSceneTest, TheFilesPlayAndNextStickerButtonsStartLevels) {
+TEST_F(MainSceneTest, TheFilesPlayNextStickerAndQuitButtonsStartAndEndLevels) {
   ColoringDataFile::Register(baked);  // the stickers' colouring data, which a started level loads
   GameManager& game = Build();
   EXPECT_EQ(game.homeScreenMENU.get(), Get<MenuScreen>("ScreensCanvas/Screens/HomeMenu"));
@@ -108,6 +112,11 @@ TEST_F(MainSceneTest, TheFilesPlayAndNextStickerButtonsStartLevels) {
   StepFor(1);
   Get<Button>("ScreensCanvas/Screens/LevelSelectionMenu/NextBTN")->Click();
   EXPECT_EQ(game.GetCurrentStickerIndex(), 1) << "NEXT STICKER starts the sticker after it";
+  int quits = 0;
+  game.levelManager->OnLevelQuit.AddListener([&quits] { ++quits; });
+  StepFor(1);
+  Get<Button>("ScreensCanvas/Screens/LevelScreenMenu/QuitBTN")->Click();
+  EXPECT_EQ(quits, 1) << "QUIT ends the level";
   EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
 }
 
