@@ -138,11 +138,7 @@ void CheckCurve(const AnimationCurveBinding& curve, ReadContext& context) {
 
 std::shared_ptr<void> LoadClip(AssetDatabase& assets, const AssetFile& file) {
   nlohmann::json document;
-  std::string error;
-  if (!ReadJsonFile(file.path, document, error)) {
-    Log::Error(error);
-    return nullptr;
-  }
+  if (!ReadJsonFileLogged(file.path, document)) return nullptr;
   auto clip = std::make_shared<AnimationClip>();
   ReadContext context(file.path.string(), assets, TypeRegistry::Global());
   ReadValue(document, *clip, context);
@@ -151,7 +147,7 @@ std::shared_ptr<void> LoadClip(AssetDatabase& assets, const AssetFile& file) {
     CheckCurve(clip->curves[i], context);
   }
   if (clip->length <= 0) context.Error("\"length\" must be above 0 seconds");
-  for (const std::string& problem : context.errors()) Log::Error(problem);
+  context.LogErrors();
   if (context.failed()) return nullptr;
   if (clip->clipName.empty()) clip->clipName = file.name.substr(file.name.rfind('/') + 1);
   return clip;

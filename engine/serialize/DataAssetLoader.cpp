@@ -29,14 +29,10 @@ std::shared_ptr<DataAsset> ReadDataAsset(const nlohmann::json& document, ReadCon
 
 std::shared_ptr<void> LoadDataAsset(AssetDatabase& assets, const AssetFile& file) {
   nlohmann::json document;
-  std::string error;
-  if (!ReadJsonFile(file.path, document, error)) {
-    Log::Error(error);
-    return nullptr;
-  }
+  if (!ReadJsonFileLogged(file.path, document)) return nullptr;
   ReadContext context(file.path.string(), assets, TypeRegistry::Global());
   std::shared_ptr<DataAsset> asset = ReadDataAsset(document, context);
-  for (const std::string& problem : context.errors()) Log::Error(problem);
+  context.LogErrors();
   if (context.failed()) return nullptr;
   return asset;
 }

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/Log.h"
+
 namespace Engine {
 namespace {
 
@@ -50,6 +52,13 @@ bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::s
   FaultFinder finder;
   nlohmann::json::sax_parse(text, &finder);
   error = path.string() + " is not valid JSON: " + finder.fault;
+  return false;
+}
+
+bool ReadJsonFileLogged(const std::filesystem::path& path, nlohmann::json& out) {
+  std::string error;
+  if (ReadJsonFile(path, out, error)) return true;
+  Log::Error(error);
   return false;
 }
 

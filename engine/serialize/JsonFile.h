@@ -10,6 +10,8 @@
 namespace Engine {
 
 bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error);
+// The same for a content loader: the message is logged as an error.
+bool ReadJsonFileLogged(const std::filesystem::path& path, nlohmann::json& out);
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out);
 
 }  // namespace Engine

@@ -115,14 +115,10 @@ void CollectMaterialAssets(const nlohmann::json& value, std::vector<AssetReferen
 
 std::shared_ptr<Asset> LoadMaterial(AssetDatabase& assets, const AssetFile& file) {
   nlohmann::json document;
-  std::string error;
-  if (!ReadJsonFile(file.path, document, error)) {
-    Log::Error(error);
-    return nullptr;
-  }
+  if (!ReadJsonFileLogged(file.path, document)) return nullptr;
   ReadContext context(file.path.string(), assets, TypeRegistry::Global());
   std::shared_ptr<Material> material = MaterialFile::Read(document, context);
-  for (const std::string& problem : context.errors()) Log::Error(problem);
+  context.LogErrors();
   if (material) material->name = file.name;
   return material ? std::make_shared<MaterialAsset>(std::move(material)) : nullptr;
 }

@@ -23,7 +23,7 @@ std::vector<GameObject*> ObjectDocument::BuildAll(Scene& scene, Transform* paren
     Scene::ConstructionScope scope(scene);
     roots = Build(scene, parent, context);
   }
-  for (const std::string& error : context.errors()) Log::Error(error);
+  context.LogErrors();
   return roots;
 }
 
@@ -61,11 +61,7 @@ std::shared_ptr<ObjectDocument> LoadObjectDocument(
     AssetDatabase& assets, const AssetFile& file,
     const std::function<std::shared_ptr<ObjectDocument>(nlohmann::json, std::string)>& make) {
   nlohmann::json document;
-  std::string error;
-  if (!ReadJsonFile(file.path, document, error)) {
-    Log::Error(error);
-    return nullptr;
-  }
+  if (!ReadJsonFileLogged(file.path, document)) return nullptr;
   std::shared_ptr<ObjectDocument> loaded = make(std::move(document), file.path.string());
   const std::vector<std::string> problems = loaded->Check(assets);
   for (const std::string& problem : problems) Log::Error(problem);

@@ -1,5 +1,6 @@
 #include "engine/serialize/ReadContext.h"
 
+#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
@@ -41,6 +42,10 @@ void ReadContext::ErrorAt(const std::string& fieldPath, const std::string& messa
 
 void ReadContext::AddErrors(const std::vector<std::string>& errors) {
   errors_.insert(errors_.end(), errors.begin(), errors.end());
+}
+
+void ReadContext::LogErrors() const {
+  for (const std::string& problem : errors_) Log::Error(problem);
 }
 
 void ReadContext::AddObject(const std::string& path, GameObject& object) {

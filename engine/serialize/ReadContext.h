@@ -30,6 +30,8 @@ class ReadContext {
   // Takes over the problems of a nested file (a template instance inside this one).
   void AddErrors(const std::vector<std::string>& errors);
   bool failed() const { return !errors_.empty(); }
+  // Logs every problem recorded as an error.
+  void LogErrors() const;
 
   // A part of the path for as long as it lives: an object's path, "ColoringPen", ".field", "[2]".
   class Scope {
