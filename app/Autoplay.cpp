@@ -69,6 +69,12 @@ bool ScreenRect(Engine::GameObject& sticker, vec2& low, vec2& high) {
   return high.x > low.x && high.y > low.y;
 }
 
+// The sticker of the level being played, or none.
+Engine::GameObject* CurrentSticker() {
+  GameManager* game = GameManager::Instance();
+  return game && game->levelManager ? game->levelManager->CurrentSticker() : nullptr;
+}
+
 LevelSection* CurrentSection() {
   GameManager* game = GameManager::Instance();
   LevelManager* levels = game ? game->levelManager.get() : nullptr;
@@ -152,10 +158,7 @@ bool Autoplay::CloseAd() {
   if (!view || !kitState || !kitState->adOverlay().IsShowing()) return false;
   const auto* rect =
       view->CloseButton() ? view->CloseButton()->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
-  if (view->IsCloseVisible() && rect) {
-    const Engine::Rect area = rect->screenRect();
-    Tap(vec2(area.x + area.width * 0.5f, area.y + area.height * 0.5f));
-  }
+  if (view->IsCloseVisible() && rect) Tap(rect->screenRect().center());
   return true;
 }
 
@@ -177,10 +180,8 @@ bool Autoplay::CameraSettled() {
 void Autoplay::Peel(LevelSection&) {
   if (plan_.empty()) {
     vec2 low, high;
-    GameManager* game = GameManager::Instance();
-    if (!game || !game->levelManager->CurrentSticker() ||
-        !ScreenRect(*game->levelManager->CurrentSticker(), low, high))
-      return;
+    Engine::GameObject* sticker = CurrentSticker();
+    if (!sticker || !ScreenRect(*sticker, low, high)) return;
     const float y = (low.y + high.y) * 0.5f, width = high.x - low.x;
     for (int i = 0; i <= kPeelSteps; ++i)
       plan_.push_back(vec2(low.x + width * (0.15f + 2.0f * i / kPeelSteps), y));
@@ -188,21 +189,26 @@ void Autoplay::Peel(LevelSection&) {
     Shot(1);
   }
   ShootPeeling();
+  if (FollowPlan()) ++step_;  // once released unfinished, the next frame pulls again
+}
+
+// Presses at the plan's first pixel, moves to its pixel `step_` and, past its end, releases and
+// clears it. False once released.
+bool Autoplay::FollowPlan() {
   if (step_ == 0) {
     Queue(PointerAction::Press, plan_[0]);
   } else if (step_ < plan_.size()) {
     Queue(PointerAction::Move, plan_[step_]);
   } else {
     Queue(PointerAction::Release, plan_.back());
-    plan_.clear();  // not finished: pull again
-    return;
+    plan_.clear();
+    return false;
   }
-  ++step_;
+  return true;
 }
 
 void Autoplay::ShootPeeling() {
-  GameManager* game = GameManager::Instance();
-  Engine::GameObject* sticker = game ? game->levelManager->CurrentSticker() : nullptr;
+  Engine::GameObject* sticker = CurrentSticker();
   const auto* peeling = sticker ? sticker->GetComponent<StickerPeeling>() : nullptr;
   if (peeling && peeling->PeelValue() >= 0.5f) Shot(2);
 }
@@ -214,8 +220,7 @@ void Autoplay::Stick(LevelSection& section) {
   if (!sticking.nextButtonUIE || !sticking.nextButtonUIE->IsVisible()) return;
   const auto* rect = sticking.nextButtonUIE->gameObject().GetComponent<Engine::RectTransform>();
   if (!rect || ++step_ < kDragFrames + 90) return;  // let the button finish appearing
-  const Engine::Rect area = rect->screenRect();
-  Tap(vec2(area.x + area.width * 0.5f, area.y + area.height * 0.5f));
+  Tap(rect->screenRect().center());
   step_ = kDragFrames + 1;
 }
 
@@ -265,8 +270,7 @@ Engine::RectInt PartBox(const ColoringData& data, int part, int margin) {
 // sampled finer next time.
 void Autoplay::PlanStroke(LevelSection& section) {
   auto& colouring = static_cast<ColoringSection&>(section);
-  GameManager* game = GameManager::Instance();
-  Engine::GameObject* sticker = game ? game->levelManager->CurrentSticker() : nullptr;
+  Engine::GameObject* sticker = CurrentSticker();
   const auto* coloring = sticker ? sticker->GetComponentInChildren<StickerColoring>() : nullptr;
   if (!coloring || !coloring->GetColoringData()) return;
   const ColoringData& data = *coloring->GetColoringData();
@@ -323,17 +327,8 @@ void Autoplay::RestartStroke() {
 void Autoplay::Colour(LevelSection& section) {
   ShootColouring();
   if (plan_.empty()) return PlanStroke(section);
-  if (step_ == 0) {
-    Queue(PointerAction::Press, plan_[0]);
-  } else if (step_ < plan_.size()) {
-    Queue(PointerAction::Move, plan_[step_]);
-  } else {
-    Queue(PointerAction::Release, plan_.back());
-    plan_.clear();
-    grid_ = std::min(grid_ + kColourGrid, kColourGridMax);  // the part is not done: finer next time
-    return;
-  }
-  AdvanceStroke();
+  if (FollowPlan()) return AdvanceStroke();
+  grid_ = std::min(grid_ + kColourGrid, kColourGridMax);  // the part is not done: finer next time
 }
 
 // The finger visits 60 samples a second of game time, whatever the frame's length: the section paints
@@ -352,8 +347,7 @@ void Autoplay::AdvanceStroke() {
 
 // Halfway: half of the sticker's parts done, counting the current one's share.
 void Autoplay::ShootColouring() {
-  GameManager* game = GameManager::Instance();
-  Engine::GameObject* sticker = game ? game->levelManager->CurrentSticker() : nullptr;
+  Engine::GameObject* sticker = CurrentSticker();
   const auto* coloring = sticker ? sticker->GetComponentInChildren<StickerColoring>() : nullptr;
   if (!coloring || coloring->PartsCount() <= 0) return;
   const float done =
@@ -392,7 +386,6 @@ void Autoplay::ChooseLevel() {
   const Engine::Transform* button = menu->transform().Find("NextBTN");
   const auto* rect = button ? button->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
   if (!rect || ++step_ < kFramesToSeeMenu) return;
-  const Engine::Rect area = rect->screenRect();
-  Tap(vec2(area.x + area.width * 0.5f, area.y + area.height * 0.5f));
+  Tap(rect->screenRect().center());
   step_ = 0;
 }

@@ -44,6 +44,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void Drag(StickingSection& sticking);
   void Colour(LevelSection& section);
   void Tap(Engine::vec2 pixel);
+  bool FollowPlan();
   bool CameraSettled();
   bool CloseAd();
   void PlanStroke(LevelSection& section);
