@@ -18,6 +18,18 @@ using Engine::UiFactory;
 using Engine::vec2;
 
 // One slot: a rounded background, the line drawing, the coloured picture, a lock and a checkmark.
+// 200 labels of 20 characters in four columns down the screen, "Sticker number 1000!" onwards.
+std::vector<Engine::Text*> AddLabels(Engine::Canvas& canvas) {
+  std::vector<Engine::Text*> labels;
+  for (int i = 0; i < 200; ++i) {
+    const vec2 at((i % 4) * 270.0f - 405, (i / 4) * -38.0f + 940);
+    labels.push_back(UiFactory::CreateText(canvas.transform(), "Label", {vec2(0.5f), {260, 36}, at},
+                                           "Sticker number " + std::to_string(1000 + i) + "!", 28,
+                                           Engine::kBlack));
+  }
+  return labels;
+}
+
 void AddSlot(Engine::Transform& parent, int index) {
   const vec2 cell(300, 300);
   const vec2 at((index % 3 - 1) * 340.0f, (index / 3) * -340.0f + 500);
@@ -59,13 +71,7 @@ void BM_UiTwoHundredLabels(benchmark::State& state) {
   Engine::Screen::Set(1080, 1920);
   Engine::Runtime runtime{Engine::RuntimeOptions{}};
   auto* canvas = runtime.scene().CreateObject("Canvas")->AddComponent<Engine::Canvas>();
-  std::vector<Engine::Text*> labels;
-  for (int i = 0; i < 200; ++i) {
-    const vec2 at((i % 4) * 270.0f - 405, (i / 4) * -38.0f + 940);
-    labels.push_back(UiFactory::CreateText(canvas->transform(), "Label", {vec2(0.5f), {260, 36}, at},
-                                           "Sticker number " + std::to_string(1000 + i) + "!", 28,
-                                           Engine::kBlack));
-  }
+  const std::vector<Engine::Text*> labels = AddLabels(*canvas);
   Engine::OverlayBatch batch;
   runtime.Step(1.0f / 60.0f);
   int frame = 0;
@@ -85,12 +91,7 @@ void BM_UiTwoHundredLabelsAllChanging(benchmark::State& state) {
   Engine::Screen::Set(1080, 1920);
   Engine::Runtime runtime{Engine::RuntimeOptions{}};
   auto* canvas = runtime.scene().CreateObject("Canvas")->AddComponent<Engine::Canvas>();
-  std::vector<Engine::Text*> labels;
-  for (int i = 0; i < 200; ++i) {
-    const vec2 at((i % 4) * 270.0f - 405, (i / 4) * -38.0f + 940);
-    labels.push_back(UiFactory::CreateText(canvas->transform(), "Label", {vec2(0.5f), {260, 36}, at}, "", 28,
-                                           Engine::kBlack));
-  }
+  const std::vector<Engine::Text*> labels = AddLabels(*canvas);
   Engine::OverlayBatch batch;
   runtime.Step(1.0f / 60.0f);
   int frame = 0;
