@@ -119,8 +119,9 @@ int RunApp(int argc, char** argv) {
     return 2;
   }
   std::string windowError;
-  auto backend = MakeBackend(options, windowError);
-  if (!backend && !options.headless) {
+  // The content check draws nothing: it runs on machines with no display too.
+  auto backend = options.checkContent ? nullptr : MakeBackend(options, windowError);
+  if (!backend && !options.headless && !options.checkContent) {
     std::fprintf(stderr, "sticker-room: %s\n", windowError.c_str());
     return 1;
   }

@@ -2,15 +2,14 @@
 
 #include <string>
 
-#include "app/CoinsHud.h"
-#include "app/RoomPet.h"
-#include "app/SectionControls.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/SceneFile.h"
 #include "engine/serialize/TypeRegistry.h"
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/coloring/ColoringSection.h"
+#include "game/customization/ObjectSkinner.h"
+#include "game/customization/SkinNames.h"
 #include "game/flow/GameManager.h"
 #include "game/sticking/StickingSection.h"
 #include "platform/UiScreens.h"
@@ -31,6 +30,18 @@ T* Required(Engine::Scene& scene, const std::string& path) {
   return found;
 }
 
+// The pen and the room's pet wear the skins that the save has chosen from the first frame on.
+bool WearSavedSkins(Engine::Scene& scene) {
+  auto* pen = Required<ObjectSkinner>(scene, "Pen");
+  auto* pet = Required<ObjectSkinner>(scene, "Room1/PetSpot");
+  if (!pen || !pet) return false;
+  pen->defaultSkin = SkinNames::SavedPen();
+  const int chosen = SkinNames::SavedPet();
+  pet->defaultSkin = SkinNames::Pet(chosen);
+  pet->autoLoadSavedSkin = chosen > 0;  // no pet wears no model at all
+  return true;
+}
+
 }  // namespace
 
 bool BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSettings) {
@@ -46,8 +57,5 @@ bool BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   // The file's menus show through it: without it the game would start with no screen at all.
   auto* screens = Required<UiScreens>(scene, "ScreensCanvas/Screens");
   if (!game || !levels || !sticking || !coloring || !screens) return false;
-  BuildRoomPet(scene);
-  BuildCoinsHud(scene, game->levleWinDiamondAnim);
-  BuildSectionControls(scene, *sticking, *coloring);
-  return true;
+  return WearSavedSkins(scene);
 }

@@ -1,7 +1,7 @@
 // Assembles the main scene: the publisher kit's objects first (so that they tick before the game),
-// then the objects of the scene file (the rooms, the camera rig, the sections, the game's spine, the
-// sound player), then the UI that is still built in code, wired into what the file made.
-// Fails, with the problems logged, when the file does not load or lacks an object the code needs.
+// then everything of the scene file (rooms, camera rig, sections, spine, sounds, every screen and
+// control), dressing the pen and the pet in the saved skins. Fails, with the problems logged, when
+// the file does not load or lacks an object the code needs.
 #pragma once
 
 #include "engine/scene/Scene.h"

@@ -52,12 +52,16 @@ void UiElement::SetVisibility(bool visible) {
   if (!awoken_) return SetVisibilityImmediate(visible);
   if (visible == IsVisible() && settled_) return;
   StopRoutine(transitionEnum_);
+  BeginChange(visible);
+  if (!isActiveAndEnabled()) return Settle(visible);
+  transitionEnum_ = StartRoutine(Transition(visible));
+}
+
+void UiElement::BeginChange(bool visible) {
   MarkVisible(visible);
   // A hiding element stops taking taps at once; a showing one starts when it begins to appear.
   if (!visible) group().blocksRaycasts = group().interactable = false;
   settled_ = false;
-  if (!isActiveAndEnabled()) return Settle(visible);
-  transitionEnum_ = StartRoutine(Transition(visible));
 }
 
 void UiElement::SetVisibilityImmediate(bool visible) {
@@ -89,6 +93,10 @@ Engine::Routine UiElement::Transition(bool show) {
     co_await Engine::NextFrame{};
   }
   Settle(show);
+  if (!show || hideAfter <= 0) co_return;
+  co_await Engine::WaitForSecondsRealtime{hideAfter};
+  BeginChange(false);
+  co_await Transition(false);
 }
 
 void UiElement::Apply(float presence, const UiTransition& transition) {

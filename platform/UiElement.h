@@ -37,6 +37,8 @@ class UiElement : public Engine::ComponentOf<UiElement, UiVisibility> {
   // Played through the UI sound player as the show animation starts (after ShowDelay); none: quiet.
   std::shared_ptr<Engine::AudioClip> showSound;
   float showVolume = 1;  // 0 to 1
+  // Seconds it stays once shown before it hides by itself (a passing word of praise); 0: until asked.
+  float hideAfter = 0;
 
   void SetVisibility(bool visible) override;
   void SetVisibilityImmediate(bool visible) override;
@@ -50,6 +52,8 @@ class UiElement : public Engine::ComponentOf<UiElement, UiVisibility> {
 
  private:
   Engine::Routine Transition(bool show);
+  // Marks the change and stops taps at once when hiding; the transition settles the rest.
+  void BeginChange(bool visible);
   // Puts the object at a presence from 0 (hidden) to 1 (shown) along a transition.
   void Apply(float presence, const UiTransition& transition);
   void Settle(bool visible);

@@ -27,7 +27,8 @@ void RegisterUiScreensTypes(Engine::TypeRegistry& types) {
       .Field("showTransition", &UiElement::showTransition)
       .Field("hideTransition", &UiElement::hideTransition)
       .Field("showSound", &UiElement::showSound)
-      .Field("showVolume", &UiElement::showVolume);
+      .Field("showVolume", &UiElement::showVolume)
+      .Field("hideAfter", &UiElement::hideAfter);
   types.Component<UiElementGroup>("UiElementGroup")
       .Field("elements", &UiElementGroup::elements)
       .Field("startVisible", &UiElementGroup::startVisible);

@@ -40,31 +40,46 @@ std::vector<GameObject*> ObjectReader::ReadDocument(const nlohmann::json& docume
 }
 
 GameObject* ObjectReader::ReadObject(const nlohmann::json& node, Scene& scene, Transform* parent,
-                                     const std::string& parentPath) {
+                                     const std::string& parentPath, GameObject* existing) {
   if (!node.is_object()) {
     context_.Error("expected an object description ({\"name\": ...})");
     return nullptr;
   }
-  GameObject* object = CreateObject(node, scene, parent);
+  GameObject* object = existing ? existing : CreateObject(node, scene, parent);
   if (!object) return nullptr;
+  // A template's instance, and any object of it that the file names again, may be overridden.
+  const bool overrides = existing || Member(node, "template");
   const std::string path = parentPath.empty() ? object->name : parentPath + "/" + object->name;
   ReadContext::Scope scope(context_, path, true);
   for (const auto& [key, value] : node.items()) {
     if (!IsObjectKey(key)) context_.Error("unknown key '" + key + "' of an object");
   }
   ReadPose(node, *object);
-  AddPaths(*object, path);
+  if (!existing) AddPaths(*object, path);
   if (const nlohmann::json* components = Member(node, "components")) {
     if (!components->is_array()) context_.Error("expected \"components\" to be a list");
     for (size_t i = 0; components->is_array() && i < components->size(); ++i)
-      ReadComponent((*components)[i], *object);
+      ReadComponent((*components)[i], *object, overrides);
   }
   if (const nlohmann::json* children = Member(node, "children")) {
     if (!children->is_array()) context_.Error("expected \"children\" to be a list");
-    for (size_t i = 0; children->is_array() && i < children->size(); ++i)
-      ReadObject((*children)[i], scene, &object->transform(), path);
+    for (size_t i = 0; children->is_array() && i < children->size(); ++i) {
+      const nlohmann::json& child = (*children)[i];
+      ReadObject(child, scene, &object->transform(), path,
+                 overrides ? OverriddenChild(child, *object) : nullptr);
+    }
   }
   return object;
+}
+
+GameObject* ObjectReader::OverriddenChild(const nlohmann::json& node, GameObject& object) {
+  const nlohmann::json* name = node.is_object() ? Member(node, "name") : nullptr;
+  if (!name || !name->is_string() || Member(node, "template")) return nullptr;
+  for (int i = 0; i < object.transform().childCount(); ++i) {
+    GameObject& child = object.transform().GetChild(i)->gameObject();
+    if (child.name == name->get<std::string>()) return &child;
+  }
+  return nullptr;
 }
 
 GameObject* ObjectReader::CreateObject(const nlohmann::json& node, Scene& scene, Transform* parent) {
@@ -116,13 +131,14 @@ void ObjectReader::ReadPose(const nlohmann::json& node, GameObject& object) {
   }
 }
 
-void ObjectReader::ReadComponent(const nlohmann::json& node, GameObject& object) {
+void ObjectReader::ReadComponent(const nlohmann::json& node, GameObject& object, bool overrides) {
   const nlohmann::json* type = node.is_object() ? Member(node, "type") : nullptr;
   if (!type || !type->is_string()) return context_.Error("a component needs a \"type\"");
   ReadContext::Scope scope(context_, type->get<std::string>());
   const TypeInfo* info = context_.types().FindByName(type->get<std::string>());
   if (!info || !info->createComponent) return context_.Error("unknown component type: register it in C++");
-  Component* component = object.Attach(info->createComponent());
+  Component* component = overrides ? info->componentOn(object) : nullptr;
+  if (!component) component = object.Attach(info->createComponent());
   if (const nlohmann::json* enabled = Member(node, "enabled")) {
     ReadContext::Scope enabledScope(context_, ".enabled");
     bool value = component->enabled();

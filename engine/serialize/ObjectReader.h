@@ -1,7 +1,7 @@
-// Builds the objects that a content file describes (a template or a scene) into a scene: names,
-// layers, active flags, local poses, components with their fields, children, and instances of other
-// templates. Call it inside a Scene::ConstructionScope so that nothing wakes before the references
-// between the file's objects are set. Problems go to the read context; the build goes on past them.
+// Builds the objects of a content file (a template or a scene) into a scene: names, layers, active
+// flags, poses, components with their fields, children and template instances. An instance may
+// override its template: a component of a type it has, or a child it has by that name, is changed
+// rather than added. Build inside a Scene::ConstructionScope; problems go to the read context.
 #pragma once
 
 #include <string>
@@ -30,10 +30,12 @@ class ObjectReader {
 
  private:
   GameObject* ReadObject(const nlohmann::json& node, Scene& scene, Transform* parent,
-                         const std::string& parentPath);
+                         const std::string& parentPath, GameObject* existing = nullptr);
+  // The child of a template's instance that `node` names again, to override it; none for a new child.
+  static GameObject* OverriddenChild(const nlohmann::json& node, GameObject& object);
   GameObject* CreateObject(const nlohmann::json& node, Scene& scene, Transform* parent);
   void ReadPose(const nlohmann::json& node, GameObject& object);
-  void ReadComponent(const nlohmann::json& node, GameObject& object);
+  void ReadComponent(const nlohmann::json& node, GameObject& object, bool overrides);
   void AddPaths(GameObject& object, const std::string& path);
 
   ReadContext& context_;

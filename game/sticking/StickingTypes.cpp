@@ -17,5 +17,12 @@ void RegisterStickingTypes(Engine::TypeRegistry& types) {
       .Field("myUIEG", &StickingSection::myUIEG)
       .Field("nextButtonUIE", &StickingSection::nextButtonUIE)
       .Field("areaOutline", &StickingSection::areaOutline)
-      .Field("firstDragMoveDistance", &StickingSection::firstDragMoveDistance);
+      .Field("firstDragMoveDistance", &StickingSection::firstDragMoveDistance)
+      .Method("StartRotating", &StickingSection::StartRotating)
+      .Method("StopRotating", &StickingSection::StopRotating)
+      .Method("StartMovingHorizontally", &StickingSection::StartMovingHorizontally)
+      .Method("StopMovingHorizontally", &StickingSection::StopMovingHorizontally)
+      .Method("StartMovingVertically", &StickingSection::StartMovingVertically)
+      .Method("StopMovingVertically", &StickingSection::StopMovingVertically)
+      .Method("VerifyStick", &StickingSection::VerifyStick);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -50,6 +51,15 @@ TEST(HeadlessStartTest, RemoteValuesComeFromTheGivenFile) {
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0]["params"],
             nlohmann::json::parse(R"({"interstitialPlacement":2,"ab_experiment_ftueVariation":1})"));
+}
+
+TEST(HeadlessStartTest, TheContentCheckNeedsNoDisplay) {
+  const Engine::Testing::TempFolder temp("content-check");
+  const char* display = std::getenv("DISPLAY");
+  const std::string kept = display ? display : "";
+  ::unsetenv("DISPLAY");
+  EXPECT_EQ(RunWith({"--check-content", "--data-dir", temp.path().string()}), 0);
+  if (display) ::setenv("DISPLAY", kept.c_str(), 1);
 }
 
 }  // namespace

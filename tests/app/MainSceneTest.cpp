@@ -1,5 +1,5 @@
 // The main scene as the game loads it from the build's content folder: the file's objects and the
-// references between them, the sounds it names, the UI built in code after it, and a broken file.
+// references between them, the sounds it names, and a broken file.
 #include "app/MainScene.h"
 
 #include <gtest/gtest.h>
@@ -15,12 +15,13 @@
 #include "engine/ui/Button.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "game/coloring/ColoringSection.h"
+#include "game/customization/ObjectSkinner.h"
 #include "game/flow/GameManager.h"
 #include "game/peeling/PeelingSection.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
+#include "tests/app/support/MainSceneFixture.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
-#include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace Engine::Testing {
@@ -28,35 +29,9 @@ namespace {
 
 const std::filesystem::path kBaked = STICKER_ROOM_CONTENT_DIR;
 
-// The publisher kit never reports initialised, so that the game waits on its home screen.
-LocalPublisherKitSettings Waiting() {
-  LocalPublisherKitSettings settings;
-  settings.initializeDelay = 1e6f;
-  return settings;
-}
-
-class MainSceneTest : public EngineFixture {
+class MainSceneTest : public MainSceneFixture {
  protected:
-  MainSceneTest() : previous(&AssetDatabase::Current()) {
-    RegisterGameTypes();
-    AssetDatabase::SetCurrent(&baked);
-  }
-  ~MainSceneTest() override { AssetDatabase::SetCurrent(previous); }
-
-  GameManager& Build() {
-    EXPECT_TRUE(BuildMainScene(scene(), Waiting()));
-    EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
-    return *GameManager::Instance();
-  }
-  template <class T>
-  T* Get(const std::string& path) {
-    GameObject* object = scene().Find(path);
-    return object ? object->GetComponent<T>() : nullptr;
-  }
   static std::string NameOf(const std::shared_ptr<AudioClip>& clip) { return clip ? clip->name() : "none"; }
-
-  AssetDatabase baked{kBaked};
-  AssetDatabase* previous;
 };
 
 TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
@@ -147,6 +122,35 @@ TEST_F(MainSceneTest, TheLevelChimesJingleAndPeelSoundsLoad) {
   EXPECT_EQ(NameOf(peeling.peelingEndSFX), "Sounds/PeelEnd");
 }
 
+TEST_F(MainSceneTest, ThePenAndThePetWearTheSavedSkins) {
+  struct Case {
+    const char* name;
+    int penSkin, penType, pet;
+    const char* pen;
+    const char* petModel;  // none: no model on the pet's spot
+  };
+  const Case cases[] = {{"fresh install", -1, -1, -1, "Pen_0", nullptr},
+                        {"premium pen and a pet", 3, 1, 2, "Pen_Premium_3", "Pet_2"},
+                        {"normal pen, no pet", 5, 0, 0, "Pen_5", nullptr}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scene().Clear();
+    store().DeleteAll();
+    if (c.penSkin >= 0) {
+      store().SetInt("PEN_SKIN", c.penSkin);
+      store().SetInt("PEN_SKIN_TYPE", c.penType);
+      store().SetInt("SELECTED_PET", c.pet);
+    }
+    Build();
+    StepFor(0.5f);  // skins load over a few frames
+    const GameObject* pen = Get<ObjectSkinner>("Pen")->CurrentSkin();
+    ASSERT_NE(pen, nullptr);
+    EXPECT_EQ(pen->name, c.pen);
+    const GameObject* pet = Get<ObjectSkinner>("Room1/PetSpot")->CurrentSkin();
+    EXPECT_EQ(pet ? pet->name : "none", c.petModel ? c.petModel : "none");
+  }
+}
+
 // 25 coins: three coins, of which the first and the third pop and tick; the group whooshes once.
 TEST_F(MainSceneTest, ACoinGainPopsWhooshesAndTicksThroughTheScenesPlayer) {
   Build();
@@ -175,7 +179,7 @@ class BrokenMainSceneTest : public EngineFixture {
  protected:
   BrokenMainSceneTest() : previous(&AssetDatabase::Current()) {
     RegisterGameTypes();
-    for (const char* part : {"Scenes", "Sounds", "Sprites", "Pens", "Guides"})
+    for (const char* part : {"Scenes", "Sounds", "Sprites", "Pens", "Guides", "UI", "Consumables"})
       std::filesystem::copy(kBaked / part, folder.path() / part, std::filesystem::copy_options::recursive);
     copy = std::make_unique<AssetDatabase>(folder.path());
     AssetDatabase::SetCurrent(copy.get());
@@ -234,7 +238,7 @@ TEST_F(BrokenMainSceneTest, AFileThatDoesNotLoadStopsTheGameNamingTheFileAndTheF
     AssetDatabase::SetCurrent(copy.get());
     Break(c.from, c.to);
     scene().Clear();
-    EXPECT_FALSE(BuildMainScene(scene(), Waiting()));
+    EXPECT_FALSE(BuildMainScene(scene(), MainSceneFixture::Waiting()));
     EXPECT_TRUE(ErrorMentions(c.error)) << ::testing::PrintToString(LogLines(LogLevel::Error));
     EXPECT_EQ(scene().Find("GameManager"), nullptr) << "nothing of the file is built";
   }
@@ -243,7 +247,7 @@ TEST_F(BrokenMainSceneTest, AFileThatDoesNotLoadStopsTheGameNamingTheFileAndTheF
 // The buttons of the file call GameManager, so without it the file itself does not load.
 TEST_F(BrokenMainSceneTest, AFileWithoutAnObjectTheCodeNeedsStopsTheGameNamingIt) {
   Break("{\"type\": \"UiScreens\"},", "");
-  EXPECT_FALSE(BuildMainScene(scene(), Waiting()));
+  EXPECT_FALSE(BuildMainScene(scene(), MainSceneFixture::Waiting()));
   EXPECT_TRUE(
       ErrorMentions("Main.scene.json: the game needs the UiScreens of the object 'ScreensCanvas/Screens'"))
       << ::testing::PrintToString(LogLines(LogLevel::Error));

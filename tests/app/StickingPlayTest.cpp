@@ -1,6 +1,7 @@
 // The sticking section of the real main scene, played with real pointer events on its real controls:
 // the drag, the hold buttons, the clamp at the surface's edges, the next button that saves the
-// sticker, and a restart that puts it back on the wall as its low-detail model.
+// sticker, a restart that puts it back on the wall as its low-detail model, and controls that are
+// drawn and pressable only while the sticker can be placed.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +10,10 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Screen.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/OverlayBatch.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "game/flow/StickerData.h"
 #include "game/peeling/StickerPeeling.h"
@@ -38,6 +43,24 @@ class StickingPlayTest : public EngineFixture {
   }
   vec3 Local() { return driver.sticker().transform().localPosition; }
   float TurnedDegrees() { return EulerAngles(driver.sticker().transform().localRotation).y; }
+
+  // Whether any graphic of the control (its own or one below it) is drawn, as the window's overlay
+  // pass builds it after the frame's updates.
+  static bool Drawn(const Component& control) {
+    for (Canvas* canvas : UiEventSystem::canvases()) {
+      OverlayBatch batch;
+      canvas->BuildOverlay(batch);
+      for (const Canvas::Node& node : canvas->nodes()) {
+        for (const Transform* t = &node.graphic->transform(); t; t = t->parent()) {
+          if (t == &control.transform()) return true;
+        }
+      }
+    }
+    return false;
+  }
+  Button& Control(const std::string& name) {
+    return *scene().Find("StickingControls/StickingControlsRoot/" + name)->GetComponent<Button>();
+  }
 
   AssetDatabase baked{STICKER_ROOM_CONTENT_DIR};
   AssetDatabase* previous;
@@ -104,6 +127,43 @@ TEST_F(StickingPlayTest, TheAllowedAreaShowsOnlyWhileTheStickerCanBeDragged) {
   StepFor(0.5f);
   driver.Tap(driver.ControlCentre("NextBTN"));
   EXPECT_FALSE(outline->activeSelf()) << "gone once the sticker is stuck";
+}
+
+TEST_F(StickingPlayTest, TheControlsAreOnlyDrawnAndPressableWhileTheStickerCanBePlaced) {
+  const std::vector<std::string> holds = {"RotateLeftBTN", "RotateRightBTN", "LeftBTN",
+                                          "RightBTN",      "UpBTN",          "DownBTN"};
+  std::vector<std::string> pressed;
+  for (const std::string& name : holds)
+    Control(name).onPressed.AddListener([&pressed, name] { pressed.push_back(name); });
+  const auto expectAllHidden = [&] {
+    for (const std::string& name : holds) {
+      SCOPED_TRACE(name);
+      EXPECT_FALSE(Drawn(Control(name)));
+      EXPECT_FALSE(UiEventSystem::IsOverUi(driver.ControlCentre(name)));
+    }
+    EXPECT_FALSE(Drawn(Control("NextBTN")));
+    EXPECT_FALSE(UiEventSystem::IsOverUi(driver.ControlCentre("NextBTN")));
+  };
+  StepFor(0.5f);
+  {
+    SCOPED_TRACE("while peeling");
+    expectAllHidden();
+  }
+  ASSERT_NO_FATAL_FAILURE(driver.PeelAndLand());
+  StepFor(0.5f);
+  EXPECT_FALSE(Drawn(Control("NextBTN"))) << "on the guided first level it waits for the first drag";
+  for (const std::string& name : holds) {
+    SCOPED_TRACE(name);
+    EXPECT_TRUE(Drawn(Control(name)));
+    driver.Tap(driver.ControlCentre(name));
+  }
+  EXPECT_EQ(pressed, holds);
+  StepFor(0.5f);
+  EXPECT_TRUE(Drawn(Control("NextBTN"))) << "a nudge moves the sticker as a drag does";
+  driver.Tap(driver.ControlCentre("NextBTN"));
+  StepFor(0.5f);
+  SCOPED_TRACE("once stuck");
+  expectAllHidden();
 }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The sticking section of the real main scene in a real window: while the sticker can be dragged the
 // surface's rectangle is outlined on the wall; once stuck, the sticker shows on the wall and the
-// outline is gone; after a restart the sticker is on the wall again.
+// outline is gone; after a restart the sticker is on the wall again. Its controls are drawn in their
+// palette colours only while the sticker can be placed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "kit/utilities/camera/GlobalCamMan.h"
+#include "platform/UiPalette.h"
 #include "tests/app/support/GameWindow.h"
 #include "tests/app/support/MainSceneDriver.h"
 
@@ -67,9 +70,52 @@ class StickingScreenshotTest : public ::testing::Test {
     }
   }
 
+  // A point on a control's face clear of its label: an eighth of the way in from the face's left edge.
+  Color32 FaceColour(const Texture& shot, const std::string& control) {
+    const GameObject* face =
+        window_.scene().Find("StickingControls/StickingControlsRoot/" + control + "/Face");
+    const Rect rect = face->GetComponent<RectTransform>()->screenRect();
+    return GameWindow::PixelAt(shot, {rect.x + rect.width * 0.12f, rect.center().y});
+  }
+
   GameWindow window_;
   std::unique_ptr<MainSceneDriver> driver_;
 };
+
+TEST_F(StickingScreenshotTest, TheControlsAreDrawnInTheirColoursOnlyWhileTheStickerCanBePlaced) {
+  const std::vector<std::string> holds = {"RotateLeftBTN", "RotateRightBTN", "LeftBTN",
+                                          "RightBTN",      "UpBTN",          "DownBTN"};
+  const auto expectNoControls = [&](const Texture& shot) {
+    for (const std::string& control : holds)
+      EXPECT_FALSE(GameWindow::Near(FaceColour(shot, control), Color32(UiPalette::kCloud), kWallTolerance))
+          << control;
+    EXPECT_FALSE(
+        GameWindow::Near(FaceColour(shot, "NextBTN"), Color32(UiPalette::kSunflower), kWallTolerance));
+  };
+  window_.Run(0.5f);
+  auto peeling = window_.Frame();
+  ASSERT_TRUE(peeling);
+  {
+    SCOPED_TRACE("while peeling");
+    expectNoControls(*peeling);
+  }
+  ASSERT_NO_FATAL_FAILURE(driver_->PeelAndLand());
+  driver_->Drag({270, 560}, {300, 560});
+  window_.Run(0.5f);
+  auto placing = window_.Frame();
+  ASSERT_TRUE(placing);
+  for (const std::string& control : holds)
+    EXPECT_TRUE(GameWindow::Near(FaceColour(*placing, control), Color32(UiPalette::kCloud), kWallTolerance))
+        << control;
+  EXPECT_TRUE(
+      GameWindow::Near(FaceColour(*placing, "NextBTN"), Color32(UiPalette::kSunflower), kWallTolerance));
+  driver_->Tap(driver_->ControlCentre("NextBTN"));
+  window_.Run(0.5f);
+  auto stuck = window_.Frame();
+  ASSERT_TRUE(stuck);
+  SCOPED_TRACE("once stuck");
+  expectNoControls(*stuck);
+}
 
 TEST_F(StickingScreenshotTest, TheOutlineShowsWhileDraggingAndTheStuckStickerSitsOnTheWall) {
   ASSERT_NO_FATAL_FAILURE(driver_->PeelAndLand());

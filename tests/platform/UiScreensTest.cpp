@@ -252,6 +252,26 @@ TEST_F(UiElementTest, ShowDuringAHideWinsAndEndsShown) {
   EXPECT_TRUE(group->blocksRaycasts);
 }
 
+TEST_F(UiElementTest, AnElementThatHidesByItselfStaysItsTimeFromEachShow) {
+  element->hideAfter = 1;
+  int hidden = 0;
+  element->Hidden.AddListener([&] { ++hidden; });
+  element->SetVisibility(true);
+  StepFor(0.8f);
+  element->SetVisibility(true);  // shown again while shown: the time it stays does not restart
+  StepFor(0.4f);
+  EXPECT_EQ(hidden, 0) << "the show takes 0.3 s, then it stays a second";
+  StepFor(0.4f);
+  EXPECT_EQ(hidden, 1);
+  EXPECT_FALSE(element->IsVisible());
+  StepFor(0.5f);
+  EXPECT_EQ(group->alpha, 0);
+  element->SetVisibility(true);
+  StepFor(0.6f);
+  EXPECT_TRUE(element->IsVisible()) << "a new show counts from the start";
+  EXPECT_EQ(group->alpha, 1);
+}
+
 TEST_F(UiElementTest, AnimationsRunWhileTheGameClockIsPaused) {
   Time::SetTimeScale(0);
   element->SetVisibility(true);

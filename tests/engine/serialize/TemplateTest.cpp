@@ -120,6 +120,41 @@ TEST_F(TemplateTest, NestedTemplateInstancesAreBuiltAndAddressable) {
             &pet.transform().Find("Paper")->gameObject());
 }
 
+TEST_F(TemplateTest, AnInstanceOverridesItsTemplatesComponentsAndNamedChildrenAndAddsTheRest) {
+  WriteFile("Room.template.json", R"({"objects": [{"name": "Room", "children": [
+      {"template": "Stickers/Cat", "name": "Pet",
+       "components": [{"type": "Probe", "count": 2}, {"type": "DerivedProbe", "count": 5}],
+       "children": [{"name": "Paper", "active": true, "components": [{"type": "Probe", "label": "new"}],
+                     "children": [{"name": "Corner", "components": [{"type": "Probe", "count": 4}]}]},
+                    {"name": "Tag"}]}]}]})");
+  const auto room = assets().Load<Template>("Room");
+  ASSERT_TRUE(room) << ::testing::PrintToString(LogLines(LogLevel::Error));
+  Transform& pet = room->Instantiate(scene())->transform().Find("Pet")->gameObject().transform();
+  // The template's own component keeps what the instance does not change.
+  const Probe& probe = *pet.gameObject().GetComponent<Probe>();
+  EXPECT_EQ(probe.count, 2);
+  EXPECT_EQ(probe.label, "hello");
+  EXPECT_EQ(pet.gameObject().GetComponent<DerivedProbe>()->count, 5);
+  ASSERT_EQ(pet.childCount(), 3);  // Paper and Shadow from the template, Tag added
+  GameObject& paper = pet.Find("Paper")->gameObject();
+  EXPECT_TRUE(paper.activeSelf());
+  EXPECT_EQ(paper.GetComponent<Probe>()->label, "new");
+  ASSERT_EQ(paper.transform().childCount(), 1);
+  EXPECT_EQ(paper.transform().Find("Corner")->gameObject().GetComponent<Probe>()->count, 4);
+  EXPECT_NE(pet.Find("Tag"), nullptr);
+}
+
+TEST_F(TemplateTest, APlainObjectAddsEveryComponentAndChildItLists) {
+  WriteFile("Twins.template.json", R"({"objects": [{"name": "Twins",
+      "components": [{"type": "Probe", "count": 1}, {"type": "Probe", "count": 2}],
+      "children": [{"name": "Twin"}, {"name": "Twin"}]}]})");
+  const auto twins = assets().Load<Template>("Twins");
+  ASSERT_TRUE(twins);
+  GameObject* copy = twins->Instantiate(scene());
+  EXPECT_EQ(copy->GetComponents<Probe>().size(), 2u);
+  EXPECT_EQ(copy->transform().childCount(), 2);
+}
+
 struct BrokenCase {
   const char* title;
   const char* component;  // the Probe's JSON, put into a template

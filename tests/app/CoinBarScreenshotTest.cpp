@@ -1,13 +1,14 @@
-// A gain of 25 coins in a real window: part-way through the flight the coin icons are drawn between
-// the burst at the screen's centre and the bar at the top, as sunflower coins over the scene.
+// A gain of 25 coins in the main scene in a real window: part-way through the flight the coin icons
+// are drawn between the burst at the screen's centre and the bar at the top, as sunflower coins over
+// the scene.
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "app/CoinsHud.h"
-#include "engine/render/Camera.h"
+#include "kit/casual/consumables/ConsumablesManager.h"
 #include "platform/UiPalette.h"
 #include "tests/app/support/GameWindow.h"
+#include "tests/app/support/MainSceneDriver.h"
 
 namespace Engine::Testing {
 namespace {
@@ -15,21 +16,21 @@ namespace {
 constexpr int kCoinTolerance = 8;        // per channel, of 255
 constexpr float kIntoTheFlight = 1.15f;  // the first coin takes off at 0.75 s and lands at 1.25 s
 
-class CoinsHudScreenshotTest : public ::testing::Test {
+class CoinBarScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const std::string why = window_.Open(); !why.empty()) GTEST_SKIP() << why;
-    Scene& scene = window_.scene();
-    scene.CreateObject("Camera")->AddComponent<Camera>()->backgroundColor = Color::FromHex("#F8F0E3");
-    Scene::ConstructionScope building(scene);
-    coins_ = BuildCoinsHud(scene, {});
+    window_.runtime().SetSceneLoader(MainSceneDriver::Build);
+    window_.runtime().LoadScene();
+    coins_ = KeloCasualGameKit::ConsumablesManager::Instance();
+    ASSERT_NE(coins_, nullptr);
   }
 
   GameWindow window_;
   KeloCasualGameKit::ConsumablesManager* coins_ = nullptr;
 };
 
-TEST_F(CoinsHudScreenshotTest, DuringA25CoinGainTheIconsFlyFromTheBurstTowardsTheBar) {
+TEST_F(CoinBarScreenshotTest, DuringA25CoinGainTheIconsFlyFromTheBurstTowardsTheBar) {
   window_.Run(0.1f);
   KeloCasualGameKit::Consumable& record = coins_->consumables.front();
   const vec2 bar = record.Bar->IconRectTransform()->PivotScreenPosition();

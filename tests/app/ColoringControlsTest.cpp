@@ -1,40 +1,24 @@
-#include "app/SectionControls.h"
-
+// The colouring section's pen, encouragement and progress bar as the main scene's file sets them up.
 #include <gtest/gtest.h>
 
-#include "app/App.h"
-#include "app/MainScene.h"
-
 #include "engine/animation/Animation.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/particles/ParticleSystem.h"
 #include "game/coloring/ColoringSection.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/app/support/MainSceneFixture.h"
 
+namespace Engine::Testing {
 namespace {
 
-using namespace Engine;
-
-// The colouring section as the main scene loads it from the build's content folder, with the controls
-// built after it in code.
-class SectionControlsTest : public Testing::EngineFixture {
+class ColoringControlsTest : public MainSceneFixture {
  protected:
-  SectionControlsTest() : previous(&AssetDatabase::Current()) {
-    RegisterGameTypes();
-    AssetDatabase::SetCurrent(&baked);
-    LocalPublisherKitSettings waiting;  // the game stays on its home screen
-    waiting.initializeDelay = 1e6f;
-    EXPECT_TRUE(BuildMainScene(scene(), waiting));
-    coloring = scene().Find("ColoringSection")->GetComponent<ColoringSection>();
+  ColoringControlsTest() {
+    Build();
+    coloring = Get<ColoringSection>("ColoringSection");
   }
-  ~SectionControlsTest() override { AssetDatabase::SetCurrent(previous); }
-
-  AssetDatabase baked{STICKER_ROOM_CONTENT_DIR};
-  AssetDatabase* previous;
   ColoringSection* coloring = nullptr;
 };
 
-TEST_F(SectionControlsTest, ThePenChangesColourWithItsClipAndABurstOfDrops) {
+TEST_F(ColoringControlsTest, ThePenChangesColourWithItsClipAndABurstOfDrops) {
   ASSERT_NE(coloring, nullptr);
   ASSERT_EQ(coloring->pens.size(), 1u);
   ColoringPen& pen = *coloring->pens[0];
@@ -51,7 +35,19 @@ TEST_F(SectionControlsTest, ThePenChangesColourWithItsClipAndABurstOfDrops) {
   EXPECT_TRUE(LogLines(LogLevel::Warning).empty());
 }
 
-TEST_F(SectionControlsTest, EncouragementsHaveTheirPicturesSoundsAndAHiddenPictureThatLetsTapsThrough) {
+// The pen rests at the sticker's lower right, held as it paints, wherever the view is fitted.
+TEST_F(ColoringControlsTest, ThePenRestsInTheColouringViewHeldAsItPaints) {
+  ASSERT_NE(coloring, nullptr);
+  ASSERT_TRUE(coloring->penRestPoint && coloring->camView);
+  const Transform& rest = coloring->penRestPoint->transform();
+  EXPECT_EQ(rest.parent(), &coloring->camView->transform());
+  const quat held = coloring->camView->transform().localRotation * rest.localRotation;
+  EXPECT_GT(std::abs(glm::dot(held, Euler(coloring->penColoringEuler))), 0.9999f);
+  ASSERT_EQ(coloring->pens.size(), 1u);
+  EXPECT_EQ(coloring->pens[0]->gameObject().name, "Pen");
+}
+
+TEST_F(ColoringControlsTest, EncouragementsHaveTheirPicturesSoundsAndAHiddenPictureThatLetsTapsThrough) {
   ASSERT_NE(coloring, nullptr);
   ASSERT_EQ(coloring->encouragements.size(), 6u);
   for (const auto& sprite : coloring->encouragements) {
@@ -72,3 +68,4 @@ TEST_F(SectionControlsTest, EncouragementsHaveTheirPicturesSoundsAndAHiddenPictu
 }
 
 }  // namespace
+}  // namespace Engine::Testing
