@@ -6,6 +6,7 @@
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/backend/OpenALOutput.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -24,6 +25,7 @@ std::filesystem::path StorePath(const std::filesystem::path& folder) {
 
 Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
     : options_(std::move(options)), backend_(backend ? std::move(backend) : std::make_unique<NullBackend>()) {
+  HeapPolicy::KeepLargeBlocksOutOfTheHeap();
   Time::Reset();
   Input::Reset();
   UiEventSystem::Reset();
