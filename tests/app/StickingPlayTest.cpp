@@ -109,7 +109,7 @@ TEST_F(StickingPlayTest, TheStickerIsDraggedTurnedClampedStuckAndBackAfterAResta
   const auto* renderer = rebuilt.gameObject().GetComponent<MeshRenderer>();
   ASSERT_NE(renderer, nullptr);
   ASSERT_NE(renderer->materials().front()->mainTexture(), nullptr);
-  EXPECT_EQ(renderer->materials().front()->mainTexture()->name, "StickerIcons/Cat");
+  EXPECT_EQ(renderer->materials().front()->mainTexture()->name, "StickerTextures/Cat/WallArtwork");
   EXPECT_NEAR(glm::distance(rebuilt.localPosition, stuckAt), 0, 1e-5f);
   EXPECT_NEAR(std::abs(glm::dot(rebuilt.localRotation, stuckTurn)), 1, 1e-5f);
   EXPECT_EQ(rebuilt.localScale, vec3(surface().StickersScale()));

@@ -195,6 +195,7 @@ StickerLayers StickerLayers::Bake(const SvgDrawing& drawing, int size) {
   layers.outline = OutlineLayer(drawing, drawn, fills, layers.owners, size);
   layers.paper = Paper(drawing, size / 2);
 
+  layers.wallArtwork = layers.artwork.Downscaled(std::max(1, size / kWallArtworkSize));
   const int iconFactor = std::max(1, size / kIconSize);
   layers.iconColored = layers.artwork.Downscaled(iconFactor);
   RgbaImage lines = layers.blank;

@@ -64,8 +64,8 @@ json FullModel(const std::string& sticker, const std::string& folder) {
              {"children", {Paper(folder)}}}}}};
 }
 
-// The finished sticker as it stays on a wall: the artwork at icon size on a single quad, no behaviour.
-// A wall holds many of them, each small on screen; the full-size artwork would cost 4 MB apiece.
+// The finished sticker as it stays on a wall: the small artwork on a single quad, no behaviour. A wall
+// holds many of them, each small on screen; the full-size artwork would cost 4 MB apiece.
 json LowDetailModel(const std::string& sticker, const std::string& folder) {
   return {{"objects",
            {{{"name", sticker},
@@ -84,7 +84,7 @@ std::vector<std::pair<std::string, json>> StickerTemplates::Files(const std::str
       {"Stickers/" + sticker + ".template.json", FullModel(sticker, folder)},
       {"Stickers_Lowpoly/" + sticker + ".template.json", LowDetailModel(sticker, folder)},
       {folder + "/StickerMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Artwork")},
-      {folder + "/LowDetailMaterial" + MaterialFile::kExtension, Material("Lit", "StickerIcons/" + sticker)},
+      {folder + "/LowDetailMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/WallArtwork")},
       {folder + "/BlankMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Blank")},
       {folder + "/FillMaterial" + MaterialFile::kExtension, Material("Unlit", folder + "/Fill")},
       {folder + "/OutlineMaterial" + MaterialFile::kExtension, OutlineMaterial(folder, partsCount)},

@@ -68,6 +68,7 @@ bool StickerWriter::Write(const std::string& name, const StickerLayers& layers, 
       {&layers.fill, textures / "Fill.png"},
       {&layers.outline, textures / "Outline.png"},
       {&layers.paper, textures / "Paper.png"},
+      {&layers.wallArtwork, textures / "WallArtwork.png"},
       {&layers.iconColored, contentDir / "StickerIcons" / (name + ".png")},
       {&layers.iconLines, contentDir / "StickerIcons" / (name + "_Lines.png")},
   };

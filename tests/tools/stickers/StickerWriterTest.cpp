@@ -51,6 +51,8 @@ TEST_F(StickerWriterTest, WrittenStickerPassesTheContentCheckAsTheGameLoadsIt) {
   for (const char* icon : {"StickerIcons/Blob.png", "StickerIcons/Blob_Lines.png"}) {
     EXPECT_EQ(Engine::Texture::LoadPng(folder / icon)->width(), StickerLayers::kIconSize);
   }
+  EXPECT_EQ(Engine::Texture::LoadPng(folder / "StickerTextures/Blob/WallArtwork.png")->width(),
+            StickerLayers::kWallArtworkSize);
 }
 
 // Every string of a content file that names one of the sticker's baked assets.
