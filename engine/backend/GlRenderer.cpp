@@ -8,6 +8,7 @@
 #include "engine/backend/GlMesh.h"
 #include "engine/backend/GlTexture.h"
 #include "engine/core/Log.h"
+#include "engine/math/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
 
@@ -67,11 +68,14 @@ void GlRenderer::Collect(Scene& scene, const Camera& camera) {
   opaque_.clear();
   transparent_.clear();
   const vec3 eye = camera.transform().position();
+  const Frustum seen(camera.projectionMatrix() * camera.worldToCameraMatrix());
   for (const auto& object : scene.objects()) {
     if (!object->activeInHierarchy() || !InMask(object->layer, camera.cullingMask)) continue;
     for (const MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
       if (!renderer->enabled() || !Drawable(*renderer)) continue;
-      const float distance = glm::distance(eye, renderer->bounds().center);
+      const Bounds bounds = renderer->bounds();
+      if (!seen.Intersects(bounds)) continue;
+      const float distance = glm::distance(eye, bounds.center);
       for (const auto& material : renderer->materials()) {
         if (!material) continue;
         auto& pass = material->blend == BlendMode::Transparent ? transparent_ : opaque_;

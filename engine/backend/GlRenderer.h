@@ -1,7 +1,7 @@
-// Draws a scene with OpenGL: what Camera::main() sees (opaque layers first, in scene order, then the
-// transparent ones far to near, each renderer's layers in list order), lit by Light::main() and the
-// ambient colour, then the 2D overlay of every OverlaySource. Every shader of the library is built
-// when the renderer is made, so a broken shader stops the program at start. Backend-internal.
+// Draws a scene with OpenGL: what Camera::main() sees and nothing outside its view (opaque layers
+// first, in scene order, then transparent ones far to near), lit by Light::main() and the ambient
+// colour, then the 2D overlay of every OverlaySource. Every shader of the library is built when the
+// renderer is made, so a broken shader stops the program at start. Backend-internal.
 #pragma once
 
 #include <map>
