@@ -92,6 +92,16 @@ const char* SectionName(const LevelSection* section) {
   return "level start";
 }
 
+// Where a level's sticker goes, as a share of the screen from the middle: the points of a
+// low-discrepancy sequence, so that a long session spreads the stickers over the whole wall as a
+// player would, rather than piling them on one spot. The first level's goes a little to the right.
+vec2 DragReach(int level) {
+  constexpr float kPlastic = 1.32471795f;  // the plastic number: its powers spread points evenly in 2D
+  const float u = std::fmod(static_cast<float>(level) / kPlastic, 1.0f);
+  const float v = std::fmod(static_cast<float>(level) / (kPlastic * kPlastic), 1.0f);
+  return level <= 1 ? vec2(0.08f, 0) : vec2((u - 0.5f) * 0.8f, (v - 0.5f) * 0.4f);
+}
+
 }  // namespace
 
 void Autoplay::Start() {
@@ -224,11 +234,15 @@ void Autoplay::Stick(LevelSection& section) {
   step_ = kDragFrames + 1;
 }
 
-// One slow drag to the right from the middle of the screen, a frame a step.
+// One slow drag from the middle of the screen, a frame a step, once the sticker has landed: its
+// controls show then (the drag itself stays switched on from the level before).
 void Autoplay::Drag(StickingSection& sticking) {
-  if (!sticking.dragMove || !sticking.dragMove->isControlable() || step_ > kDragFrames) return;
-  const vec2 from(Engine::Screen::width() * 0.5f, Engine::Screen::height() * 0.5f);
-  const vec2 at = from + vec2(Engine::Screen::width() * 0.08f * static_cast<float>(step_) / kDragFrames, 0);
+  const bool landed = sticking.myUIEG && sticking.myUIEG->IsVisible();
+  if (!sticking.dragMove || !landed || step_ > kDragFrames) return;
+  const vec2 screen(Engine::Screen::width(), Engine::Screen::height());
+  const vec2 from = screen * 0.5f;
+  const vec2 reach = DragReach(GameManager::Instance()->GetCurrentLevelNumber()) * screen;
+  const vec2 at = from + reach * (static_cast<float>(step_) / kDragFrames);
   if (step_ == 0) {
     Queue(PointerAction::Press, from);
   } else if (step_ < kDragFrames) {
