@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/App.h"
+#include "engine/math/Math.h"
+#include "engine/store/KeyValueStore.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -67,6 +71,17 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
   EXPECT_EQ(second[0].level, 3);
   EXPECT_EQ(second[0].coins, coins + second[0].reward);
   EXPECT_EQ(second[0].stuck, 3);  // the stickers of the first run are still on the wall
+
+  // Each sticker was dragged to a spot of its own, as a player spreads them over the wall.
+  const Engine::KeyValueStore save(folder / "save.db");
+  const auto wall = nlohmann::json::parse(save.GetString("SURFACE_STATERoom1", "{}"));
+  std::vector<Engine::vec3> spots;
+  for (const auto& p : wall["stickerLocalPositions"]) spots.emplace_back(p["x"], p["y"], p["z"]);
+  ASSERT_EQ(spots.size(), 3u);
+  for (size_t i = 0; i < spots.size(); ++i) {
+    for (size_t j = i + 1; j < spots.size(); ++j)
+      EXPECT_GT(glm::distance(spots[i], spots[j]), 0.1f) << "stickers " << i << " and " << j;
+  }
 }
 
 TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {
