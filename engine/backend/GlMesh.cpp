@@ -24,56 +24,31 @@ void Interleave(const Mesh& mesh, std::vector<float>& out) {
   }
 }
 
-void Attribute(GLuint location, int size, int offsetFloats) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, kFloatsPerVertex * sizeof(float),
-                        reinterpret_cast<const void*>(static_cast<uintptr_t>(offsetFloats * sizeof(float))));
-}
-
 }  // namespace
 
-GlMesh::GlMesh(GlContextRef context) : context_(std::move(context)) {
-  glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  Attribute(0, 3, 0);
-  Attribute(1, 3, 3);
-  Attribute(2, 2, 6);
-  Attribute(3, 4, 8);
-}
-
-GlMesh::~GlMesh() {
-  if (!context_->alive) return;
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
-  glDeleteVertexArrays(1, &vertexArray_);
-}
+GlMesh::GlMesh(GlContextRef context)
+    : arrays_(std::move(context), kFloatsPerVertex * sizeof(float),
+              {{0, 3, 0}, {1, 3, 3 * sizeof(float)}, {2, 2, 6 * sizeof(float)}, {3, 4, 8 * sizeof(float)}}) {}
 
 GlMesh& GlMesh::Sync(const Mesh& mesh, const GlContextRef& context) {
   auto* gl = dynamic_cast<GlMesh*>(mesh.gpu().get());
-  if (!gl || gl->context_ != context) {
+  if (!gl || gl->context() != context) {
     mesh.gpu().Set(std::make_unique<GlMesh>(context));
     gl = static_cast<GlMesh*>(mesh.gpu().get());
   }
-  glBindVertexArray(gl->vertexArray_);
+  gl->arrays_.Bind();
   if (gl->version_ != mesh.version()) gl->Upload(mesh);
   return *gl;
 }
 
 void GlMesh::Upload(const Mesh& mesh) {
   Interleave(mesh, staging_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(staging_.size() * sizeof(float)), staging_.data(),
-               GL_DYNAMIC_DRAW);
   // A flat sheet at rest draws as its outline: each of its thousands of triangles would cost the
   // software rasteriser more than the pixels they cover, once for every layer.
   const std::vector<uint32_t> outline = FlatOutline::Find(mesh);
   const std::vector<uint32_t>& indices = outline.empty() ? mesh.indices() : outline;
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
-               indices.data(), GL_STATIC_DRAW);
+  arrays_.Upload(staging_.data(), staging_.size() * sizeof(float), indices.data(),
+                 indices.size() * sizeof(uint32_t), GL_DYNAMIC_DRAW);
   indexCount_ = static_cast<int>(indices.size());
   version_ = mesh.version();
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/GlContext.h"
+#include "engine/backend/GlVertexArray.h"
 #include "engine/render/Mesh.h"
 
 namespace Engine {
@@ -15,7 +16,6 @@ namespace Engine {
 class GlMesh final : public GpuResource {
  public:
   explicit GlMesh(GlContextRef context);
-  ~GlMesh() override;
 
   // The up-to-date GL copy of `mesh` (which must have no Problem()), its vertex array bound.
   static GlMesh& Sync(const Mesh& mesh, const GlContextRef& context);
@@ -24,10 +24,9 @@ class GlMesh final : public GpuResource {
  private:
   void Upload(const Mesh& mesh);
 
-  GlContextRef context_;
-  uint32_t vertexArray_ = 0;
-  uint32_t vertexBuffer_ = 0;
-  uint32_t indexBuffer_ = 0;
+  const GlContextRef& context() const { return arrays_.context(); }
+
+  GlVertexArray arrays_;
   uint64_t version_ = 0;
   int indexCount_ = 0;
   std::vector<float> staging_;

@@ -33,12 +33,6 @@ void main() {
 }
 )";
 
-void Attribute(GLuint location, int size, size_t offset) {
-  glEnableVertexAttribArray(location);
-  glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(OverlayVertex),
-                        reinterpret_cast<const void*>(offset));
-}
-
 }  // namespace
 
 std::unique_ptr<GlOverlay> GlOverlay::Create(const GlContextRef& context, std::string& error) {
@@ -48,24 +42,12 @@ std::unique_ptr<GlOverlay> GlOverlay::Create(const GlContextRef& context, std::s
 }
 
 GlOverlay::GlOverlay(std::unique_ptr<GlProgram> program, GlContextRef context)
-    : program_(std::move(program)), context_(std::move(context)) {
-  glGenVertexArrays(1, &vertexArray_);
-  glGenBuffers(1, &vertexBuffer_);
-  glGenBuffers(1, &indexBuffer_);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-  Attribute(0, 2, offsetof(OverlayVertex, position));
-  Attribute(1, 2, offsetof(OverlayVertex, uv));
-  Attribute(2, 4, offsetof(OverlayVertex, color));
-}
-
-GlOverlay::~GlOverlay() {
-  if (!context_->alive) return;
-  glDeleteBuffers(1, &vertexBuffer_);
-  glDeleteBuffers(1, &indexBuffer_);
-  glDeleteVertexArrays(1, &vertexArray_);
-}
+    : program_(std::move(program)),
+      context_(context),
+      arrays_(std::move(context), sizeof(OverlayVertex),
+              {{0, 2, offsetof(OverlayVertex, position)},
+               {1, 2, offsetof(OverlayVertex, uv)},
+               {2, 4, offsetof(OverlayVertex, color)}}) {}
 
 void GlOverlay::Draw(const OverlayBatch& batch, int width, int height, const Texture& white) {
   if (batch.empty()) return;
@@ -76,12 +58,8 @@ void GlOverlay::Draw(const OverlayBatch& batch, int width, int height, const Tex
   program_->Use();
   program_->Set("u_screenSize", vec2(width, height));
   program_->Set("u_texture", 0);
-  glBindVertexArray(vertexArray_);
-  glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertices().size() * sizeof(OverlayVertex)),
-               batch.vertices().data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices().size() * sizeof(uint32_t)),
-               batch.indices().data(), GL_STREAM_DRAW);
+  arrays_.Upload(batch.vertices().data(), batch.vertices().size() * sizeof(OverlayVertex),
+                 batch.indices().data(), batch.indices().size() * sizeof(uint32_t), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   for (const OverlayBatch::Command& command : batch.commands()) {
     GlTexture::Sync(command.texture ? *command.texture : white, context_);

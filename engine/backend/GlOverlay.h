@@ -9,6 +9,7 @@
 
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlProgram.h"
+#include "engine/backend/GlVertexArray.h"
 #include "engine/render/OverlayBatch.h"
 
 namespace Engine {
@@ -17,7 +18,6 @@ class GlOverlay {
  public:
   // None, with `error` set, when its shader does not build.
   static std::unique_ptr<GlOverlay> Create(const GlContextRef& context, std::string& error);
-  ~GlOverlay();
   GlOverlay(const GlOverlay&) = delete;
   GlOverlay& operator=(const GlOverlay&) = delete;
 
@@ -30,9 +30,7 @@ class GlOverlay {
 
   std::unique_ptr<GlProgram> program_;
   GlContextRef context_;
-  uint32_t vertexArray_ = 0;
-  uint32_t vertexBuffer_ = 0;
-  uint32_t indexBuffer_ = 0;
+  GlVertexArray arrays_;
 };
 
 }  // namespace Engine
