@@ -75,6 +75,5 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   int stillFrames_ = 0;                    // frames the camera has not moved
   Engine::vec3 cameraPosition_{0};
   Engine::quat cameraRotation_{1, 0, 0, 0};
-  unsigned shotsTaken_ = 0;  // bit n: moment n of the first level is pictured  // moments of the first level
-                             // already pictured, in order
+  unsigned shotsTaken_ = 0;  // bit n: moment n of the first level is pictured
 };
