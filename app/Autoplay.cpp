@@ -60,9 +60,7 @@ bool ScreenRect(Engine::GameObject& sticker, vec2& low, vec2& high) {
   low = vec2(1e9f);
   high = vec2(-1e9f);
   for (int corner = 0; corner < 8; ++corner) {
-    const vec3 point =
-        bounds.min() + (bounds.max() - bounds.min()) * vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-    const vec2 pixel = vec2(cam->WorldToScreenPoint(point));
+    const vec2 pixel = vec2(cam->WorldToScreenPoint(bounds.Corner(corner)));
     low = glm::min(low, pixel);
     high = glm::max(high, pixel);
   }

@@ -20,6 +20,10 @@ struct Bounds {
   vec3 size() const { return extents * 2.0f; }
   vec3 min() const { return center - extents; }
   vec3 max() const { return center + extents; }
+  // Corner `index`, 0 to 7: bit 0 set takes the high x, bit 1 the high y, bit 2 the high z.
+  vec3 Corner(int index) const {
+    return center + extents * vec3(index & 1 ? 1 : -1, index & 2 ? 1 : -1, index & 4 ? 1 : -1);
+  }
   bool Contains(const vec3& point) const;  // the faces count as inside
   void Encapsulate(const vec3& point);
   void Encapsulate(const Bounds& other);

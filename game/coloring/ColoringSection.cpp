@@ -138,9 +138,8 @@ void ColoringSection::FrameSticker() {
   const Engine::Bounds bounds = stickerData->CurrentBounds();
   Engine::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
   for (int corner = 0; corner < 8; ++corner) {
-    const vec3 p = bounds.min() + bounds.size() * vec3(corner & 1, (corner >> 1) & 1, (corner >> 2) & 1);
-    low = glm::min(low, inPlane(p));
-    high = glm::max(high, inPlane(p));
+    low = glm::min(low, inPlane(bounds.Corner(corner)));
+    high = glm::max(high, inPlane(bounds.Corner(corner)));
   }
   low -= stickerExtraSpace * 0.5f;
   high += stickerExtraSpace * 0.5f;

@@ -29,6 +29,16 @@ TEST(BoundsTest, RayEntersAtTheNearFaceOrMisses) {
   }
 }
 
+TEST(BoundsTest, CornersRunThroughEveryMixOfLowAndHighFaces) {
+  const Bounds box = Bounds::MinMax(vec3(-1, 2, 3), vec3(4, 5, 6));
+  EXPECT_EQ(box.Corner(0), box.min());
+  EXPECT_EQ(box.Corner(7), box.max());
+  EXPECT_EQ(box.Corner(1), vec3(4, 2, 3));
+  EXPECT_EQ(box.Corner(2), vec3(-1, 5, 3));
+  EXPECT_EQ(box.Corner(4), vec3(-1, 2, 6));
+  EXPECT_EQ(box.Corner(6), vec3(-1, 5, 6));
+}
+
 TEST(BoundsTest, RotatedBoxGrowsToStayAxisAligned) {
   const Bounds unit(vec3(0), vec3(2, 2, 2));
   const mat4 turn = glm::translate(mat4(1), vec3(1, 0, 0)) * glm::mat4_cast(AngleAxis(45, kUp));
