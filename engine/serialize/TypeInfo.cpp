@@ -1,31 +1,40 @@
 #include "engine/serialize/TypeInfo.h"
 
 namespace Engine {
+namespace {
 
-const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
-  for (const FieldInfo& field : fields) {
-    if (field.name == fieldName) return &field;
+// Fields and methods alike are found, and listed in messages, by their names.
+template <class Item>
+const Item* Named(const std::vector<Item>& items, const std::string& name) {
+  for (const Item& item : items) {
+    if (item.name == name) return &item;
   }
   return nullptr;
+}
+
+template <class Item>
+std::string Names(const std::vector<Item>& items) {
+  std::string names;
+  for (const Item& item : items) names += (names.empty() ? "" : ", ") + item.name;
+  return names.empty() ? std::string("none") : names;
+}
+
+}  // namespace
+
+const FieldInfo* TypeInfo::FindField(const std::string& fieldName) const {
+  return Named(fields, fieldName);
 }
 
 std::string TypeInfo::FieldNames() const {
-  std::string names;
-  for (const FieldInfo& field : fields) names += (names.empty() ? "" : ", ") + field.name;
-  return names.empty() ? std::string("none") : names;
+  return Names(fields);
 }
 
 const MethodInfo* TypeInfo::FindMethod(const std::string& methodName) const {
-  for (const MethodInfo& method : methods) {
-    if (method.name == methodName) return &method;
-  }
-  return nullptr;
+  return Named(methods, methodName);
 }
 
 std::string TypeInfo::MethodNames() const {
-  std::string names;
-  for (const MethodInfo& method : methods) names += (names.empty() ? "" : ", ") + method.name;
-  return names.empty() ? std::string("none") : names;
+  return Names(methods);
 }
 
 }  // namespace Engine
