@@ -40,6 +40,18 @@ vec2 EndNormal(const std::vector<vec2>& profile, size_t i, size_t at) {
   return glm::dot(own, next) >= sharp ? glm::normalize(own + next) : own;
 }
 
+// A mesh of the built-in shapes, from its channels.
+Mesh Assembled(const char* name, std::vector<vec3> vertices, std::vector<vec3> normals, std::vector<vec2> uv,
+               std::vector<uint32_t> indices) {
+  Mesh mesh;
+  mesh.name = name;
+  mesh.SetVertices(std::move(vertices));
+  mesh.SetNormals(std::move(normals));
+  mesh.SetUV(std::move(uv));
+  mesh.SetIndices(std::move(indices));
+  return mesh;
+}
+
 }  // namespace
 
 void Mesh::SetVertices(std::vector<vec3> vertices) {
@@ -146,13 +158,7 @@ Mesh Mesh::Grid(vec2 size, int cellsX, int cellsY) {
       indices.insert(indices.end(), {at(x, y), at(x + 1, y + 1), at(x + 1, y)});
     }
   }
-  Mesh mesh;
-  mesh.name = "Grid";
-  mesh.SetVertices(std::move(vertices));
-  mesh.SetNormals(std::move(normals));
-  mesh.SetUV(std::move(uv));
-  mesh.SetIndices(std::move(indices));
-  return mesh;
+  return Assembled("Grid", std::move(vertices), std::move(normals), std::move(uv), std::move(indices));
 }
 
 Mesh Mesh::Sheet(vec2 size, int cellsX, int cellsZ) {
@@ -179,13 +185,7 @@ Mesh Mesh::Box(vec3 size) {
     }
     indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
   }
-  Mesh mesh;
-  mesh.name = "Box";
-  mesh.SetVertices(std::move(vertices));
-  mesh.SetNormals(std::move(normals));
-  mesh.SetUV(std::move(uv));
-  mesh.SetIndices(std::move(indices));
-  return mesh;
+  return Assembled("Box", std::move(vertices), std::move(normals), std::move(uv), std::move(indices));
 }
 
 Mesh Mesh::Lathe(const std::vector<vec2>& profile, int segments) {
@@ -217,13 +217,7 @@ Mesh Mesh::Lathe(const std::vector<vec2>& profile, int segments) {
       indices.insert(indices.end(), {low, high, high + 1, low, high + 1, low + 1});
     }
   }
-  Mesh mesh;
-  mesh.name = "Lathe";
-  mesh.SetVertices(std::move(vertices));
-  mesh.SetNormals(std::move(normals));
-  mesh.SetUV(std::move(uv));
-  mesh.SetIndices(std::move(indices));
-  return mesh;
+  return Assembled("Lathe", std::move(vertices), std::move(normals), std::move(uv), std::move(indices));
 }
 
 void Mesh::AppendArc(std::vector<vec2>& profile, vec2 centre, float radius, float fromDegrees,
