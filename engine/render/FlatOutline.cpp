@@ -148,9 +148,13 @@ bool EdgesOnOutline(const std::vector<uint32_t>& indices, const std::vector<uint
 
 std::vector<uint32_t> FlatOutline::Find(const Mesh& mesh) {
   if (mesh.indices().size() < 9 || !mesh.Problem().empty()) return {};
-  std::vector<uint32_t> used(mesh.indices());
-  std::sort(used.begin(), used.end());
-  used.erase(std::unique(used.begin(), used.end()), used.end());
+  // The vertices the triangles use, in index order: one pass, as a bent layer asks again every frame.
+  std::vector<char> seen(mesh.vertices().size(), 0);
+  for (uint32_t i : mesh.indices()) seen[i] = 1;
+  std::vector<uint32_t> used;
+  for (uint32_t i = 0; i < seen.size(); ++i) {
+    if (seen[i]) used.push_back(i);
+  }
   Plane plane;
   if (!FindPlane(mesh.vertices(), used, plane)) return {};
   std::vector<vec2> at(mesh.vertices().size());
