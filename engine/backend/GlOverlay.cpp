@@ -43,7 +43,6 @@ std::unique_ptr<GlOverlay> GlOverlay::Create(const GlContextRef& context, std::s
 
 GlOverlay::GlOverlay(std::unique_ptr<GlProgram> program, GlContextRef context)
     : program_(std::move(program)),
-      context_(context),
       arrays_(std::move(context), sizeof(OverlayVertex),
               {{0, 2, offsetof(OverlayVertex, position)},
                {1, 2, offsetof(OverlayVertex, uv)},
@@ -62,7 +61,7 @@ void GlOverlay::Draw(const OverlayBatch& batch, int width, int height, const Tex
                  batch.indices().data(), batch.indices().size() * sizeof(uint32_t), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   for (const OverlayBatch::Command& command : batch.commands()) {
-    GlTexture::Sync(command.texture ? *command.texture : white, context_);
+    GlTexture::Sync(command.texture ? *command.texture : white, arrays_.context());
     Scissor(command, width, height);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));

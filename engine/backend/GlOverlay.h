@@ -29,7 +29,6 @@ class GlOverlay {
   void Scissor(const OverlayBatch::Command& command, int width, int height) const;
 
   std::unique_ptr<GlProgram> program_;
-  GlContextRef context_;
   GlVertexArray arrays_;
 };
 
