@@ -56,19 +56,20 @@ void GlRenderer::Draw(Scene& scene, int width, int height) {
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (camera) {
-    Collect(scene, *camera);
-    DrawPass(opaque_, *camera, false);
-    DrawPass(transparent_, *camera, true);
+    const mat4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
+    Collect(scene, *camera, viewProjection);
+    DrawPass(opaque_, viewProjection, false);
+    DrawPass(transparent_, viewProjection, true);
   }
   BuildOverlay(scene);
   overlay_->Draw(batch_, width, height, *white_);
 }
 
-void GlRenderer::Collect(Scene& scene, const Camera& camera) {
+void GlRenderer::Collect(Scene& scene, const Camera& camera, const mat4& viewProjection) {
   opaque_.clear();
   transparent_.clear();
   const vec3 eye = camera.transform().position();
-  const Frustum seen(camera.projectionMatrix() * camera.worldToCameraMatrix());
+  const Frustum seen(viewProjection);
   for (const auto& object : scene.objects()) {
     if (!object->activeInHierarchy() || !InMask(object->layer, camera.cullingMask)) continue;
     for (const MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
@@ -98,7 +99,7 @@ bool GlRenderer::Drawable(const MeshRenderer& renderer) {
   return false;
 }
 
-void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const Camera& camera, bool transparent) {
+void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const mat4& viewProjection, bool transparent) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(transparent ? GL_FALSE : GL_TRUE);
@@ -109,7 +110,6 @@ void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const Camera& came
   } else {
     glDisable(GL_BLEND);
   }
-  const mat4 viewProjection = camera.projectionMatrix() * camera.worldToCameraMatrix();
   for (const auto& item : items) DrawOne(item, viewProjection);
   glDepthMask(GL_TRUE);
 }

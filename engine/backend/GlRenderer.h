@@ -42,9 +42,9 @@ class GlRenderer {
 
   explicit GlRenderer(GlContextRef context) : context_(std::move(context)) {}
   bool BuildPrograms(std::string& error);
-  void Collect(Scene& scene, const Camera& camera);
+  void Collect(Scene& scene, const Camera& camera, const mat4& viewProjection);
   bool Drawable(const MeshRenderer& renderer);
-  void DrawPass(const std::vector<DrawItem>& items, const Camera& camera, bool transparent);
+  void DrawPass(const std::vector<DrawItem>& items, const mat4& viewProjection, bool transparent);
   void DrawOne(const DrawItem& item, const mat4& viewProjection);
   GlProgram& ProgramFor(const std::string& shader);
   void BindMaterial(GlProgram& program, const Material& material);
