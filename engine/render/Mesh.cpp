@@ -34,7 +34,7 @@ vec2 ProfileNormal(vec2 a, vec2 b) {
 vec2 EndNormal(const std::vector<vec2>& profile, size_t i, size_t at) {
   const vec2 own = ProfileNormal(profile[i], profile[i + 1]);
   const size_t other = at == i ? i - 1 : i + 1;
-  if (at == 0 || at + 1 == profile.size() || other + 1 >= profile.size()) return own;
+  if (at == 0 || at + 1 == profile.size()) return own;  // the profile's ends have no neighbour
   const vec2 next = ProfileNormal(profile[other], profile[other + 1]);
   const float sharp = std::cos(glm::radians(Mesh::kLatheSharpDegrees));
   return glm::dot(own, next) >= sharp ? glm::normalize(own + next) : own;
