@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 #include "engine/render/Texture.h"
 
@@ -102,16 +103,10 @@ std::filesystem::path TexelFile::PathBeside(const std::filesystem::path& png) {
 }
 
 bool TexelFile::SaveBeside(const Texture& texture, const std::filesystem::path& png) {
-  std::ifstream in(png, std::ios::binary);
   std::vector<uint8_t> source;
-  if (in) {
-    in.seekg(0, std::ios::end);
-    source.resize(static_cast<size_t>(in.tellg()));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(source.data()), static_cast<std::streamsize>(source.size()));
-  }
+  const bool read = ReadFileBytes(png, source);
   const std::filesystem::path path = PathBeside(png);
-  if (!in) {
+  if (!read) {
     Log::Error("Cannot write '" + path.string() + "': its PNG '" + png.string() + "' could not be read");
     return false;
   }

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -36,16 +36,11 @@ Texture::Texture(int width, int height, bool mipmaps)
       dirty_{0, 0, width_, height_} {}
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& path, bool mipmaps) {
-  std::ifstream file(path, std::ios::binary | std::ios::ate);
-  if (!file) {
+  std::vector<uint8_t> bytes;
+  if (!ReadFileBytes(path, bytes)) {
     Log::Error("Texture '" + path.string() + "' could not be opened: check that the file exists");
     return Placeholder();
   }
-  // One read of the whole file: reading it byte by byte through a stream iterator costs milliseconds.
-  std::vector<uint8_t> bytes(static_cast<size_t>(std::max<std::streamoff>(file.tellg(), 0)));
-  file.seekg(0);
-  file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  bytes.resize(static_cast<size_t>(file.gcount()));
   auto texture = DecodePng(bytes, path.string(), mipmaps);
   if (texture->name.empty()) texture->name = path.stem().string();
   return texture;
