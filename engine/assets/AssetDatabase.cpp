@@ -128,10 +128,12 @@ void AssetDatabase::StepRequest(AssetRequestBase& request) {
   if (!request.dependenciesKnown_) {
     request.dependenciesKnown_ = true;
     const AssetLoader* loader = LoaderFor(request.type_);
-    if (loader && loader->dependencies && AssetNameProblem(request.name_).empty() &&
-        Exists(request.type_, request.name_)) {
+    if (!loader || !AssetNameProblem(request.name_).empty() || !Exists(request.type_, request.name_)) return;
+    if (loader->dependencies)
       request.dependencies_ = loader->dependencies(*this, FileOf(*loader, request.name_));
-    }
+    // An asset whose loader works in slices is read in slices itself too, as the last dependency, so
+    // that the final load finds it cached.
+    if (loader->begin) request.dependencies_.push_back({request.type_, request.name_});
     return;
   }
   if (request.nextDependency_ < request.dependencies_.size() && !request.job_ && ExpandDependency(request))

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/assets/SharedAsset.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/TexelFile.h"
 #include "engine/render/TextureLoad.h"
@@ -152,6 +153,23 @@ TEST_F(BakedTemplateTest, AnAsynchronousLoadReadsEveryMaterialTextureInSlicesOne
     EXPECT_EQ(texture->name, "Textures/Layer" + std::to_string(i));
     EXPECT_EQ(texture->GetPixel(3, 100).r, i);
   }
+}
+
+TEST_F(BakedTemplateTest, AnAsynchronousLoadOfATextureItselfIsReadInSlices) {
+  assets().SetFrameBudget(0);
+  const auto request = assets().LoadAsync<SharedAsset<Texture>>("Textures/Layer1");
+  int frames = 0;
+  while (!request->isDone() && frames < 100) {
+    Step();
+    ++frames;
+    EXPECT_LE(assets().lastPollSteps(), 1);
+  }
+  ASSERT_TRUE(request->asset());
+  // Its file is looked at, then its PNG, its texel file and each band are read, then it is handed out.
+  EXPECT_EQ(frames, 1 + 2 + kBands + 1);
+  const std::shared_ptr<Texture> texture = SharedAsset<Texture>::Value(request->asset());
+  ASSERT_TRUE(texture);
+  EXPECT_EQ(texture->GetPixel(3, 100).r, 1);
 }
 
 TEST_F(BakedTemplateTest, ATextureIsDecodedOnceAndSharedByEveryLoadOfItsName) {
