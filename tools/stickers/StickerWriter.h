@@ -1,7 +1,7 @@
 // Writes one baked sticker into the content folder, at the paths the game loads:
-//   StickerTextures/<Name>/{Artwork,Blank,Fill,Outline,Paper}.png and Coloring.coloring (the part
-//   masks baked by ColoringData), StickerIcons/<Name>.png (coloured) and <Name>_Lines.png; beside
-//   every PNG its texel file (see Engine::TexelFile), the form the game loads fast.
+//   StickerTextures/<Name>/{Artwork,Blank,Fill,Outline,Paper,WallArtwork}.png and Coloring.coloring
+//   (the part masks baked by ColoringData), StickerIcons/<Name>.png (coloured) and <Name>_Lines.png;
+//   beside every PNG its texel file (see Engine::TexelFile), the form the game loads fast.
 // Owned by the bake tool; it only writes below its output folder.
 #pragma once
 
