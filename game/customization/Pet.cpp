@@ -28,10 +28,7 @@ bool Pet::PointerIsOnThePet() const {
   Engine::RaycastHit hit;
   if (!camera || !Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::pointerPosition()), hit))
     return false;
-  for (const Engine::Transform* at = hit.transform(); at; at = at->parent()) {
-    if (at == &transform()) return true;
-  }
-  return false;
+  return hit.transform() && hit.transform()->IsChildOf(transform());
 }
 
 void Pet::OnPointerDown() {
