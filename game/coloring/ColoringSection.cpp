@@ -345,10 +345,9 @@ void ColoringSection::DisplayRandomEncouragement() {
       Engine::Random::Range(sixthScreenHeight + encHalfHeight, height - sixthScreenHeight - encHalfHeight);
   if (encouragementRT) encouragementRT->SetPivotScreenPosition({x, y});
   if (encouragementUIE) encouragementUIE->SetVisibility(true);
-  if (KeloUtilities::SFXPlayer::Instance) {
-    KeloUtilities::SFXPlayer::Instance->PlayRandomClip(encouragementSFX, kEncouragementVolume,
-                                                       kEncouragementPitch);
-  }
+  if (encouragementSFX.empty()) return;
+  if (auto* sfx = KeloUtilities::SFXPlayer::Live("The colouring section"))
+    sfx->PlayRandomClip(encouragementSFX, kEncouragementVolume, kEncouragementPitch);
 }
 
 void ColoringSection::SetProgress(float value) {
