@@ -6,6 +6,7 @@
 #include "engine/serialize/MaterialFile.h"
 #include "engine/serialize/MeshForm.h"
 #include "game/customization/CustomizationShaders.h"
+#include "game/customization/SkinNames.h"
 #include "tools/models/ModelParts.h"
 
 namespace {
@@ -45,13 +46,13 @@ struct PenLook {
   const char* shine;   // premium only: the shiny second material, or nullptr
 };
 
-const PenLook kNormal[PenModels::kNormalCount] = {
+const PenLook kNormal[SkinNames::kPenSkinsCount] = {
     {0, "Cloud", "Periwinkle", nullptr}, {1, "Coral", "Cloud", nullptr}, {2, "Mint", "Teal", nullptr},
     {3, "Sunflower", "Ink", nullptr},    {4, "Lilac", "Blush", nullptr}, {5, "Teal", "Sunflower", nullptr},
     {6, "Tangerine", "Cocoa", nullptr},  {7, "Blush", "Cloud", nullptr},
 };
 
-const PenLook kPremium[PenModels::kPremiumCount] = {
+const PenLook kPremium[SkinNames::kPremiumPenSkinsCount] = {
     {0, "Gold", "Ink", "Metal"},           {3, "Silver", "Sky", "Metal"},
     {4, "RoseGold", "Cloud", "Metal"},     {1, "Lilac", "Silver", "Glitter"},
     {2, "Cloud", "Coral", "CandyStripes"}, {7, "Mint", "Gold", "Glitter"},
@@ -176,12 +177,12 @@ json ShineMaterial(const Shine& shine) {
 std::vector<std::pair<std::string, nlohmann::ordered_json>> PenModels::Files() {
   std::vector<std::pair<std::string, json>> files;
   const std::string folder = std::string(kFolder) + "/";
-  for (int i = 0; i < kNormalCount; ++i) {
-    const std::string name = "Pen_" + std::to_string(i);
+  for (int i = 0; i < SkinNames::kPenSkinsCount; ++i) {
+    const std::string name = SkinNames::Pen(i, 0);
     files.emplace_back(folder + name + ".template.json", PenTemplate(name, kNormal[i]));
   }
-  for (int i = 0; i < kPremiumCount; ++i) {
-    const std::string name = "Pen_Premium_" + std::to_string(i);
+  for (int i = 0; i < SkinNames::kPremiumPenSkinsCount; ++i) {
+    const std::string name = SkinNames::Pen(i, SkinNames::kPremiumPenType);
     files.emplace_back(folder + name + ".template.json", PenTemplate(name, kPremium[i]));
   }
   const std::string extension = Engine::MaterialFile::kExtension;

@@ -12,8 +12,6 @@
 #include "nlohmann/json.hpp"
 
 struct PenModels {
-  static constexpr int kNormalCount = 8;
-  static constexpr int kPremiumCount = 8;
   static constexpr const char* kFolder = "PenSkins";
   static constexpr const char* kInkPart = "Ink";
   // The ink's material, white until a pen is given its colour (each pen tints its own copy).

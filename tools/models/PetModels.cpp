@@ -2,6 +2,7 @@
 
 #include "engine/serialize/MaterialFile.h"
 #include "game/customization/Pet.h"
+#include "game/customization/SkinNames.h"
 #include "tools/models/ModelParts.h"
 
 namespace {
@@ -157,7 +158,8 @@ void HamsterExtras(json& parts) {
   });
 }
 
-const PetLook kPets[] = {
+const PetLook kPets[SkinNames::kPetsCount - 1] = {
+    // pet 0 is no pet
     {"Tangerine", "Tangerine", "Cloud", "Tangerine", "Blush", vec3(0.12f, 0.82f, -0.28f), CatExtras},
     {"Cocoa", "Cocoa", "Cream", "Chocolate", nullptr, vec3(0.12f, 0.85f, -0.27f), DogExtras},
     {"Cloud", "Cloud", "White", "Cloud", "Blush", vec3(0.12f, 0.82f, -0.28f), BunnyExtras},
@@ -200,9 +202,10 @@ std::vector<std::pair<std::string, nlohmann::ordered_json>> PetModels::Files() {
   std::vector<std::pair<std::string, json>> files;
   const std::string folder = std::string(kFolder) + "/";
   // No pet: the skinner clears instead of loading it, but the name must still name a model.
-  files.emplace_back(folder + "Pet_0.template.json", json{{"objects", {{{"name", "Pet_0"}}}}});
-  for (int i = 1; i < kCount; ++i) {
-    const std::string name = "Pet_" + std::to_string(i);
+  const std::string none = SkinNames::Pet(0);
+  files.emplace_back(folder + none + ".template.json", json{{"objects", {{{"name", none}}}}});
+  for (int i = 1; i < SkinNames::kPetsCount; ++i) {
+    const std::string name = SkinNames::Pet(i);
     files.emplace_back(folder + name + ".template.json", PetTemplate(name, kPets[i - 1]));
   }
   for (const auto& [name, hex] : kColors)

@@ -12,7 +12,6 @@
 #include "nlohmann/json.hpp"
 
 struct PetModels {
-  static constexpr int kCount = 9;  // with pet 0, no pet
   static constexpr const char* kFolder = "Pets";
   static constexpr const char* kBody = "Body";  // the object the clips move
   static constexpr double kHeight = 1.2;        // about, ears included

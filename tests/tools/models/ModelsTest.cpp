@@ -17,6 +17,7 @@
 #include "game/customization/CustomizationShaders.h"
 #include "game/customization/CustomizationTypes.h"
 #include "game/customization/Pet.h"
+#include "game/customization/SkinNames.h"
 #include "tests/support/EngineFixture.h"
 #include "tools/models/PenModels.h"
 #include "tools/models/PetModels.h"
@@ -60,8 +61,9 @@ class ModelsTest : public EngineFixture {
 
   static std::vector<std::string> PenNames() {
     std::vector<std::string> names;
-    for (int i = 0; i < PenModels::kNormalCount; ++i) names.push_back("Pen_" + std::to_string(i));
-    for (int i = 0; i < PenModels::kPremiumCount; ++i) names.push_back("Pen_Premium_" + std::to_string(i));
+    for (int i = 0; i < SkinNames::kPenSkinsCount; ++i) names.push_back("Pen_" + std::to_string(i));
+    for (int i = 0; i < SkinNames::kPremiumPenSkinsCount; ++i)
+      names.push_back("Pen_Premium_" + std::to_string(i));
     return names;
   }
 
@@ -138,7 +140,7 @@ TEST_F(ModelsTest, EveryPetReactsWithThreeClipsOnItsBody) {
   ASSERT_TRUE(none);
   EXPECT_EQ(none->transform().childCount(), 0);
   EXPECT_FALSE(none->GetComponent<Pet>());
-  for (int i = 1; i < PetModels::kCount; ++i) {
+  for (int i = 1; i < SkinNames::kPetsCount; ++i) {
     const std::string name = "Pet_" + std::to_string(i);
     SCOPED_TRACE(name);
     GameObject* pet = Spawn(std::string(PetModels::kFolder) + "/" + name);
