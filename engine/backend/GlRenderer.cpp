@@ -56,10 +56,11 @@ void GlRenderer::Draw(Scene& scene, int width, int height) {
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (camera) {
-    const mat4 viewProjection = camera->projectionMatrix() * camera->worldToCameraMatrix();
-    Collect(scene, *camera, viewProjection);
-    DrawPass(opaque_, viewProjection, false);
-    DrawPass(transparent_, viewProjection, true);
+    const View view{camera->projectionMatrix() * camera->worldToCameraMatrix(),
+                    camera->transform().position()};
+    Collect(scene, *camera, view.viewProjection);
+    DrawPass(opaque_, view, false);
+    DrawPass(transparent_, view, true);
   }
   BuildOverlay(scene);
   overlay_->Draw(batch_, width, height, *white_);
@@ -99,7 +100,7 @@ bool GlRenderer::Drawable(const MeshRenderer& renderer) {
   return false;
 }
 
-void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const mat4& viewProjection, bool transparent) {
+void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(transparent ? GL_FALSE : GL_TRUE);
@@ -110,16 +111,17 @@ void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const mat4& viewPr
   } else {
     glDisable(GL_BLEND);
   }
-  for (const auto& item : items) DrawOne(item, viewProjection);
+  for (const auto& item : items) DrawOne(item, view);
   glDepthMask(GL_TRUE);
 }
 
-void GlRenderer::DrawOne(const DrawItem& item, const mat4& viewProjection) {
+void GlRenderer::DrawOne(const DrawItem& item, const View& view) {
   GlProgram& program = ProgramFor(item.material->shader);
   program.Use();
   const mat4 model = item.renderer->transform().localToWorldMatrix();
   program.Set("u_model", model);
-  program.Set("u_viewProjection", viewProjection);
+  program.Set("u_viewProjection", view.viewProjection);
+  program.Set("u_cameraPosition", view.cameraPosition);
   program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
   const Light* light = Light::main();
   program.Set("u_lightDirection", light ? light->transform().forward() : kForward);

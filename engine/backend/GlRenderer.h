@@ -37,6 +37,12 @@ class GlRenderer {
     float distance;  // camera to the renderer's bounds centre
   };
 
+  // What every draw of a frame shares about the camera.
+  struct View {
+    mat4 viewProjection;
+    vec3 cameraPosition;
+  };
+
   enum class UniformKind { Texture, Color, Float };
   using MaterialUniforms = std::map<std::string, UniformKind>;
 
@@ -44,8 +50,8 @@ class GlRenderer {
   bool BuildPrograms(std::string& error);
   void Collect(Scene& scene, const Camera& camera, const mat4& viewProjection);
   bool Drawable(const MeshRenderer& renderer);
-  void DrawPass(const std::vector<DrawItem>& items, const mat4& viewProjection, bool transparent);
-  void DrawOne(const DrawItem& item, const mat4& viewProjection);
+  void DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent);
+  void DrawOne(const DrawItem& item, const View& view);
   GlProgram& ProgramFor(const std::string& shader);
   void BindMaterial(GlProgram& program, const Material& material);
   void ResetStaleUniforms(GlProgram& program, MaterialUniforms& set);

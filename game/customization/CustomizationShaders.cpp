@@ -4,36 +4,11 @@
 
 namespace {
 
-// The standard stage plus the eye's position, found where the inverse projection sends the eye's
-// direction in clip space (the renderer hands shaders no camera position of its own).
-const char* const kShineVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in vec2 a_uv;
-uniform mat4 u_model;
-uniform mat4 u_viewProjection;
-uniform mat3 u_normalMatrix;
-out vec3 v_normal;
-out vec2 v_uv;
-out vec3 v_worldPosition;
-out vec3 v_eye;
-invariant gl_Position;
-void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
-  vec4 eye = inverse(u_viewProjection) * vec4(0.0, 0.0, 1.0, 0.0);
-  v_eye = abs(eye.w) > 1e-6 ? eye.xyz / eye.w : world.xyz - normalize(eye.xyz) * 100.0;
-  v_worldPosition = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
-  v_uv = a_uv;
-  gl_Position = u_viewProjection * world;
-}
-)";
-
 const char* const kShineFragment = R"(
 in vec3 v_normal;
 in vec2 v_uv;
 in vec3 v_worldPosition;
-in vec3 v_eye;
+uniform vec3 u_cameraPosition;
 uniform vec4 _BaseColor;
 uniform float _Shininess;
 uniform float _Stripes;
@@ -45,7 +20,7 @@ float Hash(vec2 cell) { return fract(sin(dot(cell, vec2(12.9898, 78.233))) * 437
 void main() {
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
-  vec3 view = normalize(v_eye - v_worldPosition);
+  vec3 view = normalize(u_cameraPosition - v_worldPosition);
   vec3 halfway = normalize(view - u_lightDirection);
   float facing = max(dot(n, view), 0.0);
   float highlight = pow(max(dot(n, halfway), 0.0), max(_Shininess, 1.0)) * length(u_lightColor);
@@ -62,5 +37,5 @@ void main() {
 }  // namespace
 
 void CustomizationShaders::Register() {
-  Engine::ShaderLibrary::Register(kPenShine, {kShineVertex, kShineFragment});
+  Engine::ShaderLibrary::Register(kPenShine, {"", kShineFragment});
 }
