@@ -1,9 +1,9 @@
 // sticker-sprite: draws one UI picture of content/sprites-src (SVG) into the build's content folder.
 //   sticker-sprite PICTURE.svg OUT.png
 #include <cstdio>
-#include <fstream>
-#include <sstream>
+#include <string>
 
+#include "engine/serialize/JsonFile.h"
 #include "tools/stickers/SvgDrawing.h"
 
 int main(int argc, char** argv) {
@@ -11,15 +11,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: sticker-sprite PICTURE.svg OUT.png\n");
     return 2;
   }
-  std::ifstream file(argv[1], std::ios::binary);
-  if (!file) {
+  std::string text;
+  if (!Engine::ReadWholeFile(argv[1], text)) {
     std::fprintf(stderr, "sticker-sprite: cannot read %s: check that the file exists\n", argv[1]);
     return 1;
   }
-  std::stringstream text;
-  text << file.rdbuf();
   std::string error;
-  const std::optional<RgbaImage> picture = SvgDrawing::RenderPicture(argv[1], text.str(), error);
+  const std::optional<RgbaImage> picture = SvgDrawing::RenderPicture(argv[1], text, error);
   if (!picture) {
     std::fprintf(stderr, "sticker-sprite: %s\n", error.c_str());
     return 1;

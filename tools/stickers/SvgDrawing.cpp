@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <regex>
-#include <sstream>
+
+#include "engine/serialize/JsonFile.h"
 
 namespace {
 
@@ -48,14 +48,12 @@ RgbaImage FromCairo(cairo_surface_t* surface, int width, int height) {
 }  // namespace
 
 std::optional<SvgDrawing> SvgDrawing::Load(const std::filesystem::path& path, std::string& error) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::string text;
+  if (!Engine::ReadWholeFile(path, text)) {
     error = "cannot read " + path.string() + ": check that the file exists";
     return std::nullopt;
   }
-  std::stringstream text;
-  text << file.rdbuf();
-  return FromText(path.stem().string(), text.str(), error);
+  return FromText(path.stem().string(), std::move(text), error);
 }
 
 std::optional<SvgDrawing> SvgDrawing::FromText(const std::string& name, std::string text,
