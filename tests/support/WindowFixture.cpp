@@ -1,12 +1,10 @@
 #include "tests/support/WindowFixture.h"
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <string>
 
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "tests/support/Screenshot.h"
 
 namespace Engine::Testing {
 
@@ -39,13 +37,7 @@ std::shared_ptr<Material> WindowFixture::Flat(Color color, BlendMode blend) {
 }
 
 std::shared_ptr<Texture> WindowFixture::Frame() {
-  const auto path =
-      std::filesystem::temp_directory_path() / ("sticker-room-gl-" + std::to_string(::getpid()) + ".png");
-  runtime_->backend().RequestScreenshot(path);
-  runtime_->Step(1.0f / 60.0f);
-  auto shot = Texture::LoadPng(path, false);
-  std::filesystem::remove(path);
-  return shot;
+  return Screenshot(*runtime_);
 }
 
 void WindowFixture::ExpectPixel(const Texture& shot, int x, int y, Color32 expected, int tolerance) {

@@ -1,15 +1,13 @@
 #include "tests/app/support/GameWindow.h"
 
-#include <unistd.h>
-
 #include <cstdlib>
-#include <filesystem>
 
 #include "app/App.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Font.h"
 #include "game/coloring/ColoringDataFile.h"
+#include "tests/support/Screenshot.h"
 
 namespace Engine::Testing {
 
@@ -34,13 +32,7 @@ void GameWindow::Run(float seconds) {
 }
 
 std::shared_ptr<Texture> GameWindow::Frame() {
-  const auto path =
-      std::filesystem::temp_directory_path() / ("sticker-room-window-" + std::to_string(::getpid()) + ".png");
-  runtime_->backend().RequestScreenshot(path);
-  runtime_->Step(kFrame);
-  auto shot = Texture::LoadPng(path, false);
-  std::filesystem::remove(path);
-  return shot;
+  return Screenshot(*runtime_);
 }
 
 bool GameWindow::Near(Color32 got, Color32 want, int tolerance) {
