@@ -14,14 +14,10 @@
 #include "engine/ui/UiFactory.h"
 #include "platform/UiElement.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SilentClip.h"
 
 namespace Engine::Testing {
 namespace {
-
-// A silent clip of `seconds` at 1000 samples a second.
-std::shared_ptr<AudioClip> Clip(float seconds) {
-  return std::make_shared<AudioClip>(std::vector<int16_t>(static_cast<size_t>(seconds * 1000), 0), 1, 1000);
-}
 
 class UiSoundPlayerTest : public EngineFixture {
  protected:
@@ -60,16 +56,16 @@ class UiSoundPlayerTest : public EngineFixture {
 
 TEST_F(UiSoundPlayerTest, OverlappingClipsAllPlayToTheirEnd) {
   EXPECT_EQ(UiSoundPlayer::Instance(), player);
-  player->PlayUiSound(Clip(0.5f), 0.8f);
+  player->PlayUiSound(SilentClip(0.5f), 0.8f);
   Step(0.1f);
-  player->PlayUiSound(Clip(0.5f), 0.3f);
+  player->PlayUiSound(SilentClip(0.5f), 0.3f);
   Step(0.1f);
   EXPECT_EQ(PlayingVolumes(), (std::vector<float>{0.8f, 0.3f})) << "the second does not cut off the first";
   Step(0.35f);
   EXPECT_EQ(PlayingVolumes(), (std::vector<float>{0.3f})) << "the first ended on its own";
   Step(0.2f);
   EXPECT_EQ(player->playingCount(), 0);
-  player->PlayUiSound(Clip(0.5f), 1);
+  player->PlayUiSound(SilentClip(0.5f), 1);
   EXPECT_EQ(player->gameObject().GetComponents<AudioSource>().size(), 2u) << "a finished voice is used again";
 }
 
@@ -77,17 +73,17 @@ TEST_F(UiSoundPlayerTest, AMissingClipOrAMutedPlayerPlaysNothing) {
   player->PlayUiSound(nullptr, 1);
   UiSoundPlayer::Play(nullptr);
   player->muted = true;
-  player->PlayUiSound(Clip(0.5f), 1);
+  player->PlayUiSound(SilentClip(0.5f), 1);
   EXPECT_EQ(player->playingCount(), 0);
   EXPECT_TRUE(LogLines(LogLevel::Error).empty());
 }
 
 TEST_F(UiSoundPlayerTest, PastTheVoiceLimitTheOldestSoundMakesWay) {
   for (int i = 0; i < UiSoundPlayer::kMaxVoices; ++i) {
-    player->PlayUiSound(Clip(1), 0.1f * static_cast<float>(i + 1));
+    player->PlayUiSound(SilentClip(1), 0.1f * static_cast<float>(i + 1));
     Step(0.01f);
   }
-  player->PlayUiSound(Clip(1), 1);
+  player->PlayUiSound(SilentClip(1), 1);
   const std::vector<float> volumes = PlayingVolumes();
   EXPECT_EQ(volumes.size(), static_cast<size_t>(UiSoundPlayer::kMaxVoices));
   EXPECT_EQ(std::count(volumes.begin(), volumes.end(), 0.1f), 0) << "the first sound made way";
@@ -95,7 +91,7 @@ TEST_F(UiSoundPlayerTest, PastTheVoiceLimitTheOldestSoundMakesWay) {
 }
 
 TEST_F(UiSoundPlayerTest, ATappedButtonClicksAndARefusedOneDoesNot) {
-  player->clickSound = Clip(0.05f);
+  player->clickSound = SilentClip(0.05f);
   player->clickVolume = 0.6f;
   Button* button = AddButton();
   Step();
@@ -113,7 +109,7 @@ TEST_F(UiSoundPlayerTest, AnElementPlaysItsShowSoundWhenItsShowAnimationStarts) 
                       ->gameObject()
                       .AddComponent<UiElement>();
   element->SetVisibilityImmediate(false);
-  element->showSound = Clip(0.3f);
+  element->showSound = SilentClip(0.3f);
   element->ShowDelay = 0.5f;
   element->SetVisibility(true);
   StepFor(0.4f);

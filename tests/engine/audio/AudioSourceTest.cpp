@@ -7,8 +7,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/backend/OpenALOutput.h"
 #include "engine/core/Time.h"
-#include "tests/engine/audio/AudioTestClips.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SilentClip.h"
 
 namespace Engine::Testing {
 namespace {
@@ -17,7 +17,7 @@ class AudioSourceTest : public EngineFixture {
  protected:
   AudioSource& MakeSource(float clipSeconds) {
     AudioSource* source = scene().CreateObject("Speaker")->AddComponent<AudioSource>();
-    source->clip = ClipOf(clipSeconds);
+    source->clip = SilentClip(clipSeconds);
     return *source;
   }
 };
@@ -93,7 +93,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWithTheObject) {
   {
     Scene::ConstructionScope scope(scene());
     source = object->AddComponent<AudioSource>();
-    source->clip = ClipOf(1);
+    source->clip = SilentClip(1);
     source->playOnAwake = true;
   }
   EXPECT_TRUE(source->isPlaying());
@@ -117,7 +117,7 @@ TEST_F(SoundDeviceTest, ADeviceThatOpensPlaysAndStopsThroughOpenAL) {
       {
         setenv("ALSOFT_DRIVERS", "null", 1);
         const auto output = OpenALOutput::OpenOrSilent();
-        const auto clip = ClipOf(5);
+        const auto clip = SilentClip(5);
         const auto voice = output->CreateVoice();
         output->Play(voice, clip, {0.5f, 1.5f, false});
         const bool played = output->IsPlaying(voice);

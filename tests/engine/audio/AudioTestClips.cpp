@@ -1,7 +1,5 @@
 #include "tests/engine/audio/AudioTestClips.h"
 
-#include <vector>
-
 namespace Engine::Testing {
 namespace {
 
@@ -27,10 +25,6 @@ std::string WavBytes(int channels, int bits, int frequency, int frames) {
   Put(out, dataSize, 4);
   out += std::string(dataSize, bits == 8 ? '\x80' : '\0');
   return out;
-}
-
-std::shared_ptr<AudioClip> ClipOf(float seconds) {
-  return std::make_shared<AudioClip>(std::vector<int16_t>(static_cast<size_t>(seconds * 1000), 0), 1, 1000);
 }
 
 }  // namespace Engine::Testing

@@ -12,6 +12,7 @@
 #include "game/customization/CustomizationTypes.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/SilentClip.h"
 
 namespace Engine::Testing {
 namespace {
@@ -113,7 +114,7 @@ class ColoringSectionTest : public ContentFixture {
       section->encouragements.push_back(std::make_shared<Sprite>());
       section->encouragements.back()->name = name;
     }
-    section->encouragementSFX = {KeloUtilities::Testing::SilentClip(), KeloUtilities::Testing::SilentClip()};
+    section->encouragementSFX = {Engine::Testing::SilentClip(), Engine::Testing::SilentClip()};
     sounds = KeloUtilities::Testing::MakeSFXPlayer(scene(), 4);
   }
 

@@ -2,6 +2,7 @@
 
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
+#include "tests/support/SilentClip.h"
 
 #include "tests/game/support/GameSceneFixture.h"
 
@@ -116,9 +117,9 @@ class LevelSoundsTest : public LevelManagerTest {
     return tags;
   }
   KeloUtilities::SFXPlayer* sfx = nullptr;
-  const std::shared_ptr<Engine::AudioClip> sectionA = KeloUtilities::Testing::SilentClip();
-  const std::shared_ptr<Engine::AudioClip> sectionB = KeloUtilities::Testing::SilentClip();
-  const std::shared_ptr<Engine::AudioClip> level = KeloUtilities::Testing::SilentClip();
+  const std::shared_ptr<Engine::AudioClip> sectionA = Engine::Testing::SilentClip();
+  const std::shared_ptr<Engine::AudioClip> sectionB = Engine::Testing::SilentClip();
+  const std::shared_ptr<Engine::AudioClip> level = Engine::Testing::SilentClip();
 };
 
 TEST_F(LevelSoundsTest, TheFirstTwoSectionsSoundTheSectionClipAndTheLastTheLevelClip) {

@@ -13,6 +13,7 @@
 #include "tests/game/peeling/PeelableSticker.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SilentClip.h"
 
 using Engine::vec2;
 using Engine::vec3;
@@ -34,7 +35,7 @@ class PeelingSectionTest : public Engine::Testing::EngineFixture {
     section->on75PercentPeeled.AddListener([this] { events.push_back("75%"); });
     sfx = KeloUtilities::Testing::MakeSFXPlayer(scene());
     loop = section->gameObject().AddComponent<Engine::AudioSource>();
-    loop->clip = KeloUtilities::Testing::SilentClip(1);
+    loop->clip = Engine::Testing::SilentClip(1);
     loop->loop = true;
     section->peelingAS = loop;
     section->peelingEndSFX = endClip;
@@ -83,7 +84,7 @@ class PeelingSectionTest : public Engine::Testing::EngineFixture {
   std::vector<std::string> events;
   KeloUtilities::SFXPlayer* sfx = nullptr;
   Engine::AudioSource* loop = nullptr;  // the peel sound
-  const std::shared_ptr<Engine::AudioClip> endClip = KeloUtilities::Testing::SilentClip(0.3f);
+  const std::shared_ptr<Engine::AudioClip> endClip = Engine::Testing::SilentClip(0.3f);
 };
 
 // The peel in these tests: pressed 0.5 right of the centre, pulled towards -x; it starts 0.35 from the

@@ -11,6 +11,7 @@
 #include "tests/kit/casual/consumables/CoinsScene.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SilentClip.h"
 
 namespace KeloCasualGameKit::Testing {
 namespace {
@@ -244,7 +245,7 @@ class GainSoundsTest : public ConsumableIncreaseAnimationTest {
   using Clip = std::shared_ptr<Engine::AudioClip>;
   GainSoundsTest() {
     for (Clip* clip : {&ownShow, &ownMove, &ownHide, &groupShow, &groupMove, &groupHide})
-      *clip = KeloUtilities::Testing::SilentClip(0.1f);
+      *clip = Engine::Testing::SilentClip(0.1f);
     data.SingleUnitShowAC.Clip = ownShow;
     data.SingleUnitMoveAC.Clip = ownMove;
     data.SingleUnitHideAC.Clip = ownHide;

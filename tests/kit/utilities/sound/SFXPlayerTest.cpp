@@ -7,36 +7,22 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "kit/utilities/sound/SFXAudioClip.h"
+#include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/SilentClip.h"
 
 namespace KeloUtilities {
 namespace {
 
-// A silent mono clip of `seconds` at 1000 samples per second.
-std::shared_ptr<Engine::AudioClip> Clip(float seconds) {
-  return std::make_shared<Engine::AudioClip>(std::vector<int16_t>(static_cast<size_t>(seconds * 1000)), 1,
-                                             1000);
-}
+using Engine::Testing::SilentClip;
 
 class SFXPlayerTest : public Engine::Testing::EngineFixture {
  protected:
-  // A player with `count` pooled sources, built as the scene loader does.
-  SFXPlayer* MakePlayer(int count, const std::string& name = "SFX") {
-    Engine::Scene::ConstructionScope scope(scene());
-    Engine::GameObject* root = scene().CreateObject(name);
-    SFXPlayer* player = root->AddComponent<SFXPlayer>();
-    for (int i = 0; i < count; ++i) {
-      Engine::GameObject* object = scene().CreateObject("Source" + std::to_string(i), &root->transform());
-      object->AddComponent<Engine::AudioSource>();
-      player->sources.emplace_back(object->AddComponent<SFXSource>());
-    }
-    return player;
-  }
-  const std::shared_ptr<Engine::AudioClip> clip = Clip(2);
+  const std::shared_ptr<Engine::AudioClip> clip = SilentClip(2);
 };
 
 TEST_F(SFXPlayerTest, SourcesAreUsedInTurnAndTheOldestSoundIsCutOff) {
-  SFXPlayer* player = MakePlayer(3);
+  SFXPlayer* player = Testing::MakeSFXPlayer(scene(), 3);
   std::vector<SFXPlayer::SFXRef> refs;
   for (int i = 0; i < 4; ++i) refs.push_back(*player->PlayClip(clip));
   for (int i = 0; i < 4; ++i) EXPECT_EQ(refs[i].SFXID, i);
@@ -52,8 +38,8 @@ TEST_F(SFXPlayerTest, SourcesAreUsedInTurnAndTheOldestSoundIsCutOff) {
 }
 
 TEST_F(SFXPlayerTest, ASoundStopsPlayingWhenItEnds) {
-  SFXPlayer* player = MakePlayer(2);
-  const SFXPlayer::SFXRef ref = *player->PlayClip(Clip(0.5f), 0.7f, 1);
+  SFXPlayer* player = Testing::MakeSFXPlayer(scene(), 2);
+  const SFXPlayer::SFXRef ref = *player->PlayClip(SilentClip(0.5f), 0.7f, 1);
   EXPECT_EQ(ref.Source->myAS()->volume, 0.7f);
   Step(0.25f);
   EXPECT_TRUE(ref.IsPlaying());
@@ -62,7 +48,7 @@ TEST_F(SFXPlayerTest, ASoundStopsPlayingWhenItEnds) {
 }
 
 TEST_F(SFXPlayerTest, AMissingClipChangesNothing) {
-  SFXPlayer* player = MakePlayer(3);
+  SFXPlayer* player = Testing::MakeSFXPlayer(scene(), 3);
   EXPECT_FALSE(player->PlayClip(nullptr).has_value());
   EXPECT_EQ(player->curAS(), 0);
   EXPECT_EQ(player->lastID(), -1);
@@ -71,7 +57,7 @@ TEST_F(SFXPlayerTest, AMissingClipChangesNothing) {
 }
 
 TEST_F(SFXPlayerTest, RangesDrawVolumeThenPitch) {
-  SFXPlayer* player = MakePlayer(1);
+  SFXPlayer* player = Testing::MakeSFXPlayer(scene(), 1);
   Engine::Random::Seed(5);
   const float volume = FloatRange(0.2f, 0.4f).GetRandomValue();
   const float pitch = FloatRange(0.9f, 1.1f).GetRandomValue();
@@ -82,8 +68,8 @@ TEST_F(SFXPlayerTest, RangesDrawVolumeThenPitch) {
 }
 
 TEST_F(SFXPlayerTest, RandomClipsComeFromTheListAndAnEmptyListDrawsNothing) {
-  SFXPlayer* player = MakePlayer(2);
-  const std::vector<SFXPlayer::Clip> clips{Clip(1), Clip(1), Clip(1)};
+  SFXPlayer* player = Testing::MakeSFXPlayer(scene(), 2);
+  const std::vector<SFXPlayer::Clip> clips{SilentClip(1), SilentClip(1), SilentClip(1)};
   for (int i = 0; i < 10; ++i) {
     const SFXPlayer::SFXRef ref = *player->PlayRandomClip(clips);
     EXPECT_NE(std::find(clips.begin(), clips.end(), ref.Clip), clips.end());
@@ -96,7 +82,7 @@ TEST_F(SFXPlayerTest, RandomClipsComeFromTheListAndAnEmptyListDrawsNothing) {
 }
 
 TEST_F(SFXPlayerTest, ASimplePlayUsesASourceButNoNumber) {
-  SFXPlayer* player = MakePlayer(3);
+  SFXPlayer* player = Testing::MakeSFXPlayer(scene(), 3);
   player->PlayClipSimple(clip);
   EXPECT_EQ(player->curAS(), 1);
   EXPECT_EQ(player->lastID(), -1);
@@ -105,7 +91,7 @@ TEST_F(SFXPlayerTest, ASimplePlayUsesASourceButNoNumber) {
 }
 
 TEST_F(SFXPlayerTest, MuteReachesEverySourceAndAlwaysAnnouncesItself) {
-  SFXPlayer* player = MakePlayer(2);
+  SFXPlayer* player = Testing::MakeSFXPlayer(scene(), 2);
   int announced = 0;
   player->OnMuteStateChanged.AddListener([&] { ++announced; });
   player->Mute(true);
@@ -118,8 +104,8 @@ TEST_F(SFXPlayerTest, MuteReachesEverySourceAndAlwaysAnnouncesItself) {
 }
 
 TEST_F(SFXPlayerTest, ASecondPlayerRemovesItselfAndTheFirstStays) {
-  SFXPlayer* first = MakePlayer(1);
-  SFXPlayer* second = MakePlayer(1, "Later SFX");
+  SFXPlayer* first = Testing::MakeSFXPlayer(scene(), 1);
+  SFXPlayer* second = Testing::MakeSFXPlayer(scene(), 1);
   EXPECT_EQ(SFXPlayer::Instance.get(), first);
   Engine::GameObject* secondObject = &second->gameObject();
   EXPECT_TRUE(secondObject->IsDestroying());
@@ -128,13 +114,13 @@ TEST_F(SFXPlayerTest, ASecondPlayerRemovesItselfAndTheFirstStays) {
 }
 
 TEST_F(SFXPlayerTest, AnEmptyPoolIsReported) {
-  SFXPlayer* player = MakePlayer(0);
+  SFXPlayer* player = Testing::MakeSFXPlayer(scene(), 0);
   EXPECT_FALSE(player->PlayClip(clip).has_value());
   EXPECT_FALSE(LogLines(Engine::LogLevel::Error).empty());
 }
 
 TEST(SFXAudioClip, HoldsItsRanges) {
-  const SFXAudioClip sound(Clip(1), FloatRange(0.5f, 1), FloatRange(0.8f, 1.2f));
+  const SFXAudioClip sound(SilentClip(1), FloatRange(0.5f, 1), FloatRange(0.8f, 1.2f));
   EXPECT_EQ(sound.VolumeRange.Min, 0.5f);
   EXPECT_EQ(sound.PitchRange.Max, 1.2f);
 }

@@ -28,12 +28,6 @@ inline SFXPlayer* MakeSFXPlayer(Engine::Scene& scene, int count = 16) {
   return player;
 }
 
-// A silent mono clip of `seconds` at 1000 samples per second.
-inline std::shared_ptr<Engine::AudioClip> SilentClip(float seconds = 1) {
-  return std::make_shared<Engine::AudioClip>(std::vector<int16_t>(static_cast<size_t>(seconds * 1000)), 1,
-                                             1000);
-}
-
 struct PlayedSound {
   int id = -1;
   std::shared_ptr<Engine::AudioClip> clip;
