@@ -196,12 +196,6 @@ class BrokenMainSceneTest : public EngineFixture {
     text.replace(at, from.size(), to);
     std::ofstream(file) << text;
   }
-  bool ErrorMentions(const std::string& part) const {
-    for (const std::string& line : LogLines(LogLevel::Error)) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
 
   TempFolder folder{"scene"};
   AssetDatabase* previous;

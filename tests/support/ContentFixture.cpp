@@ -22,11 +22,4 @@ void ContentFixture::WriteFile(const std::string& relativePath, const std::strin
   std::ofstream(path, std::ios::binary) << text;
 }
 
-bool ContentFixture::ErrorMentions(const std::string& part) const {
-  for (const std::string& line : LogLines(LogLevel::Error)) {
-    if (line.find(part) != std::string::npos) return true;
-  }
-  return false;
-}
-
 }  // namespace Engine::Testing

@@ -20,8 +20,6 @@ class ContentFixture : public EngineFixture {
   void WriteFile(const std::string& relativePath, const std::string& text);
   const std::filesystem::path& contentFolder() const { return folder_.path(); }
   AssetDatabase& assets() { return *assets_; }
-  // True when some error line contains `part`.
-  bool ErrorMentions(const std::string& part) const;
 
  private:
   TempFolder folder_{"content"};

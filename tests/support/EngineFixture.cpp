@@ -50,4 +50,11 @@ bool EngineFixture::Logged(LogLevel level, const std::string& text) const {
   return std::find(lines.begin(), lines.end(), text) != lines.end();
 }
 
+bool EngineFixture::Mentions(LogLevel level, const std::string& part) const {
+  for (const std::string& line : LogLines(level)) {
+    if (line.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
 }  // namespace Engine::Testing

@@ -37,6 +37,9 @@ class EngineFixture : public ::testing::Test {
   // Every log line of the given level written since the fixture was made.
   std::vector<std::string> LogLines(LogLevel level) const;
   bool Logged(LogLevel level, const std::string& text) const;
+  // True when some line of the given level contains `part`.
+  bool Mentions(LogLevel level, const std::string& part) const;
+  bool ErrorMentions(const std::string& part) const { return Mentions(LogLevel::Error, part); }
 
  private:
   std::unique_ptr<Runtime> runtime_;

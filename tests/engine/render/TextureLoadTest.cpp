@@ -26,12 +26,6 @@ class TextureLoadTest : public EngineFixture {
     return picture;
   }
   std::filesystem::path png() const { return folder_.path() / "Layer.png"; }
-  bool Mentions(LogLevel level, const std::string& part) const {
-    for (const std::string& line : LogLines(level)) {
-      if (line.find(part) != std::string::npos) return true;
-    }
-    return false;
-  }
   // Steps the load to its end; the number of steps it took.
   static int Steps(TextureLoad& load) {
     int steps = 1;

@@ -30,12 +30,6 @@ std::shared_ptr<Texture> Full(int width, int height) {
 
 class ColoringDataTest : public Engine::Testing::EngineFixture {
  protected:
-  bool ErrorMentions(const std::string& words) const {
-    for (const std::string& line : LogLines(LogLevel::Error)) {
-      if (line.find(words) != std::string::npos) return true;
-    }
-    return false;
-  }
   ColoringData data;
 };
 
