@@ -6,8 +6,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/App.h"
-#include "engine/assets/AssetDatabase.h"
 #include "engine/core/Screen.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayBatch.h"
@@ -18,22 +16,19 @@
 #include "game/flow/StickerData.h"
 #include "game/peeling/StickerPeeling.h"
 #include "tests/app/support/MainSceneDriver.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/app/support/MainSceneFixture.h"
 
 namespace Engine::Testing {
 namespace {
 
-class StickingPlayTest : public EngineFixture {
+class StickingPlayTest : public MainSceneFixture {
  protected:
-  StickingPlayTest() : previous(&AssetDatabase::Current()) {
-    AssetDatabase::SetCurrent(&baked);
+  StickingPlayTest() {
     ColoringDataFile::Register(baked);
-    RegisterGameTypes();
     Screen::Set(540, 960);
     runtime().SetSceneLoader(MainSceneDriver::Build);
     runtime().LoadScene();
   }
-  ~StickingPlayTest() override { AssetDatabase::SetCurrent(previous); }
 
   StickingSurface& surface() { return *driver.game().GetCurrentChapterStickingSurface(); }
   // The allowed range of the sticker's centre on the surface: its extents less half the sticker.
@@ -62,8 +57,6 @@ class StickingPlayTest : public EngineFixture {
     return *scene().Find("StickingControls/StickingControlsRoot/" + name)->GetComponent<Button>();
   }
 
-  AssetDatabase baked{STICKER_ROOM_CONTENT_DIR};
-  AssetDatabase* previous;
   MainSceneDriver driver{scene(), [this](float seconds) { StepFor(seconds); }};
 };
 
