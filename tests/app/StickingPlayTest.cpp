@@ -53,9 +53,7 @@ class StickingPlayTest : public MainSceneFixture {
     }
     return false;
   }
-  Button& Control(const std::string& name) {
-    return *scene().Find("StickingControls/StickingControlsRoot/" + name)->GetComponent<Button>();
-  }
+  Button& Control(const std::string& name) { return *driver.Control(name).GetComponent<Button>(); }
 
   MainSceneDriver driver{scene(), [this](float seconds) { StepFor(seconds); }};
 };
@@ -123,8 +121,7 @@ TEST_F(StickingPlayTest, TheAllowedAreaShowsOnlyWhileTheStickerCanBeDragged) {
 }
 
 TEST_F(StickingPlayTest, TheControlsAreOnlyDrawnAndPressableWhileTheStickerCanBePlaced) {
-  const std::vector<std::string> holds = {"RotateLeftBTN", "RotateRightBTN", "LeftBTN",
-                                          "RightBTN",      "UpBTN",          "DownBTN"};
+  const std::vector<std::string>& holds = MainSceneDriver::kHoldControls;
   std::vector<std::string> pressed;
   for (const std::string& name : holds)
     Control(name).onPressed.AddListener([&pressed, name] { pressed.push_back(name); });

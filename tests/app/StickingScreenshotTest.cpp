@@ -72,9 +72,7 @@ class StickingScreenshotTest : public ::testing::Test {
 
   // A point on a control's face clear of its label: an eighth of the way in from the face's left edge.
   Color32 FaceColour(const Texture& shot, const std::string& control) {
-    const GameObject* face =
-        window_.scene().Find("StickingControls/StickingControlsRoot/" + control + "/Face");
-    const Rect rect = face->GetComponent<RectTransform>()->screenRect();
+    const Rect rect = driver_->Control(control + "/Face").GetComponent<RectTransform>()->screenRect();
     return GameWindow::PixelAt(shot, {rect.x + rect.width * 0.12f, rect.center().y});
   }
 
@@ -83,8 +81,7 @@ class StickingScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(StickingScreenshotTest, TheControlsAreDrawnInTheirColoursOnlyWhileTheStickerCanBePlaced) {
-  const std::vector<std::string> holds = {"RotateLeftBTN", "RotateRightBTN", "LeftBTN",
-                                          "RightBTN",      "UpBTN",          "DownBTN"};
+  const std::vector<std::string>& holds = MainSceneDriver::kHoldControls;
   const auto expectNoControls = [&](const Texture& shot) {
     for (const std::string& control : holds)
       EXPECT_FALSE(GameWindow::Near(FaceColour(shot, control), Color32(UiPalette::kCloud), kWallTolerance))

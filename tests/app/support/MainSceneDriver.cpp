@@ -49,9 +49,12 @@ GameObject& MainSceneDriver::sticker() const {
   return *game().CurrentSticker();
 }
 
+GameObject& MainSceneDriver::Control(const std::string& name) const {
+  return *scene_.Find("StickingControls/StickingControlsRoot/" + name);
+}
+
 vec2 MainSceneDriver::ControlCentre(const std::string& name) const {
-  const GameObject* control = scene_.Find("StickingControls/StickingControlsRoot/" + name);
-  return control->GetComponent<RectTransform>()->screenRect().center();
+  return Control(name).GetComponent<RectTransform>()->screenRect().center();
 }
 
 void MainSceneDriver::Tap(vec2 at) {

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "engine/scene/Scene.h"
@@ -18,6 +19,9 @@ class MainSceneDriver {
  public:
   static constexpr float kFrame = 1.0f / 60.0f;
   using RunFrames = std::function<void(float seconds)>;  // runs frames of kFrame for `seconds`
+  // The sticking controls that act while held, as the scene lays them out.
+  static inline const std::vector<std::string> kHoldControls = {"RotateLeftBTN", "RotateRightBTN", "LeftBTN",
+                                                                "RightBTN",      "UpBTN",          "DownBTN"};
 
   MainSceneDriver(Scene& scene, RunFrames run) : scene_(scene), run_(std::move(run)) {}
 
@@ -29,7 +33,9 @@ class MainSceneDriver {
   GameManager& game() const { return *GameManager::Instance(); }
   StickingSection& sticking() const;
   GameObject& sticker() const;
-  // The centre, in pixels, of a sticking control ("NextBTN", "RotateLeftBTN", ...).
+  // A sticking control ("NextBTN", "RotateLeftBTN", ...) or a path below one ("NextBTN/Face").
+  GameObject& Control(const std::string& name) const;
+  // The centre, in pixels, of a sticking control.
   vec2 ControlCentre(const std::string& name) const;
 
   void Tap(vec2 at);
