@@ -4,7 +4,9 @@
 // palette colours only while the sticker can be placed.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -43,10 +45,7 @@ class StickingScreenshotTest : public ::testing::Test {
     }
     return darkest;
   }
-  static bool Marked(Color32 got, Color32 wall) {
-    return std::abs(got.r - wall.r) > kMarked || std::abs(got.g - wall.g) > kMarked ||
-           std::abs(got.b - wall.b) > kMarked;
-  }
+  static bool Marked(Color32 got, Color32 wall) { return !GameWindow::Near(got, wall, kMarked); }
 
   // The sticker's rectangle on screen is mostly its artwork, with the wall all around it.
   static void ExpectOnTheWall(const Texture& shot, const GameObject& sticker, Color32 wall) {
