@@ -16,13 +16,6 @@ class LocalAdOverlayViewTest : public Engine::Testing::EngineFixture {
     kit = scene().CreateObject("PublisherKit")->AddComponent<LocalPublisherKit>();
     kit->settings.adCountdown = 3;
   }
-  void Tap(Engine::vec2 at) {
-    Press(at);
-    Step();
-    Release(at);
-    Step();
-  }
-
   LocalPublisherKit* kit = nullptr;
   const Engine::vec2 closePixel{270, 240};  // the close button: centre, a quarter up the screen
 };

@@ -43,13 +43,6 @@ class UiSoundPlayerTest : public EngineFixture {
     return UiFactory::CreateButton(*root, "OK", {vec2(0.5f), {300, 150}}, "OK", ButtonLook{});
   }
 
-  void Tap(vec2 at) {
-    Press(at);
-    Step();
-    Release(at);
-    Step();
-  }
-
   Transform* root = nullptr;
   UiSoundPlayer* player = nullptr;
 };

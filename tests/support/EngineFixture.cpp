@@ -37,6 +37,13 @@ void EngineFixture::Release(vec2 position, PointerSource source, int finger) {
   Input::QueueEvent({PointerAction::Release, position, source, finger});
 }
 
+void EngineFixture::Tap(vec2 position, PointerSource source, int finger) {
+  Press(position, source, finger);
+  Step();
+  Release(position, source, finger);
+  Step();
+}
+
 std::vector<std::string> EngineFixture::LogLines(LogLevel level) const {
   std::vector<std::string> lines;
   for (const auto& [lineLevel, text] : log_) {

@@ -33,6 +33,8 @@ class EngineFixture : public ::testing::Test {
   void Press(vec2 position, PointerSource source = PointerSource::Mouse, int finger = 0);
   void Move(vec2 position, PointerSource source = PointerSource::Mouse, int finger = 0);
   void Release(vec2 position, PointerSource source = PointerSource::Mouse, int finger = 0);
+  // A press, a frame, a release and a frame: a tap that has been handled when it returns.
+  void Tap(vec2 position, PointerSource source = PointerSource::Mouse, int finger = 0);
 
   // Every log line of the given level written since the fixture was made.
   std::vector<std::string> LogLines(LogLevel level) const;

@@ -27,13 +27,6 @@ class WidgetInputTest : public EngineFixture {
     return button;
   }
 
-  void Tap(vec2 at) {
-    Press(at);
-    Step();
-    Release(at);
-    Step();
-  }
-
   // Presses at `from`, moves to `to` in `steps` frames, and releases there.
   void Drag(vec2 from, vec2 to, int steps = 4) {
     Press(from);

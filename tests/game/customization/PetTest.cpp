@@ -41,13 +41,7 @@ class PetTest : public EngineFixture {
 
   std::string Playing() const { return animator->currentClip() ? animator->currentClip()->clipName : "none"; }
 
-  void Tap(vec3 world) {
-    const vec2 pixel(Camera::main()->WorldToScreenPoint(world));
-    Press(pixel);
-    Step();
-    Release(pixel);
-    Step();
-  }
+  void Tap(vec3 world) { EngineFixture::Tap(vec2(Camera::main()->WorldToScreenPoint(world))); }
 
   Pet* pet = nullptr;
   Animator* animator = nullptr;
