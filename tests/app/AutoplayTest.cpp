@@ -4,13 +4,14 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "app/App.h"
 #include "engine/math/Math.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/app/support/RunAppWith.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -21,11 +22,8 @@ struct LevelLine {
 
 // Runs the game with `args`; its printed lines go to `out`.
 int RunWith(std::vector<std::string> args, std::string& out) {
-  args.insert(args.begin(), "sticker-room");
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
   testing::internal::CaptureStdout();
-  const int code = RunApp(static_cast<int>(argv.size()), argv.data());
+  const int code = Engine::Testing::RunAppWith(std::move(args));
   out = testing::internal::GetCapturedStdout();
   return code;
 }

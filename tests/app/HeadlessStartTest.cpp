@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/App.h"
+#include "tests/app/support/RunAppWith.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -20,17 +20,10 @@ std::vector<nlohmann::json> ReadLines(const std::filesystem::path& file) {
   return lines;
 }
 
-int RunWith(std::vector<std::string> args) {
-  args.insert(args.begin(), "sticker-room");
-  std::vector<char*> argv;
-  for (std::string& arg : args) argv.push_back(arg.data());
-  return RunApp(static_cast<int>(argv.size()), argv.data());
-}
-
 TEST(HeadlessStartTest, AnEmptyDataFolderStartsLevelZeroAndLogsTheStart) {
   const Engine::Testing::TempFolder temp("headless-start");
   const std::filesystem::path& folder = temp.path();
-  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--frames", "30"}), 0);
+  ASSERT_EQ(Engine::Testing::RunAppWith({"--headless", "--data-dir", folder.string(), "--frames", "30"}), 0);
   const std::vector<nlohmann::json> lines = ReadLines(folder / "analytics.jsonl");
   std::vector<std::string> names;
   for (const auto& line : lines) names.push_back(line["event"]);
@@ -44,8 +37,8 @@ TEST(HeadlessStartTest, RemoteValuesComeFromTheGivenFile) {
   const Engine::Testing::TempFolder temp("headless-remote");
   const std::filesystem::path& folder = temp.path();
   std::ofstream(folder / "ab.json") << R"({"interstitialPlacement": 2, "ab_experiment_ftueVariation": 1})";
-  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--frames", "30", "--remote-config",
-                     (folder / "ab.json").string()}),
+  ASSERT_EQ(Engine::Testing::RunAppWith({"--headless", "--data-dir", folder.string(), "--frames", "30",
+                                         "--remote-config", (folder / "ab.json").string()}),
             0);
   const std::vector<nlohmann::json> lines = ReadLines(folder / "analytics.jsonl");
   ASSERT_FALSE(lines.empty());
@@ -58,7 +51,7 @@ TEST(HeadlessStartTest, TheContentCheckNeedsNoDisplay) {
   const char* display = std::getenv("DISPLAY");
   const std::string kept = display ? display : "";
   ::unsetenv("DISPLAY");
-  EXPECT_EQ(RunWith({"--check-content", "--data-dir", temp.path().string()}), 0);
+  EXPECT_EQ(Engine::Testing::RunAppWith({"--check-content", "--data-dir", temp.path().string()}), 0);
   if (display) ::setenv("DISPLAY", kept.c_str(), 1);
 }
 
