@@ -162,11 +162,7 @@ TEST_F(MainSceneTest, ACoinGainPopsWhooshesAndTicksThroughTheScenesPlayer) {
   std::map<std::string, int> played;
   int seen = -1;
   for (int frame = 0; frame < 200; ++frame) {
-    for (const auto& sound : KeloUtilities::Testing::PlayedSounds(*sfx)) {
-      if (sound.id <= seen) continue;
-      seen = sound.id;
-      ++played[NameOf(sound.clip)];
-    }
+    for (const auto& sound : KeloUtilities::Testing::SoundsSince(*sfx, seen)) ++played[NameOf(sound.clip)];
     Step(0.01f);
   }
   EXPECT_EQ(played, (std::map<std::string, int>{

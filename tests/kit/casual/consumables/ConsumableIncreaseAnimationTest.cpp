@@ -258,9 +258,7 @@ class GainSoundsTest : public ConsumableIncreaseAnimationTest {
   std::map<Clip, std::vector<float>> GainAndListen(float units, float seconds) {
     std::map<Clip, std::vector<float>> heard;
     const auto listen = [&] {
-      for (const auto& sound : KeloUtilities::Testing::PlayedSounds(*sfx)) {
-        if (sound.id <= seen) continue;
-        seen = sound.id;
+      for (const auto& sound : KeloUtilities::Testing::SoundsSince(*sfx, seen)) {
         heard[sound.clip].push_back(Engine::Time::time() - start);
         const bool group = sound.clip == groupShow || sound.clip == groupMove || sound.clip == groupHide;
         EXPECT_TRUE((group ? FloatRange(0.8f, 1) : FloatRange(0.5f, 0.6f)).IsInRange(sound.volume));

@@ -48,4 +48,16 @@ inline std::vector<PlayedSound> PlayedSounds(const SFXPlayer& player) {
   return played;
 }
 
+// The sounds started after the one with id `seen`, in order; moves `seen` on to the last of them, so
+// that a test polling every frame hears each sound once.
+inline std::vector<PlayedSound> SoundsSince(const SFXPlayer& player, int& seen) {
+  std::vector<PlayedSound> fresh;
+  for (const PlayedSound& sound : PlayedSounds(player)) {
+    if (sound.id <= seen) continue;
+    seen = sound.id;
+    fresh.push_back(sound);
+  }
+  return fresh;
+}
+
 }  // namespace KeloUtilities::Testing
