@@ -1,7 +1,6 @@
 #include "platform/LocalPublisherKit.h"
 
 #include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 

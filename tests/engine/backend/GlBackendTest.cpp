@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Log.h"
