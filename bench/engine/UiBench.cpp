@@ -17,7 +17,6 @@ namespace {
 using Engine::UiFactory;
 using Engine::vec2;
 
-// One slot: a rounded background, the line drawing, the coloured picture, a lock and a checkmark.
 // 200 labels of 20 characters in four columns down the screen, "Sticker number 1000!" onwards.
 std::vector<Engine::Text*> AddLabels(Engine::Canvas& canvas) {
   std::vector<Engine::Text*> labels;
@@ -30,6 +29,7 @@ std::vector<Engine::Text*> AddLabels(Engine::Canvas& canvas) {
   return labels;
 }
 
+// One slot: a rounded background, the line drawing, the coloured picture, a lock and a checkmark.
 void AddSlot(Engine::Transform& parent, int index) {
   const vec2 cell(300, 300);
   const vec2 at((index % 3 - 1) * 340.0f, (index / 3) * -340.0f + 500);
