@@ -78,10 +78,11 @@ fs::path WriteStickerContent(Form form) {
   return root;
 }
 
-// The content folder and the template to load, by the benchmark's argument.
+// The content folder, the template to load and the label of the result, by the benchmark's argument.
 struct Case {
   fs::path folder;
   std::string name;
+  const char* label;
 };
 
 Case CaseOf(int argument) {
@@ -94,13 +95,9 @@ Case CaseOf(int argument) {
     return true;
   }();
   (void)gameTypes;
-  if (argument == 2) return {STICKER_ROOM_CONTENT_DIR, "Stickers/Cat"};
-  return {argument == kBaked ? baked : pngOnly, "Stickers/Bench"};
-}
-
-const char* LabelOf(int argument) {
-  const char* labels[] = {"png_only(baseline)", "baked", "baked_game_sticker_Cat"};
-  return labels[argument];
+  if (argument == 2) return {STICKER_ROOM_CONTENT_DIR, "Stickers/Cat", "baked_game_sticker_Cat"};
+  if (argument == kBaked) return {baked, "Stickers/Bench", "baked"};
+  return {pngOnly, "Stickers/Bench", "png_only(baseline)"};
 }
 
 void BM_StickerTemplateAtOnce(benchmark::State& state) {
@@ -116,7 +113,7 @@ void BM_StickerTemplateAtOnce(benchmark::State& state) {
     scene.Clear();
     Engine::AssetDatabase::SetCurrent(nullptr);
   }
-  state.SetLabel(LabelOf(static_cast<int>(state.range(0))));
+  state.SetLabel(content.label);
   state.counters["goal_ms"] = kGoalAtOnceMs;
 }
 BENCHMARK(BM_StickerTemplateAtOnce)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -143,7 +140,7 @@ void BM_StickerTemplateAsync(benchmark::State& state) {
     scene.Clear();
     Engine::AssetDatabase::SetCurrent(nullptr);
   }
-  state.SetLabel(LabelOf(static_cast<int>(state.range(0))));
+  state.SetLabel(content.label);
   state.counters["longest_frame_ms"] = longestFrame;
   state.counters["frames"] = frames;
   state.counters["goal_frame_ms"] = kGoalFrameMs;
