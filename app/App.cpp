@@ -26,6 +26,7 @@
 #include "game/customization/CustomizationTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/peeling/PeelingTypes.h"
+#include "game/rewards/RewardsTypes.h"
 #include "game/sticking/StickingTypes.h"
 #include "kit/casual/CasualTypes.h"
 #include "kit/utilities/UtilitiesTypes.h"
@@ -63,6 +64,8 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
                    int& exitCode) {
   auto* autoplay = runtime.scene().CreateObject("Autoplay")->AddComponent<Autoplay>();
   autoplay->levelsToPlay = options.autoplay;
+  autoplay->openGifts = options.openGifts;
+  autoplay->claimMultiplied = options.claimMultiplied;
   autoplay->onDone = [&runtime, &exitCode](int code) {
     exitCode = code;
     runtime.RequestQuit();
@@ -90,6 +93,7 @@ void RegisterGameTypes() {
   RegisterPeelingTypes(types);
   RegisterStickingTypes(types);
   RegisterCustomizationTypes(types);
+  RegisterRewardsTypes(types);
   RegisterColoringTypes(types);
   Engine::RegisterUiTypes(types);
   RegisterUiScreensTypes(types);

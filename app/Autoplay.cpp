@@ -19,11 +19,15 @@
 #include "game/flow/LevelManager.h"
 #include "game/peeling/PeelingSection.h"
 #include "game/peeling/StickerPeeling.h"
+#include "game/rewards/GiftsManager.h"
+#include "game/rewards/WinScreen.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "platform/LocalAdOverlayView.h"
 #include "platform/LocalPublisherKit.h"
 #include "platform/MenuScreen.h"
+#include "platform/PopupScreen.h"
+#include "platform/UiScreens.h"
 
 using Engine::Input;
 using Engine::PointerAction;
@@ -35,7 +39,6 @@ namespace {
 constexpr int kPeelSteps = 40;           // frames of one pull across the sticker
 constexpr int kColourGrid = 20;          // samples per side of the sticker's screen rectangle, first stroke
 constexpr int kColourGridMax = 80;       // each stroke that leaves the part unfinished samples finer
-constexpr int kFramesAfterWin = 2;       // the reward is paid, then the line is printed
 constexpr int kFramesToShowWin = 90;     // the win screen has come in when it is pictured
 constexpr int kDragFrames = 24;          // frames of the drag on the wall
 constexpr int kStillFramesToAct = 6;     // frames the camera keeps still before self-play acts
@@ -108,8 +111,15 @@ void Autoplay::Start() {
   sectionStart_ = Engine::Time::time();
 }
 
+// The finger that painted the last part lifts, as a player's would before reaching for a button.
 void Autoplay::OnLevelCompleted(int) {
-  waitFrames_ = onShot && played_ == 0 ? kFramesToShowWin : kFramesAfterWin;
+  if (Input::GetPointer()) Queue(PointerAction::Release, Input::pointerPosition());
+  section_ = nullptr;
+  plan_.clear();
+  waitFrames_ = onShot && played_ == 0 ? kFramesToShowWin : 0;
+  onWinScreen_ = true;
+  claimTapped_ = false;
+  sectionStart_ = Engine::Time::time();
 }
 
 // Pictures each moment once, in the first level only.
@@ -123,12 +133,12 @@ void Autoplay::Shot(int moment) {
 void Autoplay::Update() {
   if (finished_) return;
   if (profile) profile->FrameBoundary(SectionName(CurrentSection()));
-  if (CloseAd()) return;
+  if (CloseAd() || ClosePopup()) return;
   if (waitFrames_ > 0) {
-    if (--waitFrames_ == 0) return StartLevelAfterWin();
-    if (waitFrames_ == 1) Shot(5);
+    if (--waitFrames_ == 0) Shot(5);
     return;
   }
+  if (onWinScreen_) return PlayWinScreen();
   LevelSection* section = CurrentSection();
   if (section != section_) {
     if (Input::GetPointer()) Queue(PointerAction::Release, Input::pointerPosition());
@@ -139,13 +149,8 @@ void Autoplay::Update() {
     sectionStart_ = Engine::Time::time();
     return;
   }
-  if (Engine::Time::time() - sectionStart_ > stuckSeconds) {
-    Engine::Log::Error(std::string("Self-play got stuck in the ") + SectionName(section) + " section for " +
-                       std::to_string(static_cast<int>(stuckSeconds)) + " seconds of game time");
-    finished_ = true;
-    if (onDone) onDone(1);
-    return;
-  }
+  if (Engine::Time::time() - sectionStart_ > stuckSeconds)
+    return GiveUp(section ? std::string("the ") + SectionName(section) + " section" : ScreenOnShow());
   if (!CameraSettled()) {
     if (dynamic_cast<ColoringSection*>(section)) RestartStroke();
     return;
@@ -367,29 +372,6 @@ void Autoplay::ShootColouring() {
   if (done >= 0.5f * static_cast<float>(coloring->PartsCount())) Shot(4);
 }
 
-void Autoplay::StartLevelAfterWin() {
-  GameManager* game = GameManager::Instance();
-  if (!game) return;
-  ++played_;
-  const float coins = KeloCasualGameKit::ConsumablesManager::Instance()
-                          ? KeloCasualGameKit::ConsumablesManager::Instance()->GetConsumableUnits("coins")
-                          : 0;
-  const StickingSurface* surface = game->GetCurrentChapterStickingSurface();
-  std::printf("level-complete level=%d sticker=%d reward=%d coins=%d stuck=%d\n",
-              game->GetCompletedStickersCount(), game->GetCurrentStickerIndex() + 1, game->GetLastReward(),
-              static_cast<int>(coins), surface ? surface->StickersCount() : 0);
-  std::fflush(stdout);
-  if (profile && (played_ == 1 || played_ % 10 == 0 || played_ == levelsToPlay))
-    profile->NoteMemory("level=" + std::to_string(played_));
-  if (played_ >= levelsToPlay) {
-    finished_ = true;
-    if (onDone) onDone(0);
-    return;
-  }
-  // Until the win screen takes over, do what its button would: on to level selection.
-  game->StickerLevelComplete();
-}
-
 // On level selection, taps its next-sticker button where it is drawn, once it has come in.
 void Autoplay::ChooseLevel() {
   GameManager* game = GameManager::Instance();
@@ -400,4 +382,140 @@ void Autoplay::ChooseLevel() {
   if (!rect || ++step_ < kFramesToSeeMenu) return;
   Tap(rect->screenRect().center());
   step_ = 0;
+}
+
+namespace {
+
+// The centre of a widget's rectangle on screen, or none when it has no rectangle.
+bool CentreOf(const Engine::Component* widget, vec2& centre) {
+  const auto* rect = widget ? widget->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
+  if (!rect) return false;
+  centre = rect->screenRect().center();
+  return true;
+}
+
+const Engine::Button* ButtonAt(const Engine::Transform& root, const std::string& path) {
+  const Engine::Transform* found = root.Find(path);
+  return found ? found->gameObject().GetComponent<Engine::Button>() : nullptr;
+}
+
+}  // namespace
+
+// A pop-up over the game (a failed video's message) is closed with its first button, once it shows.
+bool Autoplay::ClosePopup() {
+  const UiScreens* screens = UiScreens::Instance();
+  const PopupScreen* popup = screens ? screens->topPopup() : nullptr;
+  if (!popup) return false;
+  const auto* button = popup->gameObject().GetComponentInChildren<Engine::Button>();
+  if (!button) return false;
+  TapWhenShown(button, popup);
+  return true;
+}
+
+// Taps the button once its element has been on screen long enough to have come in, as a player
+// waits for a screen to settle. True when it tapped.
+bool Autoplay::TapWhenShown(const Engine::Button* button, const UiElement* element) {
+  vec2 centre;
+  if (!button || !button->IsInteractable() || (element && !element->IsVisible()) || !CentreOf(button, centre))
+    return false;
+  if (shownTarget_ != button) {
+    shownTarget_ = button;
+    shownFrames_ = 0;
+  }
+  if (++shownFrames_ < kFramesToSeeMenu) return false;
+  Tap(centre);
+  shownTarget_ = nullptr;
+  return true;
+}
+
+// The win screen: the gift screens first when a gift is earned, then the multiplied reward on every
+// third level, then the next button.
+void Autoplay::PlayWinScreen() {
+  GameManager* game = GameManager::Instance();
+  WinScreen* win = game ? game->winScreen.get() : nullptr;
+  if (!win) return GiveUp("the win screen (the game has none)");
+  if (Engine::Time::time() - sectionStart_ > stuckSeconds) return GiveUp(ScreenOnShow());
+  if (PlayGiftScreens()) return;
+  const bool claimHere = claimMultiplied && game->GetCompletedStickersCount() % 3 == 0;
+  if (claimHere && !claimTapped_) {
+    if (TapWhenShown(win->multiRewardBTN.get(), win->multiRewardButtonUIE.get())) claimTapped_ = true;
+    // The offer may have run out before the button came in: the next button then takes over.
+    if (!win->nextButtonUIE || !win->nextButtonUIE->IsVisible()) return;
+  }
+  if (!win->nextBTN || !win->nextButtonUIE || !win->nextButtonUIE->IsVisible()) return;
+  vec2 centre;
+  if (!win->nextBTN->IsInteractable() || !CentreOf(win->nextBTN.get(), centre)) return;
+  if (shownTarget_ != win->nextBTN.get()) {
+    shownTarget_ = win->nextBTN.get();
+    shownFrames_ = 0;
+  }
+  if (++shownFrames_ < kFramesToSeeMenu) return;
+  LeaveWinScreen();
+  if (!finished_) Tap(centre);
+}
+
+// The gift box is opened (or declined, by the flag) and the gifted item used. True while a gift
+// screen is up.
+bool Autoplay::PlayGiftScreens() {
+  const GiftsManager* gifts = GiftsManager::Instance();
+  if (!gifts) return false;
+  if (gifts->giftboxUIEG && gifts->giftboxUIEG->IsVisible()) {
+    const Engine::Transform& screen = gifts->giftboxUIEG->transform();
+    const bool free = gifts->freeGiftboxElementsHolder && gifts->freeGiftboxElementsHolder->activeSelf();
+    const Engine::Button* open = ButtonAt(screen, free ? "FreeElements/OpenBTN" : "VideoElements/OpenBTN");
+    if (TapWhenShown(openGifts ? open : ButtonAt(screen, "DeclineBTN"), nullptr) && openGifts) {
+      std::printf("gift-opened gift=%d\n", gifts->GetGiftIndex());
+      std::fflush(stdout);
+    }
+    return true;
+  }
+  if (gifts->giftedItemUIEG && gifts->giftedItemUIEG->IsVisible()) {
+    TapWhenShown(ButtonAt(gifts->giftedItemUIEG->transform(), "UseBTN"), nullptr);
+    return true;
+  }
+  return false;
+}
+
+// Prints the level's line (its reward counting the multiplied part) and ends the run after the last.
+void Autoplay::LeaveWinScreen() {
+  GameManager* game = GameManager::Instance();
+  const WinScreen& win = *game->winScreen;
+  onWinScreen_ = false;
+  ++played_;
+  const int multiplied = win.ReceivedMultipliedReward() ? game->GetLastReward() * win.CurrentMultiplier() : 0;
+  if (multiplied > 0)
+    std::printf("multiplied-reward multiplier=%d coins=%d\n", win.CurrentMultiplier(), multiplied);
+  auto* coins = KeloCasualGameKit::ConsumablesManager::Instance();
+  const StickingSurface* surface = game->GetCurrentChapterStickingSurface();
+  std::printf("level-complete level=%d sticker=%d reward=%d coins=%d stuck=%d\n",
+              game->GetCompletedStickersCount(), game->GetCurrentStickerIndex() + 1,
+              game->GetLastReward() + multiplied,
+              coins ? static_cast<int>(coins->GetConsumableUnits("coins")) : 0,
+              surface ? surface->StickersCount() : 0);
+  std::fflush(stdout);
+  if (profile && (played_ == 1 || played_ % 10 == 0 || played_ == levelsToPlay))
+    profile->NoteMemory("level=" + std::to_string(played_));
+  if (played_ < levelsToPlay) return;
+  finished_ = true;
+  if (onDone) onDone(0);
+}
+
+// The name of what the player sees now: the top pop-up, a gift screen or the current menu.
+std::string Autoplay::ScreenOnShow() const {
+  const UiScreens* screens = UiScreens::Instance();
+  if (screens && screens->topPopup()) return "the pop-up " + screens->topPopup()->gameObject().name;
+  if (const GiftsManager* gifts = GiftsManager::Instance()) {
+    if (gifts->giftboxUIEG && gifts->giftboxUIEG->IsVisible()) return "the gift box screen";
+    if (gifts->giftedItemUIEG && gifts->giftedItemUIEG->IsVisible()) return "the gifted item screen";
+  }
+  const MenuScreen* menu = screens ? screens->currentMenu() : nullptr;
+  return menu ? "the menu " + menu->gameObject().name : "a screen with no menu";
+}
+
+void Autoplay::GiveUp(const std::string& where) {
+  Engine::Log::Error("Self-play got stuck on " + where + " for " +
+                     std::to_string(static_cast<int>(stuckSeconds)) +
+                     " seconds of game time: nothing it can tap there leads on");
+  finished_ = true;
+  if (onDone) onDone(1);
 }

@@ -1,8 +1,10 @@
 // Self-play (`--autoplay N`): plays levels through the game's own input path, as a finger would. It
 // presses on the sticker and pulls across it, drags the sticker on the wall and taps the next button
-// where it is drawn, paints each highlighted part with strokes, picks the next sticker on level
-// selection and closes ads. It only queues pointer events; it never calls a section. Prints one line per
-// finished level and asks the runtime to quit after N.
+// where it is drawn, paints each highlighted part with strokes, opens or declines gifts, claims the
+// multiplied reward on every third level, taps the win screen's next button, picks the next sticker
+// on level selection and closes ads and pop-ups. It only queues pointer events; it never calls the
+// game. Prints one line per finished level and asks the runtime to quit after N; a screen it cannot
+// get past in a minute of game time ends the run with an error naming it.
 #pragma once
 
 #include <functional>
@@ -19,11 +21,18 @@ class LevelSection;
 class StickingSection;
 class ColoringSection;
 class StickerColoring;
+class UiElement;
+
+namespace Engine {
+class Button;
+}
 
 class Autoplay : public Engine::ComponentOf<Autoplay> {
  public:
   int levelsToPlay = 1;
-  float stuckSeconds = 60;  // game time in one section after which self-play gives up
+  bool openGifts = true;        // false: earned gifts are declined
+  bool claimMultiplied = true;  // the multiplied reward is claimed when the level number is a multiple of 3
+  float stuckSeconds = 60;      // game time in one section after which self-play gives up
   // Called once at the end: 0 after levelsToPlay levels, 1 when stuck (the message is logged).
   std::function<void(int exitCode)> onDone;
   // Called once in the first level at each moment worth a picture, with its file name (no folder):
@@ -47,11 +56,17 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   bool FollowPlan();
   bool CameraSettled();
   bool CloseAd();
+  bool ClosePopup();
+  void PlayWinScreen();
+  bool PlayGiftScreens();
+  bool TapWhenShown(const Engine::Button* button, const UiElement* element);
+  void LeaveWinScreen();
+  std::string ScreenOnShow() const;
+  void GiveUp(const std::string& where);
   void PlanStroke(LevelSection& section);
   void RestartStroke();
   void AdvanceStroke();
   void SampleRow(const ColoringSection& colouring, const StickerColoring& coloring, int row);
-  void StartLevelAfterWin();
   void ChooseLevel();
   void Shot(int moment);
   void ShootPeeling();
@@ -64,6 +79,10 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   int played_ = 0;
   int waitFrames_ = 0;
   bool finished_ = false;
+  bool onWinScreen_ = false;           // from a level's completion until its next button is tapped
+  bool claimTapped_ = false;           // the multiplied reward was asked for on this win screen
+  const void* shownTarget_ = nullptr;  // what the next tap waits for, and for how many frames it showed
+  int shownFrames_ = 0;
   int grid_ = 0;                           // samples per side for the next colouring stroke
   int plannedPart_ = 0;                    // the part the colouring strokes were planned for
   Engine::RectInt partBox_;                // its texels, grown by half a brush

@@ -82,6 +82,14 @@ const std::map<std::string, ValueParser>& ValueFlags() {
          long long n = 0;
          return ParseInt(v, 1, 100000, n) && (o.autoplay = static_cast<int>(n), true);
        }},
+      {"--gifts",
+       [](const std::string& v, AppOptions& o) {
+         return OneOf(v, {"open", "decline"}) && (o.openGifts = v == "open", true);
+       }},
+      {"--multiplied",
+       [](const std::string& v, AppOptions& o) {
+         return OneOf(v, {"yes", "no"}) && (o.claimMultiplied = v == "yes", true);
+       }},
       {"--speed", [](const std::string& v, AppOptions& o) { return ParseFloat(v, 0.01f, 1000.0f, o.speed); }},
       {"--shots", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.shotsDir = v, true); }},
   };
@@ -150,6 +158,9 @@ std::string Usage() {
          "                          the consent status the publisher kit reports\n"
          "  --ads ok|fail|no-reward how the local ads behave\n"
          "  --autoplay N            the game plays N levels by itself, then exits\n"
+         "  --gifts open|decline    self-play opens earned gifts or declines them (default open)\n"
+         "  --multiplied yes|no     self-play claims the multiplied reward on every third level\n"
+         "                          (default yes)\n"
          "  --speed X               with --headless: play X times faster\n"
          "  --shots DIR             self-play writes screenshots of each section to DIR\n"
          "  --profile               self-play reports frame times per section and resident memory\n"

@@ -24,6 +24,8 @@ struct AppOptions {
   std::string consent;  // "applies", "not-applies", "unknown"
   std::string ads;      // "ok", "fail", "no-reward"
   int autoplay = 0;
+  bool openGifts = true;        // self-play opens earned gifts (--gifts open) or declines them
+  bool claimMultiplied = true;  // self-play claims the multiplied reward on every third level
   float speed = 1;
   std::filesystem::path shotsDir;
   bool profile = false;  // self-play reports frame times per section and resident memory

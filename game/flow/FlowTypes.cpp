@@ -3,6 +3,7 @@
 #include "engine/serialize/TypeRegistry.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StickerData.h"
+#include "game/rewards/WinScreen.h"
 
 void RegisterFlowTypes(Engine::TypeRegistry& types) {
   // The sections' common fields; each section type takes them over with Inherits<LevelSection>().
@@ -34,6 +35,7 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
       .Field("specialStickerIndecies", &GameManager::specialStickerIndecies)
       .Field("chapters", &GameManager::chapters)
       .Field("levelManager", &GameManager::levelManager)
+      .Field("winScreen", &GameManager::winScreen)
       .Field("cam", &GameManager::cam)
       .Field("homeCamView", &GameManager::homeCamView)
       .Field("winCamView", &GameManager::winCamView)

@@ -15,6 +15,7 @@
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
+#include "game/rewards/WinScreen.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "platform/PublisherKit.h"
@@ -41,6 +42,12 @@ void GameManager::Awake() {
   instance_ = this;
   LoadSavedProgress();
   ComputeChapterStartIndices();
+  ForgetUnfinishedStickers();
+  // A returning player goes on where the save says, not from the first sticker.
+  if (const int playable = FirstPlayableSticker(); playable >= 0) {
+    curStickerIndex = playable;
+    curStickerPackIndex = GetStickerPackIndex(playable);
+  }
   if (!analyticsOn && analyticsOffIndicator) analyticsOffIndicator->SetActive(true);
 }
 
@@ -102,6 +109,15 @@ GameManager::PackState GameManager::ReadPackState(int packIndex) const {
         " entries missing or not 0, 1 or 2: they read as " + std::to_string(PackDefault(packIndex)));
   }
   return pack;
+}
+
+// A sticker goes on the wall when it is stuck, before its colouring: one whose level never completed
+// (quit, or the game stopped) comes off again, so that playing the level again does not double it.
+void GameManager::ForgetUnfinishedStickers() {
+  for (const auto& chapter : chapters) {
+    if (StickingSurface* surface = chapter ? chapter->GetStickingSurface() : nullptr)
+      surface->ForgetUnfinished(completedStickersCount);
+  }
 }
 
 void GameManager::ComputeChapterStartIndices() {
@@ -169,12 +185,24 @@ void GameManager::StartLevel(int levelIndex) {
   StartCurrentLevel();
 }
 
-void GameManager::StartNextSticker() {
+int GameManager::NextStickerToPlay() const {
+  if (const int playable = FirstPlayableSticker(); playable >= 0) return playable;
   const int next = curStickerIndex + 1;
-  StartLevel(next < static_cast<int>(stickersOrder.size()) ? next : 0);
+  return next < static_cast<int>(stickersOrder.size()) ? next : 0;
+}
+
+// The first sticker, in order, whose slot is unlocked and not completed; -1 when there is none.
+int GameManager::FirstPlayableSticker() const {
+  const int count = static_cast<int>(stickersOrder.size());
+  for (int i = 0; i < count; ++i) {
+    const std::vector<int>& entries = allPackStates.packs[GetStickerPackIndex(i)].state;
+    if (entries[i % stickersPerPack] == 1) return i;
+  }
+  return -1;
 }
 
 void GameManager::StartCurrentLevel() {
+  curLevelWon = false;
   SpawnStickerImmediate(0, curStickerIndex);
   if (levelManager) levelManager->StartCycle(curSticker.get());
   if (levelTitleTXT) levelTitleTXT->text = "STICKER " + std::to_string(curStickerIndex + 1);
@@ -197,7 +225,15 @@ void GameManager::OnCurrentLevelCompleted() {
   allPackStates.packs[curStickerPackIndex].state[curStickerIndex - curStickerPackIndex * stickersPerPack] = 2;
   UnlockNextPackIfDue(changedPacks);
   SaveProgress(changedPacks);
+  curLevelWon = true;
   lastReward = Engine::Random::Range(20, 31);
+  if (winScreen) {
+    winScreen->Display(curStickerIndex + 1, lastReward);
+  } else {
+    Engine::Log::Error(
+        "GameManager has no winScreen: the level's end shows no win screen; set it to the "
+        "win menu's WinScreen");
+  }
   CoverView(winCamView, 1.5f);
   PayReward();
 }
@@ -263,15 +299,23 @@ void GameManager::SaveProgress(const std::vector<int>& changedPackIndecies) {
 
 void GameManager::StickerLevelComplete() {
   if (interstitialConfig.interstitialPlacement == 1) AttemptToDisplayInterstitial();
+  LeaveWonLevel();
+}
+
+// However the player leaves a won level, its sticker stays on the wall as its low-detail model.
+void GameManager::LeaveWonLevel() {
   ReplaceStickerWithLowDetailedOne();
+  curLevelWon = false;
   newChapterUnlocked = false;
   OpenLevelSelection();
 }
 
 void GameManager::QuitCurrentLevel() {
+  if (curLevelWon) return LeaveWonLevel();
   OpenLevelSelection();
   CoverView(homeCamView, 1.5f);
   DestroyCurrentSticker();
+  ForgetUnfinishedStickers();
   if (instructionsUIEG && instructionsUIEG->IsVisible()) instructionsUIEG->SetVisibility(false);
   instructionCanceler.StopListening();
   Engine::AssetDatabase::Current().UnloadUnusedAssets();

@@ -26,6 +26,8 @@
 #include "platform/MenuScreen.h"
 #include "platform/UiElementGroup.h"
 
+class WinScreen;
+
 class GameManager : public Engine::ComponentOf<GameManager> {
  public:
   // Per pack, one entry per sticker slot: 0 locked, 1 unlocked (playable), 2 completed.
@@ -50,6 +52,7 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   std::vector<int> specialStickerIndecies;  // position = special sticker index
   std::vector<Engine::Ref<Chapter>> chapters;
   Engine::Ref<LevelManager> levelManager;
+  Engine::Ref<WinScreen> winScreen;
   Engine::Ref<KeloUtilities::KeloCamera> cam;    // the main camera rig
   Engine::Ref<Engine::GameObject> stickerPoint;  // the current sticker is spawned under it
   Engine::Ref<KeloUtilities::KeloCameraView> homeCamView;
@@ -74,14 +77,19 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void StartGame();
   void StartLevel(int levelIndex);
   void StartCurrentLevel();
-  // The stand-in level selection's action: the sticker after the last one played, wrapping round.
-  void StartNextSticker();
-  void HomePlayButton() { StartCurrentLevel(); }
+  // The stand-in level selection's action: starts NextStickerToPlay.
+  void StartNextSticker() { StartLevel(NextStickerToPlay()); }
+  // The home screen's PLAY: the next sticker to play rather than the one just finished.
+  void HomePlayButton() { StartLevel(NextStickerToPlay()); }
+  // The first playable sticker (unlocked and not yet completed) in order; when every unlocked sticker
+  // is completed, the one after the last played, wrapping round.
+  int NextStickerToPlay() const;
   // Listener of the level manager's OnLevelCompleted.
   void OnCurrentLevelCompleted();
   // The win screen's next-sticker action.
   void StickerLevelComplete();
-  // Called by the level manager when the player abandons the level.
+  // Called by the level manager when the player abandons the level. A level already won keeps its
+  // sticker on the wall.
   void QuitCurrentLevel();
   void GoToHome();
   void OpenLevelSelection();
@@ -152,6 +160,7 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void LoadPackStates();
   PackState ReadPackState(int packIndex) const;
   void ComputeChapterStartIndices();
+  void ForgetUnfinishedStickers();
   Engine::Routine StartUp();
   void OnPublisherKitInitialized();
   void AttemptToDisplayInterstitial();
@@ -159,6 +168,8 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void UnlockChapterIfFull();
   void UnlockNextPackIfDue(std::vector<int>& changedPacks);
   int PackDefault(int packIndex) const { return packIndex == 0 ? 1 : 0; }
+  int FirstPlayableSticker() const;
+  void LeaveWonLevel();
   void DestroyCurrentSticker();
   void ShowMenu(const Engine::Ref<MenuScreen>& menu);
   void CoverView(const Engine::Ref<KeloUtilities::KeloCameraView>& view, float duration);
@@ -179,6 +190,7 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   StickerPacksState allPackStates;
   std::vector<int> specialStickersAvailability;
   bool newChapterUnlocked = false;
+  bool curLevelWon = false;  // from the level's completion until its sticker leaves for the wall
   bool warnedLastChapterFull = false;
   int lastReward = 0;
   InterstitialPlacementConfig interstitialConfig;

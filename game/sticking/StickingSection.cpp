@@ -185,7 +185,8 @@ void StickingSection::Update() {
 
 void StickingSection::VerifyStick() {
   if (!isActive || !sticker || !stickingSurface) return;
-  stickingSurface->StickSticker(*sticker);
+  const GameManager* game = GameManager::Instance();
+  stickingSurface->StickSticker(*sticker, game ? game->GetCurrentLevelNumber() : 0);
   FinishSection();
 }
 

@@ -1,5 +1,6 @@
 #include "game/sticking/StickingSurface.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <nlohmann/json.hpp>
@@ -75,6 +76,7 @@ std::string StickingSurface::ToJson(const SurfaceState& state) {
   }
   root["stickerLocalPositions"] = positions;
   root["stickerLocalRotations"] = rotations;
+  root["stickerLevels"] = state.stickerLevels;
   return root.dump();
 }
 
@@ -93,16 +95,21 @@ StickingSurface::SurfaceState StickingSurface::FromJson(const std::string& text,
   if (names.size() != count || positions.size() != count || rotations.size() != count) {
     problem += " its lists differ in length;";
   }
+  const auto levels = root.find("stickerLevels");
+  const bool hasLevels = levels != root.end() && levels->is_array();
   for (size_t i = 0; i < count; ++i) {
     if (!ReadEntry(names, positions, rotations, i, state, problem)) {
       problem += " entry " + std::to_string(i) + " is incomplete;";
+      continue;
     }
+    const bool levelKnown = hasLevels && i < levels->size() && (*levels)[i].is_number_integer();
+    state.stickerLevels.push_back(levelKnown ? std::max(0, (*levels)[i].get<int>()) : 0);
   }
   return state;
 }
 
 void StickingSurface::Awake() {
-  LoadState();
+  EnsureLoaded();
   RebuildStickers();
 }
 
@@ -112,6 +119,7 @@ void StickingSurface::RebuildStickers() {
     const auto model =
         Engine::AssetDatabase::Current().Load<Engine::Template>("Stickers_Lowpoly/" + state.stickers[i]);
     Engine::GameObject* sticker = model ? model->Instantiate(transform()) : nullptr;
+    rebuilt_.emplace_back(sticker);
     if (!sticker) continue;
     sticker->transform().localScale = Engine::vec3(stickersScale);
     sticker->transform().SetLocalPositionAndRotation(state.stickerLocalPositions[i],
@@ -119,7 +127,10 @@ void StickingSurface::RebuildStickers() {
   }
 }
 
-void StickingSurface::LoadState() {
+// Loaded on first need: the game controller may drop unfinished stickers before the surface wakes.
+void StickingSurface::EnsureLoaded() {
+  if (loaded_) return;
+  loaded_ = true;
   const std::string text = Engine::KeyValueStore::Current().GetString(StoreKey());
   if (text.empty()) return;
   std::string problem;
@@ -137,7 +148,7 @@ void StickingSurface::KeepUnreadable(const std::string& text, const std::string&
                      " to be mended by hand");
 }
 
-void StickingSurface::StickSticker(Engine::GameObject& sticker) {
+void StickingSurface::StickSticker(Engine::GameObject& sticker, int level) {
   if (sticker.transform().parent() != &transform()) {
     Engine::Log::Error("Sticker '" + sticker.name + "' is not a child of surface '" + surfaceId +
                        "': parent it to the surface before sticking it");
@@ -146,7 +157,31 @@ void StickingSurface::StickSticker(Engine::GameObject& sticker) {
   state.stickers.push_back(sticker.name);
   state.stickerLocalPositions.push_back(sticker.transform().localPosition);
   state.stickerLocalRotations.push_back(sticker.transform().localRotation);
+  state.stickerLevels.push_back(level);
   Save();
+}
+
+void StickingSurface::ForgetUnfinished(int completedLevels) {
+  EnsureLoaded();
+  SurfaceState kept;
+  int dropped = 0;
+  for (int i = 0; i < StickersCount(); ++i) {
+    if (state.stickerLevels[i] <= completedLevels) {
+      kept.stickers.push_back(state.stickers[i]);
+      kept.stickerLocalPositions.push_back(state.stickerLocalPositions[i]);
+      kept.stickerLocalRotations.push_back(state.stickerLocalRotations[i]);
+      kept.stickerLevels.push_back(state.stickerLevels[i]);
+    } else {
+      ++dropped;
+      if (i < static_cast<int>(rebuilt_.size()) && rebuilt_[i]) scene().Destroy(rebuilt_[i].get());
+    }
+  }
+  if (dropped == 0) return;
+  rebuilt_.clear();
+  state = std::move(kept);
+  Save();
+  Engine::Log::Message("Surface " + surfaceId + ": " + std::to_string(dropped) +
+                       " sticker(s) of an unfinished level taken off the wall; the level is played again");
 }
 
 void StickingSurface::Save() {
@@ -165,5 +200,6 @@ Engine::Routine StickingSurface::ClearAfterDelay() {
 void StickingSurface::ClearNow() {
   for (int i = 0; i < transform().childCount(); ++i) scene().Destroy(&transform().GetChild(i)->gameObject());
   state = SurfaceState();
+  rebuilt_.clear();
   Save();
 }

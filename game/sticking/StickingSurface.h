@@ -1,7 +1,8 @@
 // A room's surface on which finished stickers stay: the rectangle a sticker's centre may be placed in,
-// the scale of stickers on it, and the list of stuck stickers with their poses, saved at once under
-// "SURFACE_STATE" + surfaceId and rebuilt from low-detail models on the next start. The surface owns
-// every sticker object under it. It never decides when a chapter is full; Chapter asks its count.
+// the scale of stickers on it, and the list of stuck stickers with their poses and the level each was
+// stuck in, saved at once under "SURFACE_STATE" + surfaceId and rebuilt from low-detail models on the
+// next start. The surface owns every sticker object under it. It never decides when a chapter is full;
+// Chapter asks its count.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@
 #include "engine/math/Math.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 class StickingSurface : public Engine::ComponentOf<StickingSurface> {
  public:
@@ -18,14 +20,20 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
     std::vector<std::string> stickers;  // sticker names (= their asset names)
     std::vector<Engine::vec3> stickerLocalPositions;
     std::vector<Engine::quat> stickerLocalRotations;
+    // The level number each was stuck in; 0 for stickers saved before levels were kept (finished).
+    std::vector<int> stickerLevels;
   };
 
   std::string surfaceId;
   Engine::vec2 extents{0};     // half-size of the placement rectangle along local x and local z
   float stickersScale = 0.5f;  // uniform local scale of stickers on this surface
 
-  // Records a sticker that is already a child of the surface, and saves.
-  void StickSticker(Engine::GameObject& sticker);
+  // Records a sticker that is already a child of the surface, stuck in level `level`, and saves.
+  void StickSticker(Engine::GameObject& sticker, int level = 0);
+  // Drops the stickers of levels after `completedLevels`, whose colouring never finished (the level
+  // was quit, or the game stopped), with their rebuilt models, and saves if any went. The level is
+  // played again later, so keeping them would double the sticker.
+  void ForgetUnfinished(int completedLevels);
   // Removes every sticker two seconds (game time) from now, and saves the empty list.
   void ClearStickers();
   Engine::vec2 Extents() const { return extents; }
@@ -35,7 +43,7 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
   std::string StoreKey() const { return "SURFACE_STATE" + surfaceId; }
 
   // The stored form: {"stickers": [...], "stickerLocalPositions": [{x,y,z}], "stickerLocalRotations":
-  // [{x,y,z,w}]}.
+  // [{x,y,z,w}], "stickerLevels": [...]}; a form without "stickerLevels" holds finished stickers only.
   static std::string ToJson(const SurfaceState& state);
   // The complete entries of a stored form; `problem` says what was dropped (empty when nothing was).
   static SurfaceState FromJson(const std::string& text, std::string& problem);
@@ -44,7 +52,7 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
   void Awake() override;
 
  private:
-  void LoadState();
+  void EnsureLoaded();
   void KeepUnreadable(const std::string& text, const std::string& problem);
   void RebuildStickers();
   void Save();
@@ -52,4 +60,6 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
   void ClearNow();
 
   SurfaceState state;
+  bool loaded_ = false;
+  std::vector<Engine::Ref<Engine::GameObject>> rebuilt_;  // the models rebuilt at start, by entry
 };

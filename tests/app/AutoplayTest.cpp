@@ -28,19 +28,29 @@ int RunWith(std::vector<std::string> args, std::string& out) {
   return code;
 }
 
-// Every line must be a level line, exactly as self-play prints it.
+// The level lines, exactly as self-play prints them; its other lines say a gift was opened or a
+// multiplied reward was claimed.
 std::vector<LevelLine> LevelLines(const std::string& out) {
   static const std::regex format(
       R"(level-complete level=(\d+) sticker=(\d+) reward=(\d+) coins=(\d+) stuck=(\d+))");
+  static const std::regex other(R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+))");
   std::vector<LevelLine> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
     std::smatch m;
+    if (std::regex_match(line, other)) continue;
     EXPECT_TRUE(std::regex_match(line, m, format)) << line;
     if (m.empty()) continue;
     lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
   }
   return lines;
+}
+
+int Count(const std::string& out, const std::string& start) {
+  int count = 0;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) count += line.rfind(start, 0) == 0 ? 1 : 0;
+  return count;
 }
 
 // The real game on its baked content, played through pointer events only: every level is won, paid
@@ -67,6 +77,7 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
   const std::vector<LevelLine> second = LevelLines(out);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].level, 3);
+  EXPECT_EQ(second[0].sticker, 3) << "the restart goes on with the sticker after the two played";
   EXPECT_EQ(second[0].coins, coins + second[0].reward);
   EXPECT_EQ(second[0].stuck, 3);  // the stickers of the first run are still on the wall
 
@@ -80,6 +91,34 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
     for (size_t j = i + 1; j < spots.size(); ++j)
       EXPECT_GT(glm::distance(spots[i], spots[j]), 0.1f) << "stickers " << i << " and " << j;
   }
+}
+
+// Twelve levels by pointer only: the win screen's gift bar earns gifts that are opened, every third
+// level claims the multiplied reward, every coin printed is in the balance, and a second run goes on
+// with sticker 13.
+TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward) {
+  const Engine::Testing::TempFolder temp("autoplay12");
+  const std::string folder = temp.path().string();
+  std::string out;
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder, "--autoplay", "12", "--speed", "4"}, out), 0) << out;
+  const std::vector<LevelLine> lines = LevelLines(out);
+  ASSERT_EQ(lines.size(), 12u);
+  int coins = 0, stuck = 0;
+  for (const LevelLine& line : lines) coins += line.reward;
+  EXPECT_EQ(lines.back().coins, coins) << "the coins are the sum of the printed rewards";
+  EXPECT_GE(Count(out, "gift-opened"), 1);
+  EXPECT_EQ(Count(out, "multiplied-reward"), 4) << "levels 3, 6, 9 and 12";
+  const Engine::KeyValueStore save(temp.path() / "save.db");
+  for (const char* wall : {"SURFACE_STATERoom1", "SURFACE_STATERoom2"})
+    stuck += static_cast<int>(
+        nlohmann::json::parse(save.GetString(wall, R"({"stickers":[]})"))["stickers"].size());
+  EXPECT_EQ(stuck, 12) << "every sticker is on a wall";
+
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder, "--autoplay", "1", "--multiplied", "no"}, out), 0);
+  const std::vector<LevelLine> next = LevelLines(out);
+  ASSERT_EQ(next.size(), 1u);
+  EXPECT_EQ(next[0].sticker, 13);
+  EXPECT_EQ(next[0].coins, coins + next[0].reward);
 }
 
 TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {

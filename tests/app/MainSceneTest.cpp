@@ -86,7 +86,7 @@ TEST_F(MainSceneTest, TheFilesPlayNextStickerAndQuitButtonsStartAndEndLevels) {
   game.OpenLevelSelection();
   StepFor(1);
   Get<Button>("ScreensCanvas/Screens/LevelSelectionMenu/NextBTN")->Click();
-  EXPECT_EQ(game.GetCurrentStickerIndex(), 1) << "NEXT STICKER starts the sticker after it";
+  EXPECT_EQ(game.GetCurrentStickerIndex(), 0) << "NEXT STICKER starts the first sticker still to play";
   int quits = 0;
   game.levelManager->OnLevelQuit.AddListener([&quits] { ++quits; });
   StepFor(1);

@@ -90,6 +90,8 @@ TEST_F(StickingPlayTest, TheStickerIsDraggedTurnedClampedStuckAndBackAfterAResta
   const auto& r = saved["stickerLocalRotations"][0];
   EXPECT_NEAR(std::abs(glm::dot(quat(r["w"], r["x"], r["y"], r["z"]), stuckTurn)), 1, 1e-5f);
 
+  // The level's colouring completes (its sticker stays for good), and the game restarts.
+  store().SetInt("COMPLETED_STICKERS_COUNT", 1);
   runtime().ReloadScene();
   Step();
   const Transform& wallSurface = surface().transform();

@@ -137,6 +137,7 @@ TEST_F(StickingScreenshotTest, TheOutlineShowsWhileDraggingAndTheStuckStickerSit
   // A restart rebuilds it as its low-detail model at the same place, seen from the wall's view with
   // the new level's banner out of the way.
   const vec3 stuckAt = driver_->sticker().transform().position();
+  window_.runtime().store().SetInt("COMPLETED_STICKERS_COUNT", 1);  // its colouring completes
   window_.runtime().ReloadScene();
   window_.Run(2.0f);  // the new level's own view change is over
   KeloUtilities::GlobalCamMan::ChangeView(driver_->game().GetCurrentChapterCamView(), 0, 0);

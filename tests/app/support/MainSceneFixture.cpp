@@ -22,8 +22,8 @@ LocalPublisherKitSettings MainSceneFixture::Waiting() {
   return settings;
 }
 
-GameManager& MainSceneFixture::Build() {
-  EXPECT_TRUE(BuildMainScene(scene(), Waiting()));
+GameManager& MainSceneFixture::Build(const LocalPublisherKitSettings& kitSettings) {
+  EXPECT_TRUE(BuildMainScene(scene(), kitSettings));
   EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
   return *GameManager::Instance();
 }

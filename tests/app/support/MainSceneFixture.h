@@ -21,8 +21,8 @@ class MainSceneFixture : public EngineFixture {
   MainSceneFixture();
   ~MainSceneFixture() override;
 
-  // Builds the scene, expecting it to load with no error.
-  GameManager& Build();
+  // Builds the scene, expecting it to load with no error; the kit waits for ever unless told otherwise.
+  GameManager& Build(const LocalPublisherKitSettings& kitSettings = Waiting());
   template <class T>
   T* Get(const std::string& path) {
     GameObject* object = scene().Find(path);

@@ -96,14 +96,42 @@ TEST_F(GameManagerTest, ALevelSpawnsItsStickerUnderTheStickerPointWithThePaperDe
   EXPECT_EQ(game().CurrentSticker()->name, "Sticker1");
 }
 
-TEST_F(GameManagerTest, TheNextStickerFollowsTheLastOneStartedAndWrapsRound) {
+TEST_F(GameManagerTest, TheNextStickerIsTheFirstPlayableOneElseTheOneAfterTheLastPlayed) {
   Build();
   StartUp();
-  game().StartLevel(23);
+  Play(0);
+  Play(2);
+  EXPECT_EQ(game().NextStickerToPlay(), 1) << "sticker 1 was skipped, and is still to play";
   game().StartNextSticker();
-  EXPECT_EQ(game().GetCurrentStickerIndex(), 24);
-  game().StartNextSticker();
-  EXPECT_EQ(game().GetCurrentStickerIndex(), 0) << "after the last of the 25 stickers";
+  EXPECT_EQ(game().GetCurrentStickerIndex(), 1);
+
+  Play(1);
+  for (int i = 3; i < 12; ++i) Play(i);
+  EXPECT_EQ(game().NextStickerToPlay(), 12) << "pack 1 opened at the tenth completion";
+}
+
+TEST_F(GameManagerTest, WithEveryStickerCompletedTheNextFollowsTheLastPlayedAndWrapsRound) {
+  Options options;
+  options.stickers = 3;
+  options.stickersPerPack = 3;
+  Build(options);
+  StartUp();
+  for (int i = 0; i < 3; ++i) Play(i);
+  game().StartLevel(1);
+  EXPECT_EQ(game().NextStickerToPlay(), 2);
+  game().StartLevel(2);
+  EXPECT_EQ(game().NextStickerToPlay(), 0) << "after the last sticker";
+}
+
+// After two levels and a restart, the game goes on with the third sticker, not the second.
+TEST_F(GameManagerTest, ARestartGoesOnWithTheFirstStickerTheSaveLeavesToPlay) {
+  store().SetInt("COMPLETED_STICKERS_COUNT", 2);
+  store().SetString("STICKER_PACK_STATE_0", "2,2,1,1,1,1,1,1,1,1,1,1");
+  Build();
+  EXPECT_EQ(game().GetCurrentStickerIndex(), 2);
+  EXPECT_EQ(game().NextStickerToPlay(), 2);
+  game().HomePlayButton();
+  EXPECT_EQ(game().GetCurrentStickerIndex(), 2) << "the home screen's PLAY goes on too";
 }
 
 TEST_F(GameManagerTest, LeavingTheWinScreenLeavesTheLowDetailModelInPlace) {
@@ -139,6 +167,53 @@ TEST_F(GameManagerTest, QuittingDestroysTheStickerAndItsPaper) {
   EXPECT_FALSE(sticker);
   EXPECT_FALSE(paper);
   EXPECT_EQ(store().GetInt("COMPLETED_STICKERS_COUNT"), 0);
+}
+
+// QUIT after a win (or any other way out of a finished level) keeps the new sticker on the wall.
+TEST_F(GameManagerTest, QuittingAWonLevelLeavesItsStickerOnTheWall) {
+  Build();
+  StartUp();
+  Engine::Ref<Engine::GameObject> sticker = game().CurrentSticker();
+  sticker->transform().SetParent(&surface(0).transform());
+  surface(0).StickSticker(*sticker, game().GetCurrentLevelNumber());
+  FinishLevel();
+  levels().QuitLevel();
+  Step();
+  EXPECT_FALSE(sticker);
+  ASSERT_EQ(surface(0).transform().childCount(), 1);
+  EXPECT_EQ(surface(0).transform().GetChild(0)->gameObject().name, "Sticker0_Lowpoly(Clone)");
+  EXPECT_EQ(surface(0).StickersCount(), 1);
+}
+
+// A sticker is on the wall from its sticking on; quitting during its colouring takes it off the wall
+// and the save, so that playing the level again does not double it.
+TEST_F(GameManagerTest, QuittingBeforeTheWinTakesTheStuckStickerOffTheWall) {
+  Build();
+  StartUp();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    game().StartLevel(0);
+    Engine::GameObject* sticker = game().CurrentSticker();
+    sticker->transform().SetParent(&surface(0).transform());
+    surface(0).StickSticker(*sticker, game().GetCurrentLevelNumber());
+    levels().QuitLevel();
+    Step();
+    EXPECT_EQ(surface(0).StickersCount(), 0) << "attempt " << attempt;
+    EXPECT_EQ(surface(0).transform().childCount(), 0);
+  }
+}
+
+// Killed during colouring: the save holds the sticker but not the completion; the restart drops it.
+TEST_F(GameManagerTest, ARestartDropsTheStickerOfALevelThatNeverCompleted) {
+  store().SetInt("COMPLETED_STICKERS_COUNT", 1);
+  store().SetString("SURFACE_STATERoom1",
+                    R"({"stickers":["Sticker0","Sticker1"],)"
+                    R"("stickerLocalPositions":[{"x":0,"y":0,"z":0},{"x":1,"y":0,"z":0}],)"
+                    R"("stickerLocalRotations":[{"x":0,"y":0,"z":0,"w":1},{"x":0,"y":0,"z":0,"w":1}],)"
+                    R"("stickerLevels":[1,2]})");
+  Build();
+  Step();
+  EXPECT_EQ(surface(0).State().stickers, std::vector<std::string>{"Sticker0"});
+  EXPECT_EQ(surface(0).transform().childCount(), 1);
 }
 
 TEST_F(GameManagerTest, TheBackgroundSpawnPlacesTheStickerOnALaterFrame) {

@@ -26,10 +26,11 @@ class StickingSurfaceTest : public Engine::Testing::ContentFixture {
     surface->stickersScale = stickersScale;
     return *surface;
   }
-  Engine::GameObject& Stick(StickingSurface& surface, const std::string& name, vec3 position, quat rotation) {
+  Engine::GameObject& Stick(StickingSurface& surface, const std::string& name, vec3 position, quat rotation,
+                            int level = 0) {
     Engine::GameObject* sticker = scene().CreateObject(name, &surface.transform());
     sticker->transform().SetLocalPositionAndRotation(position, rotation);
-    surface.StickSticker(*sticker);
+    surface.StickSticker(*sticker, level);
     return *sticker;
   }
 };
@@ -45,8 +46,8 @@ TEST_F(StickingSurfaceTest, SavesEveryStuckStickerAsTheThreeOrderedLists) {
   const auto json = nlohmann::ordered_json::parse(stored);
   std::vector<std::string> members;
   for (const auto& item : json.items()) members.push_back(item.key());
-  EXPECT_EQ(members,
-            (std::vector<std::string>{"stickers", "stickerLocalPositions", "stickerLocalRotations"}));
+  EXPECT_EQ(members, (std::vector<std::string>{"stickers", "stickerLocalPositions", "stickerLocalRotations",
+                                               "stickerLevels"}));
   EXPECT_EQ(json["stickers"], nlohmann::ordered_json::parse(R"(["Cat","Cat"])"));
   EXPECT_EQ(json["stickerLocalPositions"][0], nlohmann::ordered_json::parse(R"({"x":1.0,"y":0.5,"z":-2.0})"));
   std::vector<std::string> rotationMembers;
@@ -121,7 +122,7 @@ TEST_F(StickingSurfaceTest, ClearingWaitsTwoSecondsThenEmptiesTheSurfaceAndTheSa
   EXPECT_FALSE(cat);
   EXPECT_EQ(surface.StickersCount(), 0);
   EXPECT_EQ(store().GetString("SURFACE_STATERoom1"),
-            R"({"stickers":[],"stickerLocalPositions":[],"stickerLocalRotations":[]})");
+            R"({"stickers":[],"stickerLocalPositions":[],"stickerLocalRotations":[],"stickerLevels":[]})");
 }
 
 TEST_F(StickingSurfaceTest, AStickerOutsideTheSurfaceIsRefused) {
@@ -167,6 +168,39 @@ TEST_F(StickingSurfaceTest, AnUnreadableStateKeepsItsCompleteEntriesAndTheOrigin
     EXPECT_EQ(MakeSurface("Room1").StickersCount(), static_cast<int>(c.kept.size()) + 1);
     store().DeleteAll();
   }
+}
+
+// A sticker goes on the wall before its colouring: when its level never completes (quit, or the game
+// stopped), it must come off again, or playing the level again doubles it.
+TEST_F(StickingSurfaceTest, StickersOfUnfinishedLevelsComeOffTheWallAndTheSave) {
+  StickingSurface& surface = MakeSurface("Room1");
+  Stick(surface, "Cat", vec3(0), quat(1, 0, 0, 0), 1);
+  Stick(surface, "Duck", vec3(1, 0, 0), quat(1, 0, 0, 0), 2);
+  surface.ForgetUnfinished(1);
+  EXPECT_EQ(surface.State().stickers, std::vector<std::string>{"Cat"});
+  EXPECT_EQ(nlohmann::json::parse(store().GetString("SURFACE_STATERoom1"))["stickers"],
+            nlohmann::json::parse(R"(["Cat"])"));
+
+  // After a restart the rebuilt model of an unfinished level goes too, whichever wakes first.
+  Stick(surface, "Sun", vec3(-1, 0, 0), quat(1, 0, 0, 0), 2);
+  scene().Clear();
+  StickingSurface& reloaded = MakeSurface("Room1");
+  ASSERT_EQ(reloaded.transform().childCount(), 2);
+  reloaded.ForgetUnfinished(1);
+  Step();
+  EXPECT_EQ(reloaded.transform().childCount(), 1);
+  EXPECT_EQ(reloaded.State().stickers, std::vector<std::string>{"Cat"});
+  EXPECT_EQ(reloaded.State().stickerLevels, std::vector<int>{1});
+}
+
+TEST_F(StickingSurfaceTest, AStateSavedWithoutLevelsHoldsFinishedStickers) {
+  store().SetString("SURFACE_STATERoom1",
+                    R"({"stickers":["Cat"],"stickerLocalPositions":[{"x":0,"y":0,"z":0}],)"
+                    R"("stickerLocalRotations":[{"x":0,"y":0,"z":0,"w":1}]})");
+  StickingSurface& surface = MakeSurface("Room1");
+  surface.ForgetUnfinished(0);
+  EXPECT_EQ(surface.StickersCount(), 1);
+  EXPECT_FALSE(store().HasKey("SURFACE_STATERoom1_UNREADABLE"));
 }
 
 }  // namespace
