@@ -130,10 +130,9 @@ bool KeloCurrencyManager::Consume(int currencyIndex, int value, bool showOutOfCu
                                   const char* operation) {
   if (!Find(currencyIndex, operation)) return false;
   if (value < 0) {
-    Engine::Log::Error(
-        std::string(operation) + " was given " + std::to_string(value) + " of currency " +
-        std::to_string(currencyIndex) +
-        ": pass the amount to take as a positive number (AddCurrencyValue gives); nothing is taken");
+    Engine::Log::Error(std::string(operation) + " was given " + std::to_string(value) + " of currency " +
+                       std::to_string(currencyIndex) +
+                       ": pass the amount to take as a positive number; nothing is taken");
     return false;
   }
   const int current = GetCurrencyValue(currencyIndex);
