@@ -9,6 +9,7 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
+#include "app/KitDemo.h"
 #include "app/MainScene.h"
 #include "app/PeelDemo.h"
 #include "app/PublisherKitSettings.h"
@@ -136,6 +137,7 @@ int RunApp(int argc, char** argv) {
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);
   bool sceneLoaded = true;
+  const char* sceneFile = kMainSceneFile;
   if (options.demo == "render") {
     runtime.SetSceneLoader(RenderDemo::Build);
   } else if (options.demo == "ui") {
@@ -144,6 +146,9 @@ int RunApp(int argc, char** argv) {
     runtime.SetSceneLoader(PeelDemo::Build);
   } else if (options.demo == "skins") {
     runtime.SetSceneLoader(SkinsDemo::Build);
+  } else if (options.demo == "kit") {
+    sceneFile = KitDemo::kSceneFile;
+    runtime.SetSceneLoader([&sceneLoaded](Engine::Scene& scene) { sceneLoaded = KitDemo::Build(scene); });
   } else {
     runtime.SetSceneLoader([kitSettings, &sceneLoaded](Engine::Scene& scene) {
       sceneLoaded = BuildMainScene(scene, kitSettings);
@@ -151,9 +156,8 @@ int RunApp(int argc, char** argv) {
   }
   runtime.LoadScene();
   if (!sceneLoaded) {
-    std::fprintf(stderr,
-                 "sticker-room: the main scene (%s.scene.json) did not load: fix the problems above\n",
-                 kMainSceneFile);
+    std::fprintf(stderr, "sticker-room: the scene %s.scene.json did not load: fix the problems above\n",
+                 sceneFile);
     return 1;
   }
   int exitCode = 0;

@@ -65,7 +65,7 @@ const std::map<std::string, ValueParser>& ValueFlags() {
        [](const std::string& v, AppOptions& o) { return !v.empty() && (o.screenshot = v, true); }},
       {"--demo",
        [](const std::string& v, AppOptions& o) {
-         return OneOf(v, {"render", "ui", "peel", "skins"}) && (o.demo = v, true);
+         return OneOf(v, {"render", "ui", "peel", "skins", "kit"}) && (o.demo = v, true);
        }},
       {"--remote-config",
        [](const std::string& v, AppOptions& o) { return !v.empty() && (o.remoteConfig = v, true); }},
@@ -150,7 +150,7 @@ std::string Usage() {
          "  --size WxH              window size in pixels (default 540x960)\n"
          "  --no-vsync              do not wait for the display's refresh\n"
          "  --screenshot FILE.png   with --frames N: write the last frame to FILE.png\n"
-         "  --demo render|ui|peel|skins\n"
+         "  --demo render|ui|peel|skins|kit\n"
          "                          show a demo scene instead of the game\n"
          "  --check-content         load every template and the scene, report problems, exit 1 if any\n"
          "  --remote-config FILE    remote values for the publisher kit\n"

@@ -18,7 +18,7 @@ struct AppOptions {
   int height = 960;
   bool vsync = true;
   std::filesystem::path screenshot;
-  std::string demo;  // "render", "ui", "peel" or "skins"
+  std::string demo;  // "render", "ui", "peel", "skins" or "kit"
   bool checkContent = false;
   std::filesystem::path remoteConfig;
   std::string consent;  // "applies", "not-applies", "unknown"

@@ -5,6 +5,10 @@
 #include "engine/serialize/FieldReader.h"
 #include "kit/casual/consumables/ConsumablesDemo.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
+#include "kit/casual/currency/KeloCManagerDemo.h"
+#include "kit/casual/currency/KeloCurrencyManager.h"
+#include "kit/casual/text/Typewriter.h"
+#include "kit/casual/tutorial/TutorialManager.h"
 
 namespace KeloCasualGameKit {
 namespace {
@@ -89,11 +93,80 @@ void RegisterStore(Engine::TypeRegistry& types) {
       .Field("coinIncreaseAnim", &ConsumablesDemo::coinIncreaseAnim);
 }
 
+void RegisterCurrencies(Engine::TypeRegistry& types) {
+  types.Enum<CurrencyAnimation>("CurrencyAnimation",
+                                {{"None", CurrencyAnimation::None},
+                                 {"NumberIncrease", CurrencyAnimation::NumberIncrease},
+                                 {"FeedCurrencyUnits", CurrencyAnimation::FeedCurrencyUnits},
+                                 {"Custom", CurrencyAnimation::Custom}});
+  types.Record<Currency>("Currency")
+      .Field("Name", &Currency::Name)
+      .Field("StartingValue", &Currency::StartingValue)
+      .Field("Icon", &Currency::Icon)
+      .Field("UnitValue", &Currency::UnitValue)
+      .Field("UnitsMaxCount", &Currency::UnitsMaxCount)
+      .Field("UnitTravelDuration", &Currency::UnitTravelDuration)
+      .Field("DurationBetweenUnits", &Currency::DurationBetweenUnits);
+  types.Data<KeloCurrencySettings>("KeloCurrencySettings")
+      .Field("Currencies", &KeloCurrencySettings::Currencies);
+  types.Component<PointToPointMotion>("PointToPointMotion").Field("myUIE", &PointToPointMotion::myUIE);
+  types.Component<KeloCurrencyBar>("KeloCurrencyBar")
+      .Field("numberTXT", &KeloCurrencyBar::numberTXT)
+      .Field("icon", &KeloCurrencyBar::icon)
+      .Field("animatingTextScale", &KeloCurrencyBar::animatingTextScale)
+      .Field("animatingIncreaseTextColor", &KeloCurrencyBar::animatingIncreaseTextColor)
+      .Field("animatingDecreaseTextColor", &KeloCurrencyBar::animatingDecreaseTextColor);
+  types.Record<CurrencyReferences>("CurrencyReferences")
+      .Field("Bar", &CurrencyReferences::Bar)
+      .Field("OutOfCurrencyUIEGOverride", &CurrencyReferences::OutOfCurrencyUIEGOverride)
+      .Field("AnimationIconsPool", &CurrencyReferences::AnimationIconsPool);
+  types.Component<KeloCurrencyManager>("KeloCurrencyManager")
+      .Field("curencySettings", &KeloCurrencyManager::curencySettings)
+      .Field("currencyReferences", &KeloCurrencyManager::currencyReferences);
+  using Demo = KeloCManagerDemo;
+  types.Component<Demo>("KeloCManagerDemo")
+      .Field("addBTNs", &Demo::addBTNs)
+      .Method("AddCurrencyInstantly", &Demo::AddCurrencyInstantly)
+      .Method("AddCurrencyWithAnimation", &Demo::AddCurrencyWithAnimation)
+      .Method("ConsumeCurrencyInstantly", &Demo::ConsumeCurrencyInstantly)
+      .Method("ConsumeCurrencyWithAnimation", &Demo::ConsumeCurrencyWithAnimation);
+}
+
+void RegisterTypewriterAndTutorial(Engine::TypeRegistry& types) {
+  types.Component<Typewriter>("Typewriter")
+      .Field("textToType", &Typewriter::textToType)
+      .Field("playOnStart", &Typewriter::playOnStart)
+      .Field("startAfter", &Typewriter::startAfter)
+      .Field("durationBetweenLetters", &Typewriter::durationBetweenLetters)
+      .Field("clickSFX", &Typewriter::clickSFX)
+      .Field("uiText", &Typewriter::uiText)
+      .Method("StartTyping", &Typewriter::StartTyping);
+  using Step = TutorialStep;
+  types.Record<Step>("TutorialStep")
+      .Field("executeAfter", &Step::executeAfter)
+      .Field("objectsToHighlight", &Step::objectsToHighlight)
+      .Field("swipeBetweenPoints", &Step::swipeBetweenPoints)
+      .Field("displayTextBubble", &Step::displayTextBubble)
+      .Field("textBubbleText", &Step::textBubbleText)
+      .Field("saveProgress", &Step::saveProgress)
+      .Field("forceEndAfterDuration", &Step::forceEndAfterDuration)
+      .Field("forceEndAfter", &Step::forceEndAfter)
+      .Field("executeStepEvents", &Step::executeStepEvents)
+      .Field("stepSatisfiedEvents", &Step::stepSatisfiedEvents)
+      .Field("executeStepEventsAfterRestart", &Step::executeStepEventsAfterRestart)
+      .Field("onStepRequestedToStart", &Step::onStepRequestedToStart)
+      .Field("onStepStarted", &Step::onStepStarted)
+      .Field("onStepFinished", &Step::onStepFinished);
+  types.Component<TutorialManager>("TutorialManager").Field("tutorialSteps", &TutorialManager::tutorialSteps);
+}
+
 }  // namespace
 
 void RegisterCasualTypes(Engine::TypeRegistry& types) {
   RegisterAnimationData(types);
   RegisterStore(types);
+  RegisterCurrencies(types);
+  RegisterTypewriterAndTutorial(types);
 }
 
 }  // namespace KeloCasualGameKit

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/scene/Ref.h"
+#include "kit/casual/StoredAmount.h"
 #include "kit/casual/consumables/ConsumableAnimator.h"
 #include "kit/casual/consumables/ConsumableBar.h"
 #include "kit/casual/consumables/ConsumableData.h"
@@ -41,9 +42,7 @@ class Consumable {
   std::string UnitsKey() const;
 
  private:
-  void ReportDamagedUnits(const std::string& key, float startingValue) const;
-
-  mutable bool reportedDamagedUnits = false;  // the error is logged once per run
+  StoredAmount storedUnits;  // a copy reports a damaged amount afresh
 };
 
 }  // namespace KeloCasualGameKit
