@@ -57,9 +57,9 @@ json DomeLamp() {
       Part("Base", RoundedCylinder(0.22, 0.09, 0.04), Paint("Coral"), {vec3(0, 0.045f, 0)}),
       Part("Stem", Cylinder(0.036, 0.036, 1.0, 12), Paint("Cloud"), {vec3(0, 0.59f, 0)}),
       Part("Collar", RoundedCylinder(0.065, 0.06, 0.025, 16), Paint("Coral"), {vec3(0, 0.62f, 0)}),
-      Part("Dome", Lathe(DomeProfile(0.36f, 0.27f), 24), Paint("Coral"), {vec3(0, 1.08f, 0)}),
-      Part("Rim", Ring(0.36, 0.04), Paint("Cloud"), {vec3(0, 1.08f, 0)}),
-      Part("Knob", Sphere(0.045, 12), Paint("Sunflower"), {vec3(0, 1.36f, 0)}),
+      Part("Dome", Lathe(DomeProfile(0.33f, 0.26f), 24), Paint("Coral"), {vec3(0, 1.08f, 0)}),
+      Part("Rim", Ring(0.33, 0.04), Paint("Cloud"), {vec3(0, 1.08f, 0)}),
+      Part("Knob", Sphere(0.045, 12), Paint("Sunflower"), {vec3(0, 1.35f, 0)}),
   });
 }
 
@@ -137,7 +137,7 @@ json BowlArmchair() {
   return json::array({
       Part("Foot", RoundedCylinder(0.3, 0.05, 0.02), Paint("Walnut"), {vec3(0, 0.025f, 0)}),
       Part("Pedestal", Cylinder(0.09, 0.16, 0.16, 16), Paint("Walnut"), {vec3(0, 0.13f, 0)}),
-      Group("Bowl", std::move(bowl), {vec3(0, 0.2f, 0.02f), vec3(-18, 0, 0)}),
+      Group("Bowl", std::move(bowl), {vec3(0, 0.2f, 0.09f), vec3(-18, 0, 0)}),
   });
 }
 
@@ -148,12 +148,12 @@ json WingbackArmchair() {
   parts.push_back(RoundedBox("Base", vec3(0.8f, 0.2f, 0.74f), 0.05, Paint("Teal"), {vec3(0, 0.36f, 0)}));
   parts.push_back(
       RoundedBox("Cushion", vec3(0.56f, 0.1f, 0.56f), 0.04, Paint("Sunflower"), {vec3(0, 0.5f, -0.08f)}));
-  parts.push_back(RoundedBox("Back", vec3(0.8f, 0.72f, 0.16f), 0.07, Paint("Teal"),
-                             {vec3(0, 0.81f, 0.3f), vec3(8, 0, 0)}));
+  parts.push_back(RoundedBox("Back", vec3(0.8f, 0.66f, 0.16f), 0.07, Paint("Teal"),
+                             {vec3(0, 0.78f, 0.3f), vec3(8, 0, 0)}));
   for (const float x : {-0.36f, 0.36f}) {
     const std::string side = x < 0 ? "Left" : "Right";
     parts.push_back(
-        RoundedBox("Wing" + side, vec3(0.12f, 0.42f, 0.34f), 0.05, Paint("Teal"), {vec3(x, 0.93f, 0.14f)}));
+        RoundedBox("Wing" + side, vec3(0.12f, 0.38f, 0.34f), 0.05, Paint("Teal"), {vec3(x, 0.9f, 0.14f)}));
     parts.push_back(
         Part("Arm" + side, Capsule(0.07, 0.72), Paint("Teal"), {vec3(x, 0.6f, -0.02f), vec3(90, 0, 0)}));
   }
