@@ -1,6 +1,7 @@
 #include "app/SkinsDemo.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,9 @@ using namespace Engine;
 
 constexpr int kPensPerRow = 8;
 constexpr int kPets = 8;
+constexpr int kObjectSkins = 3;
+// The room object of each chapter, with its own scale: the lamp stands taller than the armchair.
+const std::pair<const char*, float> kRoomObjects[] = {{"Lamp", 0.55f}, {"Armchair", 0.6f}};
 const char* const kInks[] = {"#FF7B6B", "#FFA94D", "#FFD43B", "#69DB7C",
                              "#38D9A9", "#4DABF7", "#748FFC", "#DA77F2"};
 
@@ -40,12 +44,24 @@ void PlacePens(Scene& scene, const std::string& prefix, float y) {
   }
 }
 
+// Every skin of every room object in one row along the bottom, turned a little to show their depth.
+void PlaceRoomObjects(Scene& scene, float y) {
+  int column = 0;
+  for (const auto& [object, scale] : kRoomObjects) {
+    for (int k = 0; k < kObjectSkins; ++k, ++column) {
+      const std::string name =
+          std::string("RoomObjects/") + object + "/" + object + "_Skin_" + std::to_string(k);
+      Place(scene, name, vec3((column - 2.5f) * 0.68f, y, 0), vec3(0, 25, 0), scale);
+    }
+  }
+}
+
 }  // namespace
 
 void Build(Scene& scene) {
   GameObject* eye = scene.CreateObject("Main Camera");
   eye->AddComponent<Camera>()->fieldOfView = 40;
-  eye->transform().localPosition = vec3(0, 0.6f, -9);
+  eye->transform().localPosition = vec3(0, 0.3f, -9.8f);
   GameObject* sun = scene.CreateObject("Daylight");
   sun->transform().localRotation = Euler(50, -30, 0);
   sun->AddComponent<Light>();
@@ -56,6 +72,7 @@ void Build(Scene& scene) {
     Place(scene, "Pets/Pet_" + std::to_string(i), vec3((column - 1.5f) * 0.85f, -0.55f - row * 1.05f, 0),
           vec3(0, 15, 0), 0.75f);
   }
+  PlaceRoomObjects(scene, -2.95f);
 }
 
 }  // namespace SkinsDemo

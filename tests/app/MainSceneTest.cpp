@@ -1,9 +1,10 @@
 // The main scene as the game loads it from the build's content folder: the file's objects and the
-// references between them, the sounds it names, and a broken file.
+// references between them, the sounds it names, where the room objects stand, and a broken file.
 #include "app/MainScene.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,7 +12,11 @@
 
 #include "app/App.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/core/Screen.h"
+#include "engine/math/Rect.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/serialize/Template.h"
 #include "engine/ui/Button.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "game/coloring/ColoringSection.h"
@@ -20,6 +25,7 @@
 #include "game/peeling/PeelingSection.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
+#include "kit/utilities/camera/KeloCamera.h"
 #include "tests/app/support/MainSceneFixture.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/TempFolder.h"
@@ -32,6 +38,58 @@ const std::filesystem::path kBaked = STICKER_ROOM_CONTENT_DIR;
 class MainSceneTest : public MainSceneFixture {
  protected:
   static std::string NameOf(const std::shared_ptr<AudioClip>& clip) { return clip ? clip->name() : "none"; }
+
+  // The screen rectangle that the points cover, seen by the main camera where it stands.
+  template <class Points>
+  static Rect OnScreen(const Points& points) {
+    vec2 low(1e9f), high(-1e9f);
+    for (const vec3& point : points) {
+      const vec2 at(Camera::main()->WorldToScreenPoint(point));
+      low = glm::min(low, at);
+      high = glm::max(high, at);
+    }
+    return Rect::MinMax(low, high);
+  }
+  // The screen rectangle of a part's triangles.
+  static Rect OnScreen(const MeshRenderer& part) {
+    const mat4 toWorld = part.transform().localToWorldMatrix();
+    std::vector<vec3> points;
+    for (const vec3& vertex : part.mesh->vertices()) points.emplace_back(toWorld * vec4(vertex, 1));
+    return OnScreen(points);
+  }
+  static Rect Union(const Rect& a, const Rect& b) {
+    return Rect::MinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
+  }
+  // The sticking surface's placement rectangle on screen.
+  static Rect OnScreen(const StickingSurface& surface) {
+    const vec2 e = surface.Extents();
+    std::vector<vec3> corners;
+    for (const vec2 corner : {vec2(-e.x, -e.y), vec2(e.x, -e.y), vec2(-e.x, e.y), vec2(e.x, e.y)})
+      corners.push_back(surface.transform().TransformPoint(vec3(corner.x, 0, corner.y)));
+    return OnScreen(corners);
+  }
+  static float Overlap(const Rect& a, const Rect& b) {
+    const Rect both = Rect::Intersect(a, b);
+    return both.width * both.height;
+  }
+  // Frames `view` and expects no part of the skin that `skinner` wears over the surface's placement
+  // rectangle, and, when `whole`, all of it on screen.
+  void ExpectClearOfTheStickers(const ObjectSkinner& skinner, const StickingSurface& surface,
+                                const std::string& view, bool whole) {
+    Get<KeloUtilities::KeloCamera>("Main Camera")->CoverViewEditor(Get<KeloUtilities::KeloCameraView>(view));
+    const Rect area = OnScreen(surface);
+    const auto parts = skinner.CurrentSkin()->GetComponentsInChildren<MeshRenderer>();
+    Rect seen = OnScreen(*parts.front());
+    for (const MeshRenderer* part : parts) {
+      const Rect drawn = OnScreen(*part);
+      EXPECT_EQ(Overlap(drawn, area), 0) << part->gameObject().name;
+      seen = Union(seen, drawn);
+    }
+    const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    if (whole) {
+      EXPECT_EQ(Overlap(seen, screen), seen.width * seen.height) << "shows whole";
+    }
+  }
 };
 
 TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
@@ -148,6 +206,50 @@ TEST_F(MainSceneTest, ThePenAndThePetWearTheSavedSkins) {
     EXPECT_EQ(pen->name, c.pen);
     const GameObject* pet = Get<ObjectSkinner>("Room1/PetSpot")->CurrentSkin();
     EXPECT_EQ(pet ? pet->name : "none", c.petModel ? c.petModel : "none");
+  }
+}
+
+// Every skin of a chapter's room object stands clear of the stickers on its wall in every view of the
+// room, at the default and a tall phone shape, and shows whole where the object-unlocked menu frames
+// the room (and, in the first room, the home view), so that a player sees the choice they make.
+TEST_F(MainSceneTest, EveryRoomObjectSkinStaysClearOfTheWallsStickersAndShowsWhole) {
+  struct Room {
+    const char* object;  // the skinner's path
+    std::vector<const char*> views;
+    std::vector<std::string> wholeIn;  // the views that show the object whole
+  };
+  const Room rooms[] = {
+      {"Room1/Lamp", {"HomeView", "WinView", "StickingView", "UnlockedView"}, {"HomeView", "UnlockedView"}},
+      {"Room2/Armchair", {"StickingView", "UnlockedView"}, {"UnlockedView"}},
+  };
+  constexpr int kSkins = 3;  // the content ships three skins for each room object
+  GameManager& game = Build();
+  struct ScreenBack {
+    ~ScreenBack() { Screen::Set(540, 960); }
+  } screenBack;
+  for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
+    Screen::Set(size.x, size.y);
+    for (size_t chapter = 0; chapter < std::size(rooms); ++chapter) {
+      auto* skinner = Get<ObjectSkinner>(rooms[chapter].object);
+      ASSERT_TRUE(skinner) << rooms[chapter].object;
+      const std::string room = game.chapters[chapter]->gameObject().name;
+      for (int k = 0; k < kSkins; ++k) {
+        const std::string skin = skinner->gameObject().name + "_Skin_" + std::to_string(k);
+        if (k == 0) {
+          EXPECT_EQ(skinner->defaultSkin, skin);
+        }
+        const auto model = baked.Load<Template>(skinner->skinsPath + "/" + skin);
+        ASSERT_TRUE(model) << skin;
+        skinner->ApplySkin(*model);
+        for (const char* view : rooms[chapter].views) {
+          SCOPED_TRACE(skin + " in " + room + "/" + view + " at " + std::to_string(size.x) + "x" +
+                       std::to_string(size.y));
+          const auto& whole = rooms[chapter].wholeIn;
+          ExpectClearOfTheStickers(*skinner, *game.chapters[chapter]->stickingSurface, room + "/" + view,
+                                   std::find(whole.begin(), whole.end(), std::string(view)) != whole.end());
+        }
+      }
+    }
   }
 }
 

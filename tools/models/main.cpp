@@ -1,11 +1,12 @@
-// sticker-models: writes the pen skins (PenSkins/) and the pets (Pets/), templates and materials,
-// into the build's content folder.
+// sticker-models: writes the pen skins (PenSkins/), the pets (Pets/) and the room objects' skins
+// (RoomObjects/), templates and materials, into the build's content folder.
 //   sticker-models --out CONTENT_DIR
 #include <cstdio>
 #include <string>
 
 #include "tools/models/PenModels.h"
 #include "tools/models/PetModels.h"
+#include "tools/models/RoomObjectModels.h"
 #include "tools/stickers/StickerWriter.h"
 
 int main(int argc, char** argv) {
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
   const std::filesystem::path out = argv[2];
   auto files = PenModels::Files();
   for (auto& file : PetModels::Files()) files.push_back(std::move(file));
+  for (auto& file : RoomObjectModels::Files()) files.push_back(std::move(file));
   for (const auto& [name, contents] : files) {
     std::string error;
     if (!StickerWriter::WriteJson(contents, out / name, error)) {

@@ -1,8 +1,10 @@
-// Every pen and pet model the build wrote loads from the content folder and plays headless, as the
-// skinners load it: the pen's ink renderer comes first and takes the colouring pen's colour, the
-// premium pens wear their shine, and each pet reacts to its three triggers with clips on its body.
+// Every pen, pet and room object model the build wrote loads from the content folder and plays
+// headless, as the skinners load it: the pen's ink renderer comes first and takes the colouring pen's
+// colour, the premium pens wear their shine, each pet reacts to its three triggers with clips on its
+// body, and each room object's three skins stand in its size, look unlike each other and have icons.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/animation/Animator.h"
@@ -10,6 +12,7 @@
 #include "engine/assets/SharedAsset.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialize/Template.h"
 #include "game/coloring/ColoringPen.h"
@@ -21,6 +24,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tools/models/PenModels.h"
 #include "tools/models/PetModels.h"
+#include "tools/models/RoomObjectModels.h"
 
 namespace Engine::Testing {
 namespace {
@@ -67,6 +71,48 @@ class ModelsTest : public EngineFixture {
     return names;
   }
 
+  // The box round every triangle of the model: tighter than the renderers' bounds, which grow round
+  // each part's turned box.
+  static Bounds DrawnBounds(GameObject& model) {
+    std::optional<Bounds> drawn;
+    for (const MeshRenderer* part : model.GetComponentsInChildren<MeshRenderer>(true)) {
+      const mat4 toWorld = part->transform().localToWorldMatrix();
+      for (const vec3& vertex : part->mesh->vertices()) {
+        const vec3 at(toWorld * vec4(vertex, 1));
+        if (!drawn) drawn = Bounds(at, vec3(0));
+        drawn->Encapsulate(at);
+      }
+    }
+    return drawn.value_or(Bounds());
+  }
+
+  // What a player tells skins apart by: the colour of the part that fills the most of the model's
+  // box, and the parts it is made of.
+  struct Look {
+    std::string mainMaterial;
+    std::set<std::string> parts;  // each renderer's path in the model
+  };
+  static std::string PathIn(const GameObject& model, const Component& part) {
+    std::string path = part.gameObject().name;
+    for (const Transform* up = part.transform().parent(); up && &up->gameObject() != &model;
+         up = up->parent())
+      path = up->gameObject().name + "/" + path;
+    return path;
+  }
+  static Look LookOf(GameObject& model) {
+    Look look;
+    float biggest = -1;
+    for (MeshRenderer* part : model.GetComponentsInChildren<MeshRenderer>(true)) {
+      const vec3 size = part->bounds().size();
+      if (size.x * size.y * size.z > biggest) {
+        biggest = size.x * size.y * size.z;
+        look.mainMaterial = part->materials()[0]->name;
+      }
+      look.parts.insert(PathIn(model, *part));
+    }
+    return look;
+  }
+
   AssetDatabase assets_;
   AssetDatabase* previous_ = nullptr;
 };
@@ -76,6 +122,7 @@ TEST(ModelFilesTest, EveryFileHasItsOwnName) {
   std::set<std::string> names;
   auto files = PenModels::Files();
   for (auto& file : PetModels::Files()) files.push_back(std::move(file));
+  for (auto& file : RoomObjectModels::Files()) files.push_back(std::move(file));
   for (const auto& file : files) EXPECT_TRUE(names.insert(file.first).second) << file.first;
 }
 
@@ -165,6 +212,67 @@ TEST_F(ModelsTest, EveryPetReactsWithThreeClipsOnItsBody) {
     Destroy(pet);
     Step();
   }
+}
+
+TEST_F(ModelsTest, EveryRoomObjectSkinStandsInItsObjectsSizeAndLooksUnlikeItsSiblings) {
+  ASSERT_EQ(RoomObjectModels::Objects().size(), 2u) << "one room object per chapter";
+  auto* skinner = scene().CreateObject("RoomObject")->AddComponent<ObjectSkinner>();
+  for (const RoomObjectModels::RoomObject& object : RoomObjectModels::Objects()) {
+    std::vector<Look> looks;
+    for (int k = 0; k < RoomObjectModels::kSkinsPerObject; ++k) {
+      const std::string name = RoomObjectModels::SkinName(object, k);
+      SCOPED_TRACE(name);
+      // Worn as the room's skinner wears it, which names the model after the skin.
+      const auto model = assets_.Load<Template>(RoomObjectModels::Folder(object) + "/" + name);
+      ASSERT_TRUE(model);
+      skinner->ApplySkin(*model);
+      Step();
+      EXPECT_EQ(LogLines(LogLevel::Error), std::vector<std::string>{});
+      GameObject* skin = skinner->CurrentSkin();
+      ASSERT_TRUE(skin);
+      EXPECT_EQ(skin->name, name);
+      ExpectDrawable(*skin);
+      EXPECT_GE(skin->GetComponentsInChildren<MeshRenderer>(true).size(), 4u) << "a chunky object of parts";
+      // It stands on its origin, centred, inside the object's size: the room's spot fits every skin.
+      const Bounds drawn = DrawnBounds(*skin);
+      EXPECT_NEAR(drawn.min().y, 0, 0.02f);
+      EXPECT_LE(drawn.max().y, object.size.y);
+      EXPECT_LE(std::max(-drawn.min().x, drawn.max().x) * 2, object.size.x);
+      EXPECT_LE(std::max(-drawn.min().z, drawn.max().z) * 2, object.size.z);
+      EXPECT_GT(drawn.size().y, object.size.y * 0.5f) << "fills its spot";
+      looks.push_back(LookOf(*skin));
+    }
+    for (size_t a = 0; a < looks.size(); ++a) {
+      for (size_t b = a + 1; b < looks.size(); ++b) {
+        SCOPED_TRACE(std::string(object.name) + " skins " + std::to_string(a) + " and " + std::to_string(b));
+        EXPECT_NE(looks[a].mainMaterial, looks[b].mainMaterial) << "another main colour";
+        EXPECT_NE(looks[a].parts, looks[b].parts) << "another shape";
+      }
+    }
+  }
+}
+
+// The menus of skin choices show each skin by its icon: a square picture of its own.
+TEST_F(ModelsTest, EveryRoomObjectSkinHasAnIconOfItsOwn) {
+  for (const RoomObjectModels::RoomObject& object : RoomObjectModels::Objects()) {
+    std::vector<std::vector<Color32>> pictures;
+    for (int k = 0; k < RoomObjectModels::kSkinsPerObject; ++k) {
+      const std::string name =
+          std::string(RoomObjectModels::kIconFolder) + "/" + RoomObjectModels::SkinName(object, k);
+      SCOPED_TRACE(name);
+      // A scene's sprite field of that name takes the whole texture, as the menus' images do.
+      const auto texture = SharedAsset<Texture>::Value(assets_.Load<SharedAsset<Texture>>(name));
+      ASSERT_TRUE(texture);
+      const Sprite icon = Sprite::Whole(texture);
+      EXPECT_EQ(icon.size(), vec2(256, 256));
+      const std::vector<Color32> texels = texture->GetPixels(icon.rect);
+      // Transparent round the sticker's border, so that it sits on any background.
+      EXPECT_EQ(texels.front().a, 0);
+      for (const auto& sibling : pictures) EXPECT_NE(texels, sibling);
+      pictures.push_back(texels);
+    }
+  }
+  EXPECT_EQ(LogLines(LogLevel::Error), std::vector<std::string>{});
 }
 
 }  // namespace
