@@ -27,6 +27,7 @@
 #include "game/customization/CustomizationTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/peeling/PeelingTypes.h"
+#include "game/rewards/RewardsTypes.h"
 #include "game/sticking/StickingTypes.h"
 #include "kit/casual/CasualTypes.h"
 #include "kit/utilities/UtilitiesTypes.h"
@@ -91,6 +92,7 @@ void RegisterGameTypes() {
   RegisterPeelingTypes(types);
   RegisterStickingTypes(types);
   RegisterCustomizationTypes(types);
+  RegisterRewardsTypes(types);
   RegisterColoringTypes(types);
   Engine::RegisterUiTypes(types);
   RegisterUiScreensTypes(types);

@@ -13,6 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
+#include "game/customization/CustomizationManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
@@ -42,6 +43,9 @@ void GameManager::Awake() {
   LoadSavedProgress();
   ComputeChapterStartIndices();
   if (!analyticsOn && analyticsOffIndicator) analyticsOffIndicator->SetActive(true);
+  // The customisation state reads the chapters and the current chapter: it loads only after this.
+  if (CustomizationManager* customization = CustomizationManager::Instance())
+    customization->OnGameProgressLoaded();
 }
 
 void GameManager::OnDestroy() {

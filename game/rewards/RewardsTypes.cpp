@@ -1,0 +1,32 @@
+#include "game/rewards/RewardsTypes.h"
+
+#include "engine/serialize/TypeRegistry.h"
+#include "game/rewards/GiftsManager.h"
+
+void RegisterRewardsTypes(Engine::TypeRegistry& types) {
+  using G = GiftsManager;
+  types.Component<G>("GiftsManager")
+      .Field("levelsToUnlockGifts", &G::levelsToUnlockGifts)
+      .Field("freeGiftboxesCount", &G::freeGiftboxesCount)
+      .Field("giftboxUIEG", &G::giftboxUIEG)
+      .Field("giftOpenBTN", &G::giftOpenBTN)
+      .Field("giftedItemUIEG", &G::giftedItemUIEG)
+      .Field("freeGiftboxElementsHolder", &G::freeGiftboxElementsHolder)
+      .Field("rvGiftboxElementsHolder", &G::rvGiftboxElementsHolder)
+      .Field("giftTitleIMG", &G::giftTitleIMG)
+      .Field("petTitleSprite", &G::petTitleSprite)
+      .Field("penTitleSprite", &G::penTitleSprite)
+      .Field("giftboxDispaly3D", &G::giftboxDispaly3D)
+      .Field("petDispaly3D", &G::petDispaly3D)
+      .Field("petDispaly3DPetHolder", &G::petDispaly3DPetHolder)
+      .Field("penDispaly3D", &G::penDispaly3D)
+      .Field("penDispaly3DPenHolder", &G::penDispaly3DPenHolder)
+      .Field("giftboxCompletedClips", &G::giftboxCompletedClips)
+      .Field("giftboxOpenedClips", &G::giftboxOpenedClips)
+      .Method("OpenGiftboxScreen", &G::OpenGiftboxScreen)
+      .Method("OpenGiftForFree", &G::OpenGiftForFree)
+      .Method("OpenGiftWithVideo", &G::OpenGiftWithVideo)
+      .Method("LoseGift", &G::LoseGift)
+      .Method("UseGift", &G::UseGift)
+      .Method("CloseGiftedItemScreen", &G::CloseGiftedItemScreen);
+}
