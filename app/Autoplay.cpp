@@ -15,6 +15,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/coloring/ColoringSection.h"
+#include "game/customization/CustomizationManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/peeling/PeelingSection.h"
@@ -155,6 +156,7 @@ void Autoplay::Update() {
     if (dynamic_cast<ColoringSection*>(section)) RestartStroke();
     return;
   }
+  if (!section && PlayObjectUnlockedMenu()) return;
   if (!section) return ChooseLevel();
   if (!section->IsControllable()) return;
   if (dynamic_cast<PeelingSection*>(section)) return Peel(*section);
@@ -486,18 +488,39 @@ void Autoplay::LeaveWinScreen() {
   if (multiplied > 0)
     std::printf("multiplied-reward multiplier=%d coins=%d\n", win.CurrentMultiplier(), multiplied);
   auto* coins = KeloCasualGameKit::ConsumablesManager::Instance();
-  const StickingSurface* surface = game->GetCurrentChapterStickingSurface();
+  int stuck = 0;  // on every wall
+  for (const auto& chapter : game->chapters) {
+    const StickingSurface* surface = chapter ? chapter->GetStickingSurface() : nullptr;
+    stuck += surface ? surface->StickersCount() : 0;
+  }
   std::printf("level-complete level=%d sticker=%d reward=%d coins=%d stuck=%d\n",
               game->GetCompletedStickersCount(), game->GetCurrentStickerIndex() + 1,
               game->GetLastReward() + multiplied,
-              coins ? static_cast<int>(coins->GetConsumableUnits("coins")) : 0,
-              surface ? surface->StickersCount() : 0);
+              coins ? static_cast<int>(coins->GetConsumableUnits("coins")) : 0, stuck);
   std::fflush(stdout);
   if (profile && (played_ == 1 || played_ % 10 == 0 || played_ == levelsToPlay))
     profile->NoteMemory("level=" + std::to_string(played_));
   if (played_ < levelsToPlay) return;
   finished_ = true;
   if (onDone) onDone(0);
+}
+
+// A room that opened offers its object's skins: self-play tries the second (a video unlocks it), then
+// goes on. True while that menu is on screen.
+bool Autoplay::PlayObjectUnlockedMenu() {
+  const CustomizationManager* customization = CustomizationManager::Instance();
+  const MenuScreen* menu = customization ? customization->objectUnlockedMenu.get() : nullptr;
+  if (!menu || !menu->IsVisible()) {
+    skinTried_ = false;
+    return false;
+  }
+  const Engine::Transform& root = menu->transform();
+  if (!skinTried_) {
+    skinTried_ = TapWhenShown(ButtonAt(root, "SkinChoice1"), menu);
+  } else {
+    TapWhenShown(ButtonAt(root, "ContinueBTN"), menu);
+  }
+  return true;
 }
 
 // The name of what the player sees now: the top pop-up, a gift screen or the current menu.

@@ -1,7 +1,8 @@
 // Self-play (`--autoplay N`): plays levels through the game's own input path, as a finger would. It
 // presses on the sticker and pulls across it, drags the sticker on the wall and taps the next button
 // where it is drawn, paints each highlighted part with strokes, opens or declines gifts, claims the
-// multiplied reward on every third level, taps the win screen's next button, picks the next sticker
+// multiplied reward on every third level, taps the win screen's next button, tries a skin of a newly
+// opened room's object, picks the next sticker
 // on level selection and closes ads and pop-ups. It only queues pointer events; it never calls the
 // game. Prints one line per finished level and asks the runtime to quit after N; a screen it cannot
 // get past in a minute of game time ends the run with an error naming it.
@@ -59,6 +60,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   bool ClosePopup();
   void PlayWinScreen();
   bool PlayGiftScreens();
+  bool PlayObjectUnlockedMenu();
   bool TapWhenShown(const Engine::Button* button, const UiElement* element);
   void LeaveWinScreen();
   std::string ScreenOnShow() const;
@@ -81,6 +83,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   bool finished_ = false;
   bool onWinScreen_ = false;           // from a level's completion until its next button is tapped
   bool claimTapped_ = false;           // the multiplied reward was asked for on this win screen
+  bool skinTried_ = false;             // a video skin was tried on the object-unlocked menu
   const void* shownTarget_ = nullptr;  // what the next tap waits for, and for how many frames it showed
   int shownFrames_ = 0;
   int grid_ = 0;                           // samples per side for the next colouring stroke

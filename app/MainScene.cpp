@@ -8,9 +8,9 @@
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/coloring/ColoringSection.h"
-#include "game/customization/ObjectSkinner.h"
-#include "game/customization/SkinNames.h"
+#include "game/customization/CustomizationManager.h"
 #include "game/flow/GameManager.h"
+#include "game/rewards/GiftsManager.h"
 #include "game/sticking/StickingSection.h"
 #include "platform/UiScreens.h"
 
@@ -30,18 +30,6 @@ T* Required(Engine::Scene& scene, const std::string& path) {
   return found;
 }
 
-// The pen and the room's pet wear the skins that the save has chosen from the first frame on.
-bool WearSavedSkins(Engine::Scene& scene) {
-  auto* pen = Required<ObjectSkinner>(scene, "Pen");
-  auto* pet = Required<ObjectSkinner>(scene, "Room1/PetSpot");
-  if (!pen || !pet) return false;
-  pen->defaultSkin = SkinNames::SavedPen();
-  const int chosen = SkinNames::SavedPet();
-  pet->defaultSkin = SkinNames::Pet(chosen);
-  pet->autoLoadSavedSkin = chosen > 0;  // no pet wears no model at all
-  return true;
-}
-
 }  // namespace
 
 bool BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSettings) {
@@ -56,6 +44,8 @@ bool BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   auto* coloring = Required<ColoringSection>(scene, "ColoringSection");
   // The file's menus show through it: without it the game would start with no screen at all.
   auto* screens = Required<UiScreens>(scene, "ScreensCanvas/Screens");
-  if (!game || !levels || !sticking || !coloring || !screens) return false;
-  return WearSavedSkins(scene);
+  // The pen, the pet and the room objects wear the saved choices through it; the gifts need both.
+  auto* customization = Required<CustomizationManager>(scene, "CustomizationManager");
+  auto* gifts = Required<GiftsManager>(scene, "GiftsManager");
+  return game && levels && sticking && coloring && screens && customization && gifts;
 }

@@ -1,7 +1,7 @@
 // Assembles the main scene: the publisher kit's objects first (so that they tick before the game),
 // then everything of the scene file (rooms, camera rig, sections, spine, sounds, every screen and
-// control), dressing the pen and the pet in the saved skins. Fails, with the problems logged, when
-// the file does not load or lacks an object the code needs.
+// control, the customisation state that dresses the pen, the pet and the room objects in the saved
+// skins). Fails, with the problems logged, when the file does not load or lacks an object the code needs.
 #pragma once
 
 #include "engine/scene/Scene.h"

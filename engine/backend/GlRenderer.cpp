@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/backend/GlMesh.h"
@@ -55,15 +56,22 @@ void GlRenderer::Draw(Scene& scene, int width, int height) {
   const Color clear = camera ? camera->backgroundColor : kBlack;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) {
-    const View view{camera->projectionMatrix() * camera->worldToCameraMatrix(),
-                    camera->transform().position()};
-    Collect(scene, *camera, view.viewProjection);
-    DrawPass(opaque_, view, false);
-    DrawPass(transparent_, view, true);
+  if (camera) DrawView(scene, *camera);
+  const std::vector<OverlaySource*> sources = OverlaySources(scene);
+  size_t next = 0;
+  for (const Camera* overUi : Camera::OverUiCameras()) {
+    next = DrawOverlay(sources, next, overUi->overUiOrder, width, height);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    DrawView(scene, *overUi);
   }
-  BuildOverlay(scene);
-  overlay_->Draw(batch_, width, height, *white_);
+  DrawOverlay(sources, next, std::numeric_limits<int>::max(), width, height);
+}
+
+void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
+  const View view{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform().position()};
+  Collect(scene, camera, view.viewProjection);
+  DrawPass(opaque_, view, false);
+  DrawPass(transparent_, view, true);
 }
 
 void GlRenderer::Collect(Scene& scene, const Camera& camera, const mat4& viewProjection) {
@@ -191,7 +199,7 @@ void GlRenderer::ResetStaleUniforms(GlProgram& program, MaterialUniforms& set) {
   materialUniforms_[&program] = std::move(set);
 }
 
-void GlRenderer::BuildOverlay(Scene& scene) {
+std::vector<OverlaySource*> GlRenderer::OverlaySources(Scene& scene) {
   std::vector<OverlaySource*> sources;
   for (const auto& object : scene.objects()) {
     if (!object->activeInHierarchy()) continue;
@@ -203,8 +211,17 @@ void GlRenderer::BuildOverlay(Scene& scene) {
   std::stable_sort(sources.begin(), sources.end(), [](const OverlaySource* a, const OverlaySource* b) {
     return a->overlayOrder() < b->overlayOrder();
   });
+  return sources;
+}
+
+size_t GlRenderer::DrawOverlay(const std::vector<OverlaySource*>& sources, size_t from, int belowOrder,
+                               int width, int height) {
   batch_.Clear();
-  for (OverlaySource* source : sources) source->BuildOverlay(batch_);
+  size_t next = from;
+  for (; next < sources.size() && sources[next]->overlayOrder() < belowOrder; ++next)
+    sources[next]->BuildOverlay(batch_);
+  if (!batch_.empty()) overlay_->Draw(batch_, width, height, *white_);
+  return next;
 }
 
 void GlRenderer::ErrorOnce(const std::string& key, const std::string& text) {

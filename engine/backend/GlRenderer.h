@@ -1,7 +1,8 @@
 // Draws a scene with OpenGL: what Camera::main() sees and nothing outside its view (opaque layers
 // first, in scene order, then transparent ones far to near), lit by Light::main() and the ambient
-// colour, then the 2D overlay of every OverlaySource. Every shader of the library is built when the
-// renderer is made, so a broken shader stops the program at start. Backend-internal.
+// colour, then the 2D overlay of every OverlaySource, with each camera over the UI drawn in between. Every
+// shader of the library is built when the renderer is made, so a broken shader stops the program at start.
+// Backend-internal.
 #pragma once
 
 #include <map>
@@ -48,6 +49,7 @@ class GlRenderer {
 
   explicit GlRenderer(GlContextRef context) : context_(std::move(context)) {}
   bool BuildPrograms(std::string& error);
+  void DrawView(Scene& scene, const Camera& camera);
   void Collect(Scene& scene, const Camera& camera, const mat4& viewProjection);
   bool Drawable(const MeshRenderer& renderer);
   void DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent);
@@ -55,7 +57,11 @@ class GlRenderer {
   GlProgram& ProgramFor(const std::string& shader);
   void BindMaterial(GlProgram& program, const Material& material);
   void ResetStaleUniforms(GlProgram& program, MaterialUniforms& set);
-  void BuildOverlay(Scene& scene);
+  // Every enabled overlay source of an active object, lowest overlayOrder() first.
+  static std::vector<OverlaySource*> OverlaySources(Scene& scene);
+  // Draws sources[from...] while their order is below `belowOrder`; returns the first one left.
+  size_t DrawOverlay(const std::vector<OverlaySource*>& sources, size_t from, int belowOrder, int width,
+                     int height);
   void ErrorOnce(const std::string& key, const std::string& text);
 
   GlContextRef context_;

@@ -20,8 +20,20 @@ std::vector<Camera*>& EnabledCameras() {
 }  // namespace
 
 Camera* Camera::main() {
-  auto& cameras = EnabledCameras();
-  return cameras.empty() ? nullptr : cameras.front();
+  for (Camera* camera : EnabledCameras()) {
+    if (!camera->overUi) return camera;
+  }
+  return nullptr;
+}
+
+std::vector<Camera*> Camera::OverUiCameras() {
+  std::vector<Camera*> cameras;
+  for (Camera* camera : EnabledCameras()) {
+    if (camera->overUi) cameras.push_back(camera);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->overUiOrder < b->overUiOrder; });
+  return cameras;
 }
 
 void Camera::OnEnable() {

@@ -1,8 +1,11 @@
 // The eye of the scene: its pose comes from its object's transform (looking along +z, y up), with a
 // vertical field of view in degrees, near and far planes and a clear colour; the aspect is the
 // screen's. Converts between world points and screen pixels (origin bottom-left). Camera::main() is
-// the first enabled camera, which the renderer draws from.
+// the first enabled camera that is not over the UI, which the renderer draws first; a camera over the
+// UI (3D previews on a screen) is drawn later, among the UI's canvases.
 #pragma once
+
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
@@ -18,9 +21,16 @@ class Camera : public ComponentOf<Camera> {
   float farClipPlane = 1000;   // world units
   Color backgroundColor = Color(0.19f, 0.30f, 0.47f);
   int cullingMask = ~0;  // layers drawn
+  // Drawn over the UI: after the main view and every canvas whose sorting order is below overUiOrder,
+  // with the depth cleared first and no background, and under the canvases from overUiOrder on.
+  bool overUi = false;
+  int overUiOrder = 0;
 
-  // The first enabled camera of an active object, in the order they were enabled; none if there is none.
+  // The first enabled camera of an active object that is not over the UI, in the order they were
+  // enabled; none if there is none.
   static Camera* main();
+  // The enabled cameras over the UI, lowest overUiOrder first (in the order enabled when equal).
+  static std::vector<Camera*> OverUiCameras();
 
   float aspect() const;  // screen width / height
   mat4 worldToCameraMatrix() const;

@@ -34,7 +34,9 @@ void RegisterRendering(TypeRegistry& types) {
       .Field("nearClipPlane", &Camera::nearClipPlane)
       .Field("farClipPlane", &Camera::farClipPlane)
       .Field("backgroundColor", &Camera::backgroundColor)
-      .Field("cullingMask", &Camera::cullingMask);
+      .Field("cullingMask", &Camera::cullingMask)
+      .Field("overUi", &Camera::overUi)
+      .Field("overUiOrder", &Camera::overUiOrder);
   types.Component<Light>("Light").Field("color", &Light::color).Field("intensity", &Light::intensity);
 }
 

@@ -1,6 +1,6 @@
-// The names under which the skinners load the cosmetic skins ("Pen_3", "Pen_Premium_3", "Pet_2") and
-// the player's current choices as the save holds them. Reads the store and never writes it: a saved
-// choice that names no shipped skin is logged and the default (pen 0, no pet) is used instead.
+// The names under which the skinners load the cosmetic skins ("Pen_3", "Pen_Premium_3", "Pet_2",
+// "Lamp_Skin_1") and the counts of the shipped pen and pet skins. Pure names: it reads and writes
+// nothing; the customisation state decides which skin is chosen.
 #pragma once
 
 #include <string>
@@ -15,8 +15,6 @@ struct SkinNames {
   // "Pen_" + index, with "Premium_" before the index for the premium type (1).
   static std::string Pen(int index, int type);
   static std::string Pet(int index);
-  // The selected pen skin's name (PEN_SKIN and PEN_SKIN_TYPE); "Pen_0" when none is saved.
-  static std::string SavedPen();
-  // The selected pet (SELECTED_PET), 0 for none.
-  static int SavedPet();
+  // A room object's skin: the name of the object that carries its skinner, "_Skin_" and the index.
+  static std::string ObjectSkin(const std::string& objectName, int skinIndex);
 };

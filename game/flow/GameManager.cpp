@@ -13,6 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
+#include "game/customization/CustomizationManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
 #include "game/rewards/WinScreen.h"
@@ -49,6 +50,9 @@ void GameManager::Awake() {
     curStickerPackIndex = GetStickerPackIndex(playable);
   }
   if (!analyticsOn && analyticsOffIndicator) analyticsOffIndicator->SetActive(true);
+  // The customisation state reads the chapters and the current chapter: it loads only after this.
+  if (CustomizationManager* customization = CustomizationManager::Instance())
+    customization->OnGameProgressLoaded();
 }
 
 void GameManager::OnDestroy() {
@@ -302,12 +306,16 @@ void GameManager::StickerLevelComplete() {
   LeaveWonLevel();
 }
 
-// However the player leaves a won level, its sticker stays on the wall as its low-detail model.
+// However the player leaves a won level, its sticker stays on the wall as its low-detail model; a
+// level that opened a room goes on to the choice of that room's object skin.
 void GameManager::LeaveWonLevel() {
   ReplaceStickerWithLowDetailedOne();
   curLevelWon = false;
+  const bool openedRoom = newChapterUnlocked;
   newChapterUnlocked = false;
-  OpenLevelSelection();
+  CustomizationManager* customization = CustomizationManager::Instance();
+  if (!openedRoom || !customization || !CurrentChapter()) return OpenLevelSelection();
+  customization->OpenObjectCustomizationMenu(curChapterIndex, CurrentChapter());
 }
 
 void GameManager::QuitCurrentLevel() {

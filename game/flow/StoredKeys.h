@@ -30,6 +30,8 @@ class StoredKeys {
   static inline const std::string HighlightedPetsTab = "HIGHLIGHTED_PETS_TAB";
   static inline const std::string SettingsMuteSFX = "SETTINGS_MUTE_SFX";
   static inline const std::string SettingsMuteMusic = "SETTINGS_MUTE_MUSIC";
+  static inline const std::string GiftPassedLevels = "GIFT_PASSED_LEVELS";
+  static inline const std::string GiftIndex = "GIFT_INDEX";
 
   // "STICKER_PACK_STATE_" + pack index, and the other composed keys.
   static std::string StickerPackState(int packIndex);

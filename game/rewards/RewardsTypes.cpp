@@ -1,5 +1,7 @@
 #include "game/rewards/RewardsTypes.h"
 
+#include "engine/serialize/TypeRegistry.h"
+#include "game/rewards/GiftsManager.h"
 #include "game/rewards/WinScreen.h"
 
 void RegisterRewardsTypes(Engine::TypeRegistry& types) {
@@ -20,4 +22,29 @@ void RegisterRewardsTypes(Engine::TypeRegistry& types) {
       .Field("multiRewardNumber", &WinScreen::multiRewardNumber)
       .Method("NextSticker", &WinScreen::NextSticker)
       .Method("ClaimMultipliedRewards", &WinScreen::ClaimMultipliedRewards);
+  using G = GiftsManager;
+  types.Component<G>("GiftsManager")
+      .Field("levelsToUnlockGifts", &G::levelsToUnlockGifts)
+      .Field("freeGiftboxesCount", &G::freeGiftboxesCount)
+      .Field("giftboxUIEG", &G::giftboxUIEG)
+      .Field("giftOpenBTN", &G::giftOpenBTN)
+      .Field("giftedItemUIEG", &G::giftedItemUIEG)
+      .Field("freeGiftboxElementsHolder", &G::freeGiftboxElementsHolder)
+      .Field("rvGiftboxElementsHolder", &G::rvGiftboxElementsHolder)
+      .Field("giftTitleIMG", &G::giftTitleIMG)
+      .Field("petTitleSprite", &G::petTitleSprite)
+      .Field("penTitleSprite", &G::penTitleSprite)
+      .Field("giftboxDispaly3D", &G::giftboxDispaly3D)
+      .Field("petDispaly3D", &G::petDispaly3D)
+      .Field("petDispaly3DPetHolder", &G::petDispaly3DPetHolder)
+      .Field("penDispaly3D", &G::penDispaly3D)
+      .Field("penDispaly3DPenHolder", &G::penDispaly3DPenHolder)
+      .Field("giftboxCompletedClips", &G::giftboxCompletedClips)
+      .Field("giftboxOpenedClips", &G::giftboxOpenedClips)
+      .Method("OpenGiftboxScreen", &G::OpenGiftboxScreen)
+      .Method("OpenGiftForFree", &G::OpenGiftForFree)
+      .Method("OpenGiftWithVideo", &G::OpenGiftWithVideo)
+      .Method("LoseGift", &G::LoseGift)
+      .Method("UseGift", &G::UseGift)
+      .Method("CloseGiftedItemScreen", &G::CloseGiftedItemScreen);
 }

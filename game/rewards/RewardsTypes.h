@@ -1,7 +1,10 @@
-// Registers the reward components (the win screen) with the content loader's registry, by the names
-// the scene file uses, with the methods its buttons call. Called once at start by the app.
+// Registers the rewards' components (the win screen and the gifts) with the content loader's registry,
+// by the names the scene files use, with the operations that the scene's buttons call. Called once at
+// start by the app.
 #pragma once
 
-#include "engine/serialize/TypeRegistry.h"
+namespace Engine {
+class TypeRegistry;
+}
 
 void RegisterRewardsTypes(Engine::TypeRegistry& types);

@@ -20,12 +20,15 @@
 #include "engine/ui/Button.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "game/coloring/ColoringSection.h"
+#include "game/customization/CustomizationManager.h"
 #include "game/customization/ObjectSkinner.h"
 #include "game/flow/GameManager.h"
 #include "game/peeling/PeelingSection.h"
+#include "game/rewards/GiftsManager.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/camera/KeloCamera.h"
+#include "platform/UiScreens.h"
 #include "tests/app/support/MainSceneFixture.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
 #include "tests/support/TempFolder.h"
@@ -251,6 +254,58 @@ TEST_F(MainSceneTest, EveryRoomObjectSkinStaysClearOfTheWallsStickersAndShowsWho
       }
     }
   }
+}
+
+// The first gift through the file's own buttons: opened for free, then used; the pet joins the room.
+TEST_F(MainSceneTest, TheFilesGiftScreensOpenAndUseTheFirstGift) {
+  Build();
+  Step();
+  GiftsManager& gifts = *Get<GiftsManager>("GiftsManager");
+  EXPECT_EQ(gifts.levelsToUnlockGifts, (std::vector<int>{3, 5}));
+  ASSERT_TRUE(gifts.giftboxUIEG && gifts.giftedItemUIEG && gifts.giftOpenBTN && gifts.giftTitleIMG);
+  ASSERT_TRUE(gifts.petTitleSprite && gifts.penTitleSprite);
+  ASSERT_TRUE(gifts.petDispaly3DPetHolder && gifts.penDispaly3DPenHolder && gifts.giftboxDispaly3D);
+  int closed = 0;
+  gifts.OnGiftScreensClosed.AddListener([&closed] { ++closed; });
+  for (bool unlocked = false; !unlocked;) {
+    ASSERT_TRUE(gifts.RefreshGiftAvailable());
+    gifts.IncreaseProgress(unlocked);
+  }
+  gifts.OpenGiftboxScreen();
+  StepFor(1);
+  EXPECT_TRUE(scene().Find("GiftsCanvas/GiftboxScreen/FreeElements")->activeSelf());
+  EXPECT_FALSE(scene().Find("GiftsCanvas/GiftboxScreen/VideoElements")->activeSelf());
+  Get<Button>("GiftsCanvas/GiftboxScreen/FreeElements/OpenBTN")->Click();
+  EXPECT_TRUE(gifts.giftedItemUIEG->IsVisible());
+  EXPECT_EQ(gifts.giftTitleIMG->sprite, gifts.petTitleSprite);
+  StepFor(1);
+  Get<Button>("GiftsCanvas/GiftedItemScreen/UseBTN")->Click();
+  EXPECT_EQ(closed, 1);
+  StepFor(0.5f);
+  EXPECT_EQ(CustomizationManager::Instance()->GetSelectedPet(), 1);
+  const GameObject* pet = Get<ObjectSkinner>("Room1/PetSpot")->CurrentSkin();
+  EXPECT_EQ(pet ? pet->name : "none", "Pet_1");
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+TEST_F(MainSceneTest, TheFilesObjectUnlockedMenuChoosesASkinAndGoesOnToTheLevelSelection) {
+  GameManager& game = Build();
+  Step();
+  CustomizationManager& customization = *Get<CustomizationManager>("CustomizationManager");
+  ASSERT_EQ(customization.objectSkinBGIMGs.size(), 3u);
+  ASSERT_EQ(customization.objectSkinIMGs.size(), 3u);
+  ASSERT_EQ(customization.objectSkinVideoTags.size(), 3u);
+  customization.OpenObjectCustomizationMenu(1, game.chapters[1].get());
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(),
+            Get<MenuScreen>("ScreensCanvas/Screens/ObjectUnlockedMenu"));
+  EXPECT_EQ(customization.objectSkinBGIMGs[0]->sprite, customization.objectSkinBGSelectedSprite);
+  EXPECT_TRUE(customization.objectSkinVideoTags[1]->activeSelf());
+  StepFor(1);
+  Get<Button>("ScreensCanvas/Screens/ObjectUnlockedMenu/SkinChoice0")->Click();
+  EXPECT_EQ(store().GetInt("SELECTED_OBJECT_1_SKIN", -1), 0);
+  Get<Button>("ScreensCanvas/Screens/ObjectUnlockedMenu/ContinueBTN")->Click();
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(), game.levelSelectionMENU.get());
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
 }
 
 // 25 coins: three coins, of which the first and the third pop and tick; the group whooshes once.

@@ -6,6 +6,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
+#include "game/coloring/ColoringDataFile.h"
+#include "game/customization/CustomizationManager.h"
+#include "game/rewards/GiftsManager.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "platform/LocalPublisherKit.h"
 #include "platform/UiScreens.h"
@@ -142,6 +145,70 @@ TEST_F(WinScreenTest, NextLeavesForTheLevelSelection) {
   EXPECT_EQ(UiScreens::Instance()->currentMenu(), GameManager::Instance()->levelSelectionMENU.get());
   EXPECT_FALSE(win.nextBTN->interactable);
   EXPECT_FALSE(win.skipRewardBTN->interactable);
+}
+
+// The level that completes a gift: touch waits while the bar fills to 100 % after 2 s, the gift box
+// screen opens after 3 s and touch comes back; the offer shows only once the gift screens close.
+TEST_F(WinScreenTest, AGiftCompletingOpensTheGiftBoxAfterTheBarAndHoldsTheOffer) {
+  store().SetInt("GIFT_PASSED_LEVELS", 2);  // the first gift needs 3
+  WinScreen& win = Open();
+  GiftsManager& gifts = *GiftsManager::Instance();
+  win.Display(3, 25);
+  Step();
+  EXPECT_EQ(win.giftDescriptionTXT->text, "You have unlocked the gift!");
+  EXPECT_EQ(win.giftFillerTXT->text, "66%");
+  EXPECT_TRUE(GameManager::Instance()->touchBlocker->activeSelf());
+  EXPECT_FALSE(win.multiRewardButtonUIE->IsVisible());
+  StepFor(2.9f, kFrame);
+  EXPECT_FALSE(gifts.giftboxUIEG->IsVisible());
+  StepFor(0.2f, kFrame);
+  EXPECT_EQ(win.giftFillerTXT->text, "100%");
+  EXPECT_TRUE(gifts.giftboxUIEG->IsVisible());
+  EXPECT_FALSE(GameManager::Instance()->touchBlocker->activeSelf());
+  EXPECT_FALSE(win.multiRewardButtonUIE->IsVisible()) << "not while the gift screens are up";
+
+  gifts.LoseGift();
+  Step();
+  EXPECT_TRUE(win.multiRewardButtonUIE->IsVisible());
+  StepFor(0.95f, kFrame);
+  EXPECT_EQ(Multiplier(), "x5") << "the countdown starts a second after the gift screens";
+  StepFor(0.1f, kFrame);
+  EXPECT_EQ(Multiplier(), "x4");
+}
+
+TEST_F(WinScreenTest, WithEveryGiftEarnedTheBarIsFullAndSaysSo) {
+  // Every pet revealed and every pen owned: no gift is left to earn.
+  store().SetString("VISIBLE_PETS", "0,1,2,3,4,5,6,7,8");
+  store().SetString("AVAILABLE_PEN_SKINS", "0,1,2,3,4,5,6,7");
+  store().SetString("AVAILABLE_PREMIUM_PEN_SKINS", "0,1,2,3,4,5,6,7");
+  WinScreen& win = Open();
+  win.Display(9, 21);
+  Step();
+  EXPECT_EQ(win.giftDescriptionTXT->text, "You have unlocked all the gifts!");
+  EXPECT_FLOAT_EQ(win.giftFillerIMG->fillAmount, 1);
+  EXPECT_EQ(win.giftFillerTXT->text, "");
+  EXPECT_TRUE(win.multiRewardButtonUIE->IsVisible());
+}
+
+// The completion that fills the first room opens the second: leaving the win screen shows the
+// object-unlocked menu of the new room instead of the level selection.
+TEST_F(WinScreenTest, ACompletionThatFillsARoomLeadsToItsObjectMenu) {
+  ColoringDataFile::Register(baked);  // the sticker's colouring data, which a started level loads
+  Open();
+  GameManager& game = *GameManager::Instance();
+  StickingSurface& wall = *game.GetCurrentChapterStickingSurface();
+  for (int i = 0; i < 6; ++i) {
+    Engine::GameObject* sticker = scene().CreateObject("Stuck", &wall.transform());
+    wall.StickSticker(*sticker, 1);
+  }
+  game.StartLevel(0);
+  game.OnCurrentLevelCompleted();
+  EXPECT_EQ(game.GetCurrentChapterIndex(), 1);
+  StepFor(6, kFrame);
+  TapOn(*game.winScreen->nextBTN);
+  Step();
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(), CustomizationManager::Instance()->objectUnlockedMenu.get());
+  EXPECT_EQ(store().GetInt("SELECTED_OBJECT_1_SKIN", -1), 0) << "skin 0 of the new room's object";
 }
 
 }  // namespace

@@ -25,6 +25,15 @@ class TwoRects : public ComponentOf<TwoRects>, public OverlaySource {
   }
 };
 
+// A whole-screen rectangle of one colour, drawn in overlay order `order`.
+class Backdrop : public ComponentOf<Backdrop>, public OverlaySource {
+ public:
+  Color color;
+  int order = 0;
+  void BuildOverlay(OverlayBatch& batch) override { batch.AddRect({0, 0, 200, 200}, color); }
+  int overlayOrder() const override { return order; }
+};
+
 // A real window on a real (virtual) display: what the GPU shows, read back through screenshots.
 using GlBackendTest = Testing::WindowFixture;
 
@@ -77,6 +86,31 @@ TEST_F(GlBackendTest, OverlayDrawsOverTheSceneAndKeepsToItsClip) {
   ExpectPixel(*shot, 25, 25, {0, 255, 0});
   ExpectPixel(*shot, 75, 175, {255, 255, 0});
   ExpectPixel(*shot, 125, 175, {0, 0, 255});  // clipped away
+}
+
+// A preview camera over the UI draws its small square over a backdrop ordered below it, and under the
+// same backdrop ordered above it; the main view is drawn first, under everything.
+TEST_F(GlBackendTest, ACameraOverTheUiDrawsBetweenTheCanvasesBelowAndAboveItsOrder) {
+  Wall({Flat(Color(1, 0, 0))});
+  auto* preview = scene().CreateObject("Preview")->AddComponent<Camera>();
+  preview->SetEnabled(false);
+  preview->overUi = true;
+  preview->overUiOrder = 10;
+  preview->transform().localPosition = vec3(100, 0, 0);
+  preview->SetEnabled(true);
+  MeshRenderer* model = Wall({Flat(Color(0, 0, 1))}, 0.5f);
+  model->transform().localPosition = vec3(100, 0, 0.5f);
+  model->transform().localScale = vec3(0.1f);  // a small square in the middle of the preview
+  auto* below = scene().CreateObject("Below")->AddComponent<Backdrop>();
+  below->color = Color(0, 1, 0);
+  below->order = 5;
+  auto shot = Frame();
+  ExpectPixel(*shot, 100, 100, {0, 0, 255});  // the preview's model over the backdrop
+  ExpectPixel(*shot, 10, 190, {0, 255, 0});   // the backdrop over the main view's red wall
+  below->order = 20;                          // now the backdrop is above the preview too
+  shot = Frame();
+  ExpectPixel(*shot, 100, 100, {0, 255, 0});
+  EXPECT_EQ(Camera::main(), camera_) << "the preview never becomes the main view";
 }
 
 TEST_F(GlBackendTest, CameraLayersAndDisabledRenderersAreLeftOut) {

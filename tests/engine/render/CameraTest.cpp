@@ -62,6 +62,26 @@ TEST_F(CameraTest, MainIsTheFirstEnabledCamera) {
   EXPECT_EQ(Camera::main(), nullptr);
 }
 
+TEST_F(CameraTest, CamerasOverTheUiAreNeverMainAndComeInTheirOrder) {
+  camera->SetEnabled(false);
+  const auto overUi = [this](const char* name, int order) {
+    auto* preview = scene().CreateObject(name)->AddComponent<Camera>();
+    preview->overUi = true;
+    preview->overUiOrder = order;
+    preview->SetEnabled(false);  // enabled again below, so that the flag counts from the start
+    preview->SetEnabled(true);
+    return preview;
+  };
+  Camera* late = overUi("Late", 30);
+  Camera* early = overUi("Early", 5);
+  EXPECT_EQ(Camera::main(), nullptr) << "only cameras over the UI are enabled";
+  camera->SetEnabled(true);
+  EXPECT_EQ(Camera::main(), camera);
+  EXPECT_EQ(Camera::OverUiCameras(), (std::vector<Camera*>{early, late}));
+  late->SetEnabled(false);
+  EXPECT_EQ(Camera::OverUiCameras(), std::vector<Camera*>{early});
+}
+
 TEST_F(CameraTest, ProjectionAgreesWithWorldToScreen) {
   camera->transform().localPosition = vec3(0, 1, -3);
   const vec3 world(0.5f, 0.2f, 4);

@@ -1,5 +1,6 @@
 // A publisher kit for game tests: it initialises when the test says so, answers remote values from a
-// table, and records every event, level event and interstitial request. Installed while it lives.
+// table, and records every event, level event and ad request (a rewarded one stays open until the
+// test ends it). Installed while it lives.
 #pragma once
 
 #include <map>
@@ -19,6 +20,7 @@ class RecordingPublisherKit final : public PublisherKit {
   std::vector<nlohmann::json> events;  // {"event": name, "params": {...}}, level events included
   std::vector<int> interstitialLevels;
   std::vector<int> rewardedLevels;
+  AdShowRequest* rewardedRequest = nullptr;  // the latest rewarded show, for the test to end
   ConsentStatus consentStatus = ConsentStatus::DoesNotApply;
   int consentDialogsShown = 0;
 
@@ -46,7 +48,10 @@ class RecordingPublisherKit final : public PublisherKit {
     if (auto found = remoteValues.find(name); found != remoteValues.end()) value = found->second;
   }
   void ShowInterstitial(AdShowRequest&, int level) override { interstitialLevels.push_back(level); }
-  void ShowRewarded(AdShowRequest&, int level) override { rewardedLevels.push_back(level); }
+  void ShowRewarded(AdShowRequest& request, int level) override {
+    rewardedLevels.push_back(level);
+    rewardedRequest = &request;
+  }
   void ShowBanner() override {}
   void HideBanner() override {}
   ConsentStatus GetConsentStatus() const override { return consentStatus; }

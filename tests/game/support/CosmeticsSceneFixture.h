@@ -1,0 +1,64 @@
+// The flow test scene with the cosmetics around it: the customisation state with a pen group, the
+// room's pet spot and one skinned object per chapter ("Lamp", "Bed"), its markers and object-unlocked
+// menu, the gifts with both gift screens and a preview camera, the coins, and skin models for every
+// pen, pet and object skin. Store keys set before Build() are what the game loads on creation.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "game/customization/CustomizationManager.h"
+#include "game/rewards/GiftsManager.h"
+#include "kit/utilities/helpers/ObjectToUIManager.h"
+#include "kit/utilities/motion/ScaleToScaleMotion.h"
+#include "tests/game/support/GameSceneFixture.h"
+
+class CosmeticsSceneFixture : public GameSceneFixture {
+ protected:
+  struct Cosmetics {
+    bool customizationFirst = false;  // created (and woken) before GameManager
+    std::vector<int> levelsToUnlockGifts = {3, 5};
+    int freeGiftboxesCount = 1;
+  };
+  enum class VideoEnd { Rewarded, Closed, Failed };
+
+  CosmeticsSceneFixture();
+  void Build(const Cosmetics& cosmetics);
+  void Build() { Build(Cosmetics()); }
+  // Frames until the skins asked for have loaded.
+  void Settle() { Step(1.0f / 60, 5); }
+  // Ends the rewarded video the game asked for last, as the player or the network did.
+  void EndVideo(VideoEnd end);
+  // The name of the skin model `skinner` wears; "none" without one.
+  static std::string Wearing(const ObjectSkinner& skinner);
+
+  CustomizationManager& customization() { return *customization_; }
+  GiftsManager& gifts() { return *gifts_; }
+  KeloCasualGameKit::ConsumablesManager& coins() {
+    return *KeloCasualGameKit::ConsumablesManager::Instance();
+  }
+
+  ObjectSkinner* pen = nullptr;
+  ObjectSkinner* pet = nullptr;
+  std::vector<ObjectSkinner*> objects;  // index = chapter
+  MenuScreen* customizationMenu = nullptr;
+  MenuScreen* objectUnlockedMenu = nullptr;
+  std::vector<Engine::GameObject*> tabMarkers;  // pens, premium pens, objects, pets
+  Engine::GameObject* entrance = nullptr;       // the entrance marker, pulsing with `pulse`
+  KeloUtilities::ScaleToScaleMotion* pulse = nullptr;
+  std::shared_ptr<Engine::Sprite> normalBG, selectedBG, petTitle, penTitle;
+  std::vector<std::vector<std::shared_ptr<Engine::Sprite>>> icons;  // per object, per skin
+  Engine::GameObject* previewCamera = nullptr;
+
+ private:
+  void WriteSkinModels();
+  void BuildCustomization();
+  void BuildObjectUnlockedMenu(Engine::Transform& screens);
+  void BuildGifts(const Cosmetics& cosmetics);
+  Engine::GameObject* Marker(const std::string& name);
+
+  CustomizationManager* customization_ = nullptr;
+  GiftsManager* gifts_ = nullptr;
+};
