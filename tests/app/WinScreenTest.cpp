@@ -134,12 +134,17 @@ TEST_F(WinScreenTest, AFailedOrEarlyClosedVideoGivesTheButtonsBack) {
 }
 
 // The next button leaves for the level selection through the game controller, and every button of
-// the screen stops taking presses.
+// the screen stops taking presses. It comes in a moment after the offer goes, in the same place, so
+// that a tap meant for the offer does not leave the screen.
 TEST_F(WinScreenTest, NextLeavesForTheLevelSelection) {
   WinScreen& win = Open();
   win.Display(1, 22);
-  StepFor(6, kFrame);
+  StepFor(5.55f, kFrame);
   ASSERT_TRUE(win.nextButtonUIE->IsVisible());
+  TapOn(*win.nextBTN);  // aimed at the offer as it ran out: the next button comes in a moment later
+  Step();
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(), win.myMenu.get());
+  StepFor(0.5f, kFrame);
   TapOn(*win.nextBTN);
   Step();
   EXPECT_EQ(UiScreens::Instance()->currentMenu(), GameManager::Instance()->levelSelectionMENU.get());
