@@ -26,6 +26,7 @@
 #include "game/coloring/ColoringTypes.h"
 #include "game/customization/CustomizationTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/levelselection/LevelSelectionTypes.h"
 #include "game/peeling/PeelingTypes.h"
 #include "game/rewards/RewardsTypes.h"
 #include "game/sticking/StickingTypes.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes() {
   RegisterCustomizationTypes(types);
   RegisterRewardsTypes(types);
   RegisterColoringTypes(types);
+  RegisterLevelSelectionTypes(types);
   Engine::RegisterUiTypes(types);
   RegisterUiScreensTypes(types);
   KeloUtilities::RegisterPagingTypes(types);
