@@ -67,7 +67,8 @@ void LevelSelection::MarkSpecialSlots() {
     LevelSlot* slot = GetSlot(specialStickerIndecies[s]);
     if (!slot) continue;
     slot->SetAsSpecial(static_cast<int>(s));
-    if (gameManager->GetSpecialStickerAvailability(static_cast<int>(s)) == 1) slot->RevealSpecialSticker(true);
+    if (gameManager->GetSpecialStickerAvailability(static_cast<int>(s)) == 1)
+      slot->RevealSpecialSticker(true);
   }
 }
 
@@ -136,7 +137,8 @@ Engine::Routine LevelSelection::ColorNewlyCompletedSticker() {
   if (newlyUnlockedStickerPackIndex < 0) {
     const int current = gameManager->GetLastPlayedStickerPackIndex();
     // Unlocking past the last pack counts one pack more than there are pages.
-    const int lastUnlocked = std::min(gameManager->GetLastUnlockedPackIndex(), gameManager->GetPacksCount() - 1);
+    const int lastUnlocked =
+        std::min(gameManager->GetLastUnlockedPackIndex(), gameManager->GetPacksCount() - 1);
     if (current != lastUnlocked && IsPackComplete(current)) {
       co_await Wait(0.35f);
       if (pagedScrollRect) pagedScrollRect->GoToPage(lastUnlocked);
@@ -178,7 +180,8 @@ void LevelSelection::SelectLevelSlot(int slotIndex) {
   const int position = slotIndex - pack * stickersPerPack;
   if (position >= static_cast<int>(states.size()) || states[position] != 1) return;
   const LevelSlot* slot = GetSlot(slotIndex);
-  if (slot && slot->IsSpecial() && gameManager->GetSpecialStickerAvailability(slot->GetSpecialStickerIndex()) == 0)
+  if (slot && slot->IsSpecial() &&
+      gameManager->GetSpecialStickerAvailability(slot->GetSpecialStickerIndex()) == 0)
     return WatchVideoFor(slotIndex);
   StartSticker(slotIndex);
 }

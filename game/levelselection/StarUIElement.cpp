@@ -5,7 +5,8 @@
 
 void StarUIElement::Awake() {
   if (!myUIE) myUIE = gameObject().GetComponent<UiElement>();
-  if (!myUIE) Engine::Log::Error("StarUIElement on '" + gameObject().name + "' needs a UiElement on its object");
+  if (!myUIE)
+    Engine::Log::Error("StarUIElement on '" + gameObject().name + "' needs a UiElement on its object");
 }
 
 void StarUIElement::OnEnable() {

@@ -23,6 +23,7 @@
 #include "game/customization/CustomizationManager.h"
 #include "game/customization/ObjectSkinner.h"
 #include "game/flow/GameManager.h"
+#include "game/levelselection/LevelSelection.h"
 #include "game/peeling/PeelingSection.h"
 #include "game/rewards/GiftsManager.h"
 #include "game/sticking/StickingSection.h"
@@ -37,6 +38,7 @@ namespace Engine::Testing {
 namespace {
 
 const std::filesystem::path kBaked = STICKER_ROOM_CONTENT_DIR;
+const char* const kLevelSelection = "ScreensCanvas/Screens/LevelSelectionMenu";
 
 class MainSceneTest : public MainSceneFixture {
  protected:
@@ -134,11 +136,11 @@ TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
   EXPECT_EQ(Get<StickingSection>("StickingSection")->guide.get(), scene().Find("StickingGuide"));
 }
 
-TEST_F(MainSceneTest, TheFilesPlayNextStickerAndQuitButtonsStartAndEndLevels) {
+TEST_F(MainSceneTest, TheFilesPlaySlotHomeAndQuitButtonsStartAndEndLevels) {
   ColoringDataFile::Register(baked);  // the stickers' colouring data, which a started level loads
   GameManager& game = Build();
   EXPECT_EQ(game.homeScreenMENU.get(), Get<MenuScreen>("ScreensCanvas/Screens/HomeMenu"));
-  EXPECT_EQ(game.levelSelectionMENU.get(), Get<MenuScreen>("ScreensCanvas/Screens/LevelSelectionMenu"));
+  EXPECT_EQ(game.levelSelectionMENU.get(), Get<MenuScreen>(kLevelSelection));
   game.GoToHome();
   StepFor(1);
   Get<Button>("ScreensCanvas/Screens/HomeMenu/PlayBTN")->Click();
@@ -146,13 +148,54 @@ TEST_F(MainSceneTest, TheFilesPlayNextStickerAndQuitButtonsStartAndEndLevels) {
   EXPECT_EQ(game.GetCurrentStickerIndex(), 0);
   game.OpenLevelSelection();
   StepFor(1);
-  Get<Button>("ScreensCanvas/Screens/LevelSelectionMenu/NextBTN")->Click();
-  EXPECT_EQ(game.GetCurrentStickerIndex(), 0) << "NEXT STICKER starts the first sticker still to play";
+  Get<Button>(std::string(kLevelSelection) + "/Pages/Content/Pack0/Slot1")->Click();
+  EXPECT_EQ(game.GetCurrentStickerIndex(), 1) << "a playable slot starts its sticker";
   int quits = 0;
   game.levelManager->OnLevelQuit.AddListener([&quits] { ++quits; });
   StepFor(1);
   Get<Button>("ScreensCanvas/Screens/LevelScreenMenu/QuitBTN")->Click();
   EXPECT_EQ(quits, 1) << "QUIT ends the level";
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(), game.levelSelectionMENU.get());
+  StepFor(1);
+  Get<Button>(std::string(kLevelSelection) + "/HomeBTN")->Click();
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(), game.homeScreenMENU.get()) << "home, with its PLAY";
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+// One page per pack, one slot per sticker with that sticker's two icons, in sticker order; the
+// special stickers, the labels and the page arrows are wired to the screen.
+TEST_F(MainSceneTest, TheLevelSelectionHasAPagePerPackAndASlotWithItsTwoIconsPerSticker) {
+  GameManager& game = Build();
+  const auto* selection = Get<LevelSelection>(kLevelSelection);
+  ASSERT_NE(selection, nullptr);
+  EXPECT_EQ(selection->myMenu.get(), game.levelSelectionMENU.get());
+  ASSERT_TRUE(selection->pagedScrollRect);
+  EXPECT_EQ(selection->pagedScrollRect->pagesCount, game.GetPacksCount());
+  EXPECT_EQ(selection->curStickerPackTXT->text, "Stickers Pack #1");
+  EXPECT_EQ(selection->curPageNumberTXT->text, "1");
+  EXPECT_FALSE(selection->levelCompletedACs.empty());
+  EXPECT_FALSE(selection->packUnlockedACs.empty());
+  ASSERT_EQ(selection->slots.size(), game.stickersOrder.size());
+  for (size_t i = 0; i < selection->slots.size(); ++i) {
+    SCOPED_TRACE(i);
+    const LevelSlot* slot = selection->slots[i].get();
+    ASSERT_NE(slot, nullptr);
+    EXPECT_EQ(slot->gameObject().transform().parent()->gameObject().name, "Pack" + std::to_string(i / 12))
+        << "on its pack's page";
+    ASSERT_TRUE(slot->stickerLine->sprite && slot->stickerColor->sprite);
+    EXPECT_EQ(slot->stickerLine->sprite->name, "StickerIcons/" + game.stickersOrder[i] + "_Lines");
+    EXPECT_EQ(slot->stickerColor->sprite->name, "StickerIcons/" + game.stickersOrder[i]);
+    EXPECT_TRUE(slot->lockUIE && slot->checkmarkUIE && slot->stickerColorUIE && slot->coloredAnimationUIE &&
+                slot->specialStickerUIE && slot->specialStickerStarsUIE && slot->specialStickerBG &&
+                slot->specialStickerCheckmark);
+  }
+  ASSERT_GE(game.specialStickerIndecies.size(), 2u);
+  for (const int special : game.specialStickerIndecies) {
+    SCOPED_TRACE(special);
+    ASSERT_LT(special, static_cast<int>(selection->slots.size()));
+    Step();
+    EXPECT_TRUE(selection->slots[special]->IsSpecial());
+  }
   EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
 }
 
@@ -332,7 +375,8 @@ class BrokenMainSceneTest : public EngineFixture {
  protected:
   BrokenMainSceneTest() : previous(&AssetDatabase::Current()) {
     RegisterGameTypes();
-    for (const char* part : {"Scenes", "Sounds", "Sprites", "Pens", "Guides", "UI", "Consumables"})
+    for (const char* part :
+         {"Scenes", "Sounds", "Sprites", "StickerIcons", "Pens", "Guides", "UI", "Consumables"})
       std::filesystem::copy(kBaked / part, folder.path() / part, std::filesystem::copy_options::recursive);
     copy = std::make_unique<AssetDatabase>(folder.path());
     AssetDatabase::SetCurrent(copy.get());
