@@ -68,6 +68,7 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   autoplay->levelsToPlay = options.autoplay;
   autoplay->openGifts = options.openGifts;
   autoplay->claimMultiplied = options.claimMultiplied;
+  autoplay->order = options.order == "random" ? LevelOrder::Random : LevelOrder::Next;
   autoplay->onDone = [&runtime, &exitCode](int code) {
     exitCode = code;
     runtime.RequestQuit();

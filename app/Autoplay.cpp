@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -14,10 +15,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/coloring/ColoringSection.h"
 #include "game/customization/CustomizationManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelselection/LevelSelection.h"
 #include "game/peeling/PeelingSection.h"
 #include "game/peeling/StickerPeeling.h"
 #include "game/rewards/GiftsManager.h"
@@ -374,15 +377,90 @@ void Autoplay::ShootColouring() {
   if (done >= 0.5f * static_cast<float>(coloring->PartsCount())) Shot(4);
 }
 
-// On level selection, taps its next-sticker button where it is drawn, once it has come in.
+namespace {
+
+constexpr int kPageDragFrames = 12;  // frames of the finger's sweep across a page
+
+Engine::Rect ScreenRectOf(const Engine::Component& component) {
+  const auto* rect = component.gameObject().GetComponent<Engine::RectTransform>();
+  return rect ? rect->screenRect() : Engine::Rect();
+}
+
+// What the slot shows: no lock and no checkmark is a sticker to play (a special one after its video).
+bool LooksPlayable(const LevelSlot& slot) {
+  return slot.lockUIE && !slot.lockUIE->IsVisible() && slot.checkmarkUIE && !slot.checkmarkUIE->IsVisible();
+}
+
+bool HidesBehindVideo(const LevelSlot& slot) {
+  return slot.specialStickerUIE && slot.specialStickerUIE->IsVisible();
+}
+
+// Whether a tap at the slot's middle reaches the slot, not a blocker or a pop-up over it.
+bool Touchable(const LevelSlot& slot) {
+  const Engine::GameObject* hit = Engine::UiEventSystem::Raycast(ScreenRectOf(slot).center());
+  return hit && hit->transform().IsChildOf(slot.transform());
+}
+
+}  // namespace
+
+// On level selection, once it has come in: taps a playable slot where it is drawn, dragging the pages
+// to bring it into view first.
 void Autoplay::ChooseLevel() {
   GameManager* game = GameManager::Instance();
   const MenuScreen* menu = game ? game->levelSelectionMENU.get() : nullptr;
   if (!menu || !menu->IsVisible()) return;
-  const Engine::Transform* button = menu->transform().Find("NextBTN");
-  const auto* rect = button ? button->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
-  if (!rect || ++step_ < kFramesToSeeMenu) return;
-  Tap(rect->screenRect().center());
+  const auto* screen = menu->gameObject().GetComponent<LevelSelection>();
+  if (!screen || !screen->pagedScrollRect) return;
+  if (!plan_.empty()) {
+    step_ = FollowPlan() ? step_ + 1 : 0;  // after the sweep, the page glides in before the next look
+    return;
+  }
+  if (++step_ < kFramesToSeeMenu) return;
+  const int index = PickSlot(*screen);
+  const LevelSlot* slot = screen->GetSlot(index);
+  if (!slot) {
+    Engine::Log::Error("Self-play finds no sticker it can play on the level selection");
+    finished_ = true;
+    if (onDone) onDone(1);
+    return;
+  }
+  if (!ScreenRectOf(*screen->pagedScrollRect).Contains(ScreenRectOf(*slot).center()))
+    return DragPageTowards(*screen, *slot);
+  if (Touchable(*slot)) TapSlot(*slot);
+}
+
+// The slot chosen before while it still looks playable; else a new one by the order's rule. A
+// special slot is tried once: a failed or unrewarded video leaves it for later players.
+int Autoplay::PickSlot(const LevelSelection& screen) {
+  const LevelSlot* chosen = screen.GetSlot(chosenSlot_);
+  if (chosen && LooksPlayable(*chosen) && !(HidesBehindVideo(*chosen) && triedVideos_.count(chosenSlot_)))
+    return chosenSlot_;
+  std::vector<int> playable;
+  for (int i = 0; i < static_cast<int>(screen.slots.size()); ++i) {
+    const LevelSlot* slot = screen.GetSlot(i);
+    if (slot && LooksPlayable(*slot) && !(HidesBehindVideo(*slot) && triedVideos_.count(i)))
+      playable.push_back(i);
+  }
+  if (playable.empty()) return chosenSlot_ = -1;
+  const int pick =
+      order == LevelOrder::Random ? Engine::Random::Range(0, static_cast<int>(playable.size())) : 0;
+  return chosenSlot_ = playable[static_cast<size_t>(pick)];
+}
+
+// Half a page's sweep from the middle of the view, towards the side the slot lies off.
+void Autoplay::DragPageTowards(const LevelSelection& screen, const LevelSlot& slot) {
+  const Engine::Rect view = ScreenRectOf(*screen.pagedScrollRect);
+  const float side = ScreenRectOf(slot).center().x > view.center().x ? 1.0f : -1.0f;
+  const vec2 sweep(-side * view.size().x * 0.5f, 0);
+  plan_.clear();
+  for (int i = 0; i <= kPageDragFrames; ++i)
+    plan_.push_back(view.center() + sweep * (static_cast<float>(i) / kPageDragFrames));
+  step_ = 0;
+}
+
+void Autoplay::TapSlot(const LevelSlot& slot) {
+  if (HidesBehindVideo(slot)) triedVideos_.insert(chosenSlot_);
+  Tap(ScreenRectOf(slot).center());
   step_ = 0;
 }
 

@@ -2,14 +2,15 @@
 // presses on the sticker and pulls across it, drags the sticker on the wall and taps the next button
 // where it is drawn, paints each highlighted part with strokes, opens or declines gifts, claims the
 // multiplied reward on every third level, taps the win screen's next button, tries a skin of a newly
-// opened room's object, picks the next sticker
-// on level selection and closes ads and pop-ups. It only queues pointer events; it never calls the
-// game. Prints one line per finished level and asks the runtime to quit after N; a screen it cannot
-// get past in a minute of game time ends the run with an error naming it.
+// opened room's object, taps a playable slot on level selection (turning its pages when it must) and
+// closes ads and pop-ups. It only queues pointer events; it never calls the game. Prints one line per
+// finished level and asks the runtime to quit after N; a screen it cannot get past in a minute of game
+// time ends the run with an error naming it.
 #pragma once
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "engine/scene/Component.h"
 
 class LevelSection;
+class LevelSelection;
+class LevelSlot;
 class StickingSection;
 class ColoringSection;
 class StickerColoring;
@@ -28,12 +31,17 @@ namespace Engine {
 class Button;
 }
 
+// How self-play picks the next sticker on level selection: the first playable slot, or any playable
+// slot at random (out of order, as players choose).
+enum class LevelOrder { Next, Random };
+
 class Autoplay : public Engine::ComponentOf<Autoplay> {
  public:
   int levelsToPlay = 1;
   bool openGifts = true;        // false: earned gifts are declined
   bool claimMultiplied = true;  // the multiplied reward is claimed when the level number is a multiple of 3
-  float stuckSeconds = 60;      // game time in one section after which self-play gives up
+  LevelOrder order = LevelOrder::Next;
+  float stuckSeconds = 60;  // game time in one section after which self-play gives up
   // Called once at the end: 0 after levelsToPlay levels, 1 when stuck (the message is logged).
   std::function<void(int exitCode)> onDone;
   // Called once in the first level at each moment worth a picture, with its file name (no folder):
@@ -70,6 +78,9 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void AdvanceStroke();
   void SampleRow(const ColoringSection& colouring, const StickerColoring& coloring, int row);
   void ChooseLevel();
+  int PickSlot(const LevelSelection& screen);
+  void DragPageTowards(const LevelSelection& screen, const LevelSlot& slot);
+  void TapSlot(const LevelSlot& slot);
   void Shot(int moment);
   void ShootPeeling();
   void ShootColouring();
@@ -97,5 +108,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   int stillFrames_ = 0;                    // frames the camera has not moved
   Engine::vec3 cameraPosition_{0};
   Engine::quat cameraRotation_{1, 0, 0, 0};
-  unsigned shotsTaken_ = 0;  // bit n: moment n of the first level is pictured
+  unsigned shotsTaken_ = 0;    // bit n: moment n of the first level is pictured
+  int chosenSlot_ = -1;        // the level selection slot self-play is on its way to tap
+  std::set<int> triedVideos_;  // special slots whose video was asked for once; never asked again
 };

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -125,6 +127,73 @@ TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {
   std::string out;
   EXPECT_EQ(RunWith({"--headless", "--autoplay", "1", "--shots", "/tmp/none"}, out), 2);
   EXPECT_EQ(RunWith({"--shots", "/tmp/none"}, out), 2);
+}
+
+TEST(AutoplayTest, AnOrderOfStickersNeedsSelfPlay) {
+  std::string out;
+  EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--order", "random"}, out), 2);
+}
+
+// The one sticker left to play is on the first page while the screen opens on the last: self-play
+// drags the pages back to it.
+TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
+  const Engine::Testing::TempFolder temp("autoplay-pages");
+  const std::filesystem::path& folder = temp.path();
+  {
+    Engine::KeyValueStore save(folder / "save.db");
+    save.SetInt("COMPLETED_STICKERS_COUNT", 23);
+    save.SetInt("UNLOCKED_PACKS_COUNT", 3);
+    save.SetString("STICKER_PACK_STATE_0", "2,2,2,1,2,2,2,2,2,2,2,2");
+    save.SetString("STICKER_PACK_STATE_1", "2,2,2,2,2,2,2,2,2,2,2,2");
+  }
+  std::string out;
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1", "--speed", "4"}, out),
+            0);
+  const std::vector<LevelLine> lines = LevelLines(out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].sticker, 4);
+}
+
+// The stickers started, in order, from the analytics of a run.
+std::vector<int> StartedStickers(const std::filesystem::path& folder) {
+  std::vector<int> started;
+  std::ifstream in(folder / "analytics.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    const auto event = nlohmann::json::parse(line);
+    if (event["event"] == "sticker_started") started.push_back(event["params"]["sticker"].get<int>() - 1);
+  }
+  return started;
+}
+
+// Twelve levels chosen at random on the level selection, by taps only: the first pack's tenth
+// completion opens the second pack, and no sticker starts while its pack is locked.
+TEST(AutoplayTest, RandomOrderPlaysOnlyUnlockedStickersAndOpensTheSecondPack) {
+  const Engine::Testing::TempFolder temp("autoplay-random");
+  const std::filesystem::path& folder = temp.path();
+  std::string out;
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "12", "--order", "random",
+                     "--seed", "5", "--speed", "4"},
+                    out),
+            0);
+  const std::vector<LevelLine> lines = LevelLines(out);
+  ASSERT_EQ(lines.size(), 12u);
+  const std::vector<int> started = StartedStickers(folder);
+  ASSERT_EQ(started.size(), 12u);
+  std::vector<int> completedInFirstPack;
+  for (size_t i = 0; i < started.size(); ++i) {
+    SCOPED_TRACE(i);
+    const int sticker = started[i];
+    EXPECT_EQ(lines[i].sticker, sticker + 1) << "the sticker started is the one completed";
+    EXPECT_TRUE(sticker < 12 || completedInFirstPack.size() >= 10)
+        << "sticker " << sticker + 1 << " was locked";
+    EXPECT_EQ(std::count(started.begin(), started.begin() + static_cast<long>(i), sticker), 0)
+        << "a completed sticker cannot be started again";
+    if (sticker < 12) completedInFirstPack.push_back(sticker);
+  }
+  EXPECT_FALSE(std::is_sorted(started.begin(), started.end())) << "out of order";
+  const Engine::KeyValueStore save(folder / "save.db");
+  EXPECT_EQ(save.GetInt("UNLOCKED_PACKS_COUNT", 0), 2);
+  EXPECT_EQ(save.GetString("STICKER_PACK_STATE_1", "").find('0'), std::string::npos) << "pack 2 is open";
 }
 
 }  // namespace
