@@ -418,15 +418,23 @@ void Autoplay::ChooseLevel() {
   if (++step_ < kFramesToSeeMenu) return;
   const int index = PickSlot(*screen);
   const LevelSlot* slot = screen->GetSlot(index);
-  if (!slot) {
-    Engine::Log::Error("Self-play finds no sticker it can play on the level selection");
-    finished_ = true;
-    if (onDone) onDone(1);
-    return;
-  }
+  if (!slot) return GiveUpChoosing(*screen);
   if (!ScreenRectOf(*screen->pagedScrollRect).Contains(ScreenRectOf(*slot).center()))
     return DragPageTowards(*screen, *slot);
   if (Touchable(*slot)) TapSlot(*slot);
+}
+
+// Nothing left to tap: every slot shows a lock, a checkmark or a video that was tried already.
+void Autoplay::GiveUpChoosing(const LevelSelection& screen) {
+  int completed = 0;
+  for (const auto& slot : screen.slots)
+    completed += slot && slot->checkmarkUIE && slot->checkmarkUIE->IsVisible();
+  Engine::Log::Error("Self-play finds no sticker it can play on the level selection after " +
+                     std::to_string(played_) + " levels: " + std::to_string(completed) + " of " +
+                     std::to_string(screen.slots.size()) +
+                     " stickers are completed, the rest locked or behind a video that was not watched");
+  finished_ = true;
+  if (onDone) onDone(1);
 }
 
 // The slot chosen before while it still looks playable; else a new one by the order's rule. A

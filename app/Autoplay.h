@@ -79,6 +79,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void SampleRow(const ColoringSection& colouring, const StickerColoring& coloring, int row);
   void ChooseLevel();
   int PickSlot(const LevelSelection& screen);
+  void GiveUpChoosing(const LevelSelection& screen);
   void DragPageTowards(const LevelSelection& screen, const LevelSlot& slot);
   void TapSlot(const LevelSlot& slot);
   void Shot(int moment);

@@ -154,6 +154,29 @@ TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
   EXPECT_EQ(lines[0].sticker, 4);
 }
 
+// With the last sticker done there is nothing left to tap: the run fails and says why.
+TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
+  const Engine::Testing::TempFolder temp("autoplay-done");
+  const std::filesystem::path& folder = temp.path();
+  {
+    Engine::KeyValueStore save(folder / "save.db");
+    save.SetInt("COMPLETED_STICKERS_COUNT", 23);
+    save.SetInt("UNLOCKED_PACKS_COUNT", 3);
+    save.SetString("STICKER_PACK_STATE_0", "2,2,2,2,2,2,2,2,2,2,2,2");
+    save.SetString("STICKER_PACK_STATE_1", "2,2,2,2,2,2,2,2,2,2,2,1");
+  }
+  std::string out;
+  EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4"}, out),
+            1);
+  ASSERT_EQ(LevelLines(out).size(), 1u);
+  std::ifstream log(folder / "game.log");
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("finds no sticker it can play on the level selection after 1 levels: 24 of 24 stickers "
+                      "are completed"),
+            std::string::npos)
+      << text;
+}
+
 // The stickers started, in order, from the analytics of a run.
 std::vector<int> StartedStickers(const std::filesystem::path& folder) {
   std::vector<int> started;
