@@ -30,7 +30,8 @@ float* FieldOf(GameObject& object, const std::string& property, int& count) {
       info && dot != std::string::npos ? info->FindField(property.substr(dot + 1)) : nullptr;
   if (!field || !field->floats) return nullptr;
   for (const auto& component : object.components()) {
-    if (std::type_index(typeid(*component)) != info->type) continue;
+    const Component& held = *component;
+    if (std::type_index(typeid(held)) != info->type) continue;
     count = field->floatCount;
     return field->floats(info->fieldsOfComponent(*component));
   }

@@ -86,7 +86,8 @@ std::string FindByMethod(const GameObject& target, const Binding& binding, const
   int matches = 0;
   std::string offered;
   for (const auto& component : target.components()) {
-    const TypeInfo* type = types.Find(typeid(*component));
+    const Component& held = *component;
+    const TypeInfo* type = types.Find(typeid(held));
     if (!type) continue;
     offered += (offered.empty() ? "" : "; ") + type->name + ": " + type->MethodNames();
     if (const MethodInfo* method = type->FindMethod(binding.call)) {

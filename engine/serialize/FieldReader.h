@@ -100,7 +100,8 @@ void ReadReference(const nlohmann::json& value, Ref<T>& out, ReadContext& contex
     context.Error("expected the path of an object in this file (\"Root/Child\") or null");
     return;
   }
-  context.DeferReference(value.get<std::string>(), [&out, &context](GameObject& target) -> std::string {
+  // The context is unused when T is GameObject; clang warns of an unused capture if it is named.
+  context.DeferReference(value.get<std::string>(), [&](GameObject& target) -> std::string {
     if constexpr (std::is_same_v<T, GameObject>) {
       out = &target;
       return {};
