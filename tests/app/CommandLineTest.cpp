@@ -9,9 +9,10 @@
 namespace {
 
 TEST(CommandLineTest, ValidFlagsAreParsed) {
-  const ParseResult result =
-      ParseCommandLine({"--headless", "--frames", "5", "--data-dir", "/tmp/d", "--seed", "42", "--size",
-                        "1080x2340", "--no-vsync", "--speed", "8", "--autoplay", "3", "--order", "random"});
+  const ParseResult result = ParseCommandLine(
+      {"--headless", "--frames",   "5",       "--data-dir", "/tmp/d",     "--seed",  "42",           "--size",
+       "1080x2340",  "--no-vsync", "--speed", "8",          "--autoplay", "3",       "--order",      "random",
+       "--demo",     "peel",       "--ads",   "fail",       "--gifts",    "decline", "--multiplied", "no"});
   ASSERT_EQ(result.error, "");
   EXPECT_TRUE(result.options.headless);
   EXPECT_EQ(result.options.frames, 5);
@@ -23,6 +24,10 @@ TEST(CommandLineTest, ValidFlagsAreParsed) {
   EXPECT_EQ(result.options.speed, 8.0f);
   EXPECT_EQ(result.options.autoplay, 3);
   EXPECT_EQ(result.options.order, "random");
+  EXPECT_EQ(result.options.demo, "peel");
+  EXPECT_EQ(result.options.ads, "fail");
+  EXPECT_FALSE(result.options.openGifts);
+  EXPECT_FALSE(result.options.claimMultiplied);
 }
 
 TEST(CommandLineTest, TheContentFolderIsAnyFolderGiven) {
@@ -46,7 +51,7 @@ TEST(CommandLineTest, TheUsageListsEveryFlag) {
   const std::string usage = Usage();
   for (const char* flag :
        {"--data-dir DIR", "--content-dir DIR", "--headless", "--frames N", "--seed N", "--size WxH",
-        "--no-vsync", "--screenshot FILE.png", "--demo render|ui|peel|skins", "--check-content",
+        "--no-vsync", "--screenshot FILE.png", "--demo render|ui|peel|skins|kit", "--check-content",
         "--remote-config FILE", "--consent applies|not-applies|unknown", "--ads ok|fail|no-reward",
         "--autoplay N", "--speed X", "--shots DIR", "--profile", "--version", "--help"}) {
     const size_t at = usage.find("  " + std::string(flag));
