@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <functional>
+#include <limits>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -12,7 +15,7 @@
 namespace Engine {
 namespace {
 
-enum class ValueType { Int = 0, Float = 1, String = 2 };
+using ValueType = KeyValueStore::Type;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) WITHOUT "
@@ -152,7 +155,10 @@ int32_t KeyValueStore::GetInt(const std::string& key, int32_t defaultValue) cons
   int32_t value = defaultValue;
   if (impl_->get && impl_->Step(impl_->get, key) &&
       sqlite3_column_int(impl_->get, 0) == int(ValueType::Int)) {
-    value = static_cast<int32_t>(sqlite3_column_int64(impl_->get, 1));
+    // A wider number (the file edited by hand) reads as the nearest int32, so that range checks see it.
+    value = static_cast<int32_t>(std::clamp<int64_t>(sqlite3_column_int64(impl_->get, 1),
+                                                     std::numeric_limits<int32_t>::min(),
+                                                     std::numeric_limits<int32_t>::max()));
   }
   sqlite3_reset(impl_->get);
   return value;
@@ -162,7 +168,10 @@ float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const 
   float value = defaultValue;
   if (impl_->get && impl_->Step(impl_->get, key) &&
       sqlite3_column_int(impl_->get, 0) == int(ValueType::Float)) {
-    value = static_cast<float>(sqlite3_column_double(impl_->get, 1));
+    // Beyond float's range is infinity: the bare conversion is undefined.
+    const double stored = sqlite3_column_double(impl_->get, 1);
+    value = std::abs(stored) > std::numeric_limits<float>::max() ? std::copysign(HUGE_VALF, float(stored))
+                                                                 : static_cast<float>(stored);
   }
   sqlite3_reset(impl_->get);
   return value;
@@ -191,6 +200,16 @@ void KeyValueStore::SetString(const std::string& key, const std::string& value) 
   impl_->Write(key, ValueType::String, [&value](sqlite3_stmt* s) {
     sqlite3_bind_text(s, 3, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
   });
+}
+
+std::optional<KeyValueStore::Type> KeyValueStore::TypeOf(const std::string& key) const {
+  std::optional<Type> type;
+  if (impl_->get && impl_->Step(impl_->get, key)) {
+    const int stored = sqlite3_column_int(impl_->get, 0);
+    if (stored >= int(Type::Int) && stored <= int(Type::String)) type = static_cast<Type>(stored);
+  }
+  sqlite3_reset(impl_->get);
+  return type;
 }
 
 bool KeyValueStore::HasKey(const std::string& key) const {
