@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/serialize/FieldReader.h"
 #include "engine/serialize/ReadContext.h"
 #include "engine/serialize/TypeRegistry.h"
 
@@ -119,7 +120,8 @@ std::string CheckArgument(const MethodInfo& method, const TypeInfo& type, const 
         return {};
       return name + " takes a whole number (of an int's range) as \"arg\"";
     case MethodArgument::Float:
-      return arg.is_number() ? std::string() : name + " takes a number as \"arg\"";
+      return FieldReading::IsFloat(arg) ? std::string()
+                                        : name + " takes a number (of a float's range) as \"arg\"";
     case MethodArgument::String:
       return arg.is_string() ? std::string() : name + " takes a string as \"arg\"";
   }
