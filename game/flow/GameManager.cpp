@@ -30,10 +30,6 @@ Engine::KeyValueStore& Store() {
   return Engine::KeyValueStore::Current();
 }
 
-// Far beyond any real play, and far enough below int32's end that the level number (count + 1) and
-// every completion after it never overflow.
-constexpr int kMaxSavedCount = 1'000'000'000;
-
 }  // namespace
 
 void GameManager::Awake() {
@@ -62,14 +58,14 @@ void GameManager::LoadSavedProgress() {
                        ": set it to 1 or more; using 12");
     stickersPerPack = 12;
   }
-  curChapterIndex = StoredValue::Int(StoredKeys::CurChapterIndex, 0, 0, kMaxSavedCount);
+  curChapterIndex = StoredValue::Int(StoredKeys::CurChapterIndex, 0, 0, StoredValue::kMaxCount);
   if (!chapters.empty() && curChapterIndex >= GetChaptersCount()) {
     Engine::Log::Warning("Saved " + StoredKeys::CurChapterIndex + " is " + std::to_string(curChapterIndex) +
                          " but there are " + std::to_string(GetChaptersCount()) +
                          " chapters: using the last one");
     curChapterIndex = GetChaptersCount() - 1;
   }
-  completedStickersCount = StoredValue::Int(StoredKeys::CompletedStickersCount, 0, 0, kMaxSavedCount);
+  completedStickersCount = StoredValue::Int(StoredKeys::CompletedStickersCount, 0, 0, StoredValue::kMaxCount);
   // The count passes the number of packs by one once the last pack's threshold is met.
   unlockedPacksCount = StoredValue::Int(StoredKeys::UnlockedPacksCount, 1, 1, GetPacksCount() + 1);
   LoadPackStates();

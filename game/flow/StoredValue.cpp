@@ -26,14 +26,11 @@ const char* TypeName(Type type) {
   }
 }
 
-// The stored value as it may be shown in a line of the log: a damaged text can be megabytes long.
+// The stored value as it may be shown in a line of the log.
 std::string Shown(const std::string& key, Type type) {
-  constexpr size_t kShownLength = 40;
   if (type == Type::Int) return std::to_string(Store().GetInt(key));
   if (type == Type::Float) return std::to_string(Store().GetFloat(key));
-  const std::string text = Store().GetString(key);
-  if (text.size() <= kShownLength) return "\"" + text + "\"";
-  return "\"" + text.substr(0, kShownLength) + "...\" (" + std::to_string(text.size()) + " bytes)";
+  return StoredValue::Quoted(Store().GetString(key));
 }
 
 void WarnWrongType(const std::string& key, Type stored, Type wanted, const std::string& readsAs) {
@@ -81,6 +78,12 @@ bool StoredValue::Flag(const std::string& key) {
                        ", neither 0 nor 1: it reads as 0 and is kept as it is until the game saves " + key +
                        " again");
   return false;
+}
+
+std::string StoredValue::Quoted(const std::string& text) {
+  constexpr size_t kShownLength = 40;
+  if (text.size() <= kShownLength) return "\"" + text + "\"";
+  return "\"" + text.substr(0, kShownLength) + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
 std::string StoredValue::Text(const std::string& key, const std::string& absent) {

@@ -9,6 +9,10 @@
 
 class StoredValue {
  public:
+  // The largest saved count a reader takes (levels played, gifts): far beyond any real play, and far
+  // enough below int32's end that counting on from it, and the level number (count + 1), never overflow.
+  static constexpr int32_t kMaxCount = 1'000'000'000;
+
   // The int32 under `key`; `absent` when there is none. A whole number saved as text or as a float
   // is taken; any other value of another type reads as `absent`. A number outside [min, max] reads as
   // the nearest bound.
@@ -18,4 +22,7 @@ class StoredValue {
   static bool Flag(const std::string& key);
   // The text under `key`; `absent` when there is none, or (with a warning) when it holds a number.
   static std::string Text(const std::string& key, const std::string& absent);
+  // A saved text as a line of the log may show it: quoted, and cut after 40 characters with its length
+  // (a damaged value can be megabytes long).
+  static std::string Quoted(const std::string& text);
 };

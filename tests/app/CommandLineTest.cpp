@@ -49,11 +49,28 @@ TEST(CommandLineTest, TheContentFolderIsAnyFolderGiven) {
 // The usage is made from the same table as the parser: every flag it accepts is listed, with its value.
 TEST(CommandLineTest, TheUsageListsEveryFlag) {
   const std::string usage = Usage();
-  for (const char* flag :
-       {"--data-dir DIR", "--content-dir DIR", "--headless", "--frames N", "--seed N", "--size WxH",
-        "--no-vsync", "--screenshot FILE.png", "--demo render|ui|peel|skins|kit", "--check-content",
-        "--remote-config FILE", "--consent applies|not-applies|unknown", "--ads ok|fail|no-reward",
-        "--autoplay N", "--speed X", "--shots DIR", "--profile", "--version", "--help"}) {
+  for (const char* flag : {"--data-dir DIR",
+                           "--content-dir DIR",
+                           "--headless",
+                           "--frames N",
+                           "--seed N",
+                           "--size WxH",
+                           "--no-vsync",
+                           "--screenshot FILE.png",
+                           "--demo render|ui|peel|skins|kit",
+                           "--check-content",
+                           "--remote-config FILE",
+                           "--consent applies|not-applies|unknown",
+                           "--ads ok|fail|no-reward",
+                           "--autoplay N",
+                           "--gifts open|decline",
+                           "--multiplied yes|no",
+                           "--order next|random",
+                           "--speed X",
+                           "--shots DIR",
+                           "--profile",
+                           "--version",
+                           "--help"}) {
     const size_t at = usage.find("  " + std::string(flag));
     ASSERT_NE(at, std::string::npos) << flag << "\n" << usage;
     const char after = usage[at + 2 + std::string(flag).size()];

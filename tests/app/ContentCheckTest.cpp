@@ -47,18 +47,22 @@ TEST_F(ContentCheckTest, EveryBrokenFileIsCounted) {
 class BrokenContentCheckTest : public ContentCheckTest {
  protected:
   BrokenContentCheckTest() { Reset(); }
-  // A fresh copy, its scene playing the one sticker.
+  // A fresh copy, its scene playing the one sticker (the other stickers' icons stay: the level
+  // selection's slots show them).
   void Reset() {
     const std::filesystem::path baked = STICKER_ROOM_CONTENT_DIR;
     std::filesystem::remove_all(folder.path());
-    for (const char* part : {"Scenes", "Sounds", "Sprites", "Pens", "Guides", "UI", "Consumables",
-                             "StickerTextures/Cat", "PenSkins", "Pets"}) {
-      std::filesystem::create_directories(folder.path() / part);
-      std::filesystem::copy(baked / part, folder.path() / part, std::filesystem::copy_options::recursive);
+    std::filesystem::create_directories(folder.path());
+    const std::set<std::string> oneSticker = {"Stickers", "Stickers_Lowpoly", "StickerTextures",
+                                              "CMakeFiles"};
+    for (const auto& entry : std::filesystem::directory_iterator(baked)) {
+      if (!entry.is_directory() || oneSticker.count(entry.path().filename().string())) continue;
+      std::filesystem::copy(entry.path(), folder.path() / entry.path().filename(),
+                            std::filesystem::copy_options::recursive);
     }
-    for (const char* file :
-         {"Stickers/Cat.template.json", "Stickers_Lowpoly/Cat.template.json", "StickerIcons/Cat.png",
-          "StickerIcons/Cat.texels", "StickerIcons/Cat_Lines.png", "StickerIcons/Cat_Lines.texels"}) {
+    std::filesystem::create_directories(folder.path() / "StickerTextures");
+    std::filesystem::copy(baked / "StickerTextures/Cat", folder.path() / "StickerTextures/Cat");
+    for (const char* file : {"Stickers/Cat.template.json", "Stickers_Lowpoly/Cat.template.json"}) {
       std::filesystem::create_directories((folder.path() / file).parent_path());
       std::filesystem::copy_file(baked / file, folder.path() / file);
     }

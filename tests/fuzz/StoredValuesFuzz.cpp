@@ -1,8 +1,9 @@
 // Fuzzes every reader of saved values: the game controller's progress (counters, pack states, special
-// stickers), both rooms' surface states, the list keys, the saved pen and pet, the consent decision
-// and the coins. The input is a save, one value a line: "i KEY=VALUE" an integer, "f KEY=VALUE" a
-// float, "s KEY=VALUE" text; a value that does not parse as its type is stored as text, which gives
-// values of the wrong type too. Beyond not crashing, what the readers made of it must be usable.
+// stickers), both rooms' surface states, the customisation state (pens, pets, room objects, their lists
+// and tab flags), the gift counters, the consent decision and the coins. The input is a save, one value a
+// line: "i KEY=VALUE" an integer, "f KEY=VALUE" a float, "s KEY=VALUE" text; a value that does not parse as
+// its type is stored as text, which gives values of the wrong type too. Beyond not crashing, what the readers
+// made of it must be usable.
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -17,12 +18,12 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "game/ads/OrvoGDPRManager.h"
+#include "game/customization/CustomizationManager.h"
 #include "game/customization/ObjectSkinner.h"
-#include "game/customization/SkinNames.h"
 #include "game/flow/GameManager.h"
-#include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
 #include "game/flow/StoredValue.h"
+#include "game/rewards/GiftsManager.h"
 #include "kit/casual/consumables/Consumable.h"
 
 namespace {
@@ -67,6 +68,8 @@ struct Game {
   GameManager* manager = nullptr;
   std::vector<StickingSurface*> surfaces;
   OrvoGDPRManager* consent = nullptr;
+  CustomizationManager* customization = nullptr;
+  GiftsManager* gifts = nullptr;
 };
 
 // The flow's objects as the scene file has them; every reader runs as they wake.
@@ -90,6 +93,9 @@ Game BuildGame(Engine::Scene& scene) {
   game.manager->stickersPerPack = kStickersPerPack;
   game.manager->specialStickerIndecies = kSpecialStickers;
   game.manager->chapters = chapters;
+  game.customization = scene.CreateObject("CustomizationManager")->AddComponent<CustomizationManager>();
+  game.gifts = scene.CreateObject("GiftsManager")->AddComponent<GiftsManager>();
+  game.gifts->levelsToUnlockGifts = {3, 5};
   return game;
 }
 
@@ -126,20 +132,39 @@ void CheckSurface(const StickingSurface& surface) {
   }
 }
 
-void CheckLists() {
-  for (const std::string& key :
-       {StoredKeys::AvailablePenSkins, StoredKeys::AvailablePremiumPenSkins, StoredKeys::AvailablePets,
-        StoredKeys::VisiblePets, StoredKeys::AvailableObjectSkins(0), StoredKeys::AvailableObjectSkins(1)}) {
-    int bad = 0;
-    const std::vector<int32_t> values = StoredList::ParseInts(StoredValue::Text(key, "0"), &bad);
-    Require(values.size() <= StoredList::kMaxParts && bad >= 0, "a list beyond its bound");
+void RequireBounded(const std::vector<int>& list) {
+  Require(list.size() <= StoredList::kMaxParts, "a list beyond its bound");
+}
+
+void CheckCustomization(const CustomizationManager& customization) {
+  const int type = customization.GetSelectedPenSkinType();
+  const int pens = type == CustomizationManager::kPremiumPen ? customization.premiumPenSkinsCount
+                                                             : customization.penSkinsCount;
+  Require(type == CustomizationManager::kNormalPen || type == CustomizationManager::kPremiumPen,
+          "the saved pen is of no type");
+  Require(customization.GetSelectedPenSkinIndex() >= 0 && customization.GetSelectedPenSkinIndex() < pens,
+          "the saved pen is not a pen");
+  Require(customization.GetSelectedPet() >= 0 && customization.GetSelectedPet() < customization.petsCount,
+          "the saved pet is not a pet");
+  RequireBounded(customization.GetAvailablePenSkins(CustomizationManager::kNormalPen));
+  RequireBounded(customization.GetAvailablePenSkins(CustomizationManager::kPremiumPen));
+  RequireBounded(customization.GetAvailablePets());
+  RequireBounded(customization.GetVisiblePets());
+  for (int object = 0; object < 2; ++object) {
+    RequireBounded(customization.GetAvailableObjectSkins(object));
+    Require(customization.GetObjectSelectedSkin(object) >= 0, "a room object's skin below 0");
   }
 }
 
-void CheckChoicesAndCoins() {
-  Require(SkinNames::SavedPen().rfind("Pen_", 0) == 0, "the saved pen is not a pen");
-  const int pet = SkinNames::SavedPet();
-  Require(pet >= 0 && pet < SkinNames::kPetsCount, "the saved pet is not a pet");
+void CheckGifts(const GiftsManager& gifts) {
+  Require(gifts.GetGiftIndex() >= 0 && gifts.GetGiftIndex() <= StoredValue::kMaxCount,
+          "gift index out of range");
+  Require(gifts.GetGiftPassedLevels() >= 0 && gifts.GetGiftPassedLevels() <= StoredValue::kMaxCount,
+          "gift levels out of range");
+  Require(std::isfinite(gifts.GetGiftProgress()), "the gift's progress is not a number");
+}
+
+void CheckSkinAndCoins() {
   ObjectSkinner::SavedSkin("Room1Object", "Default");
   KeloCasualGameKit::Consumable coins;
   auto data = std::make_shared<KeloCasualGameKit::ConsumableData>();
@@ -170,8 +195,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   game.consent->InitializeGDPRStatus();
   CheckProgress(*game.manager);
   for (const StickingSurface* surface : game.surfaces) CheckSurface(*surface);
-  CheckLists();
-  CheckChoicesAndCoins();
+  CheckCustomization(*game.customization);
+  CheckGifts(*game.gifts);
+  CheckSkinAndCoins();
   scene.Clear();
   // A frame lets the routine scheduler drop the routines of the cleared objects, so that every input
   // frees what it allocated and libFuzzer's leak check stays quiet.
