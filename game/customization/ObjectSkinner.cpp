@@ -3,7 +3,7 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
+#include "game/flow/StoredValue.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ void ObjectSkinner::Start() {
 }
 
 std::string ObjectSkinner::SavedSkin(const std::string& objectID, const std::string& fallback) {
-  return Engine::KeyValueStore::Current().GetString(objectID + "_SKIN", fallback);
+  return StoredValue::Text(objectID + "_SKIN", fallback);
 }
 
 void ObjectSkinner::LoadSkin(const std::string& skinName) {
