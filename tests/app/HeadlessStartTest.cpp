@@ -55,6 +55,19 @@ TEST(HeadlessStartTest, TheContentCheckNeedsNoDisplay) {
   if (display) ::setenv("DISPLAY", kept.c_str(), 1);
 }
 
+// Folders where the data folder's files should be are errors that name them; the start goes on (a
+// folder named remote-config.json threw from the stream that read it and aborted every start).
+TEST(HeadlessStartTest, FoldersInPlaceOfTheDataFolderFilesStopNothing) {
+  const Engine::Testing::TempFolder data("folder-files");
+  for (const char* name : {"remote-config.json", "game.log", "analytics.jsonl"})
+    std::filesystem::create_directories(data.path() / name);
+  EXPECT_EQ(Engine::Testing::RunAppWith({"--headless", "--data-dir", data.path().string(), "--frames", "30"}),
+            0);
+  EXPECT_EQ(Engine::Testing::RunAppWith({"--headless", "--data-dir", data.path().string(), "--frames", "30",
+                                         "--remote-config", data.path().string()}),
+            0);
+}
+
 // The content comes from the folder given, not from the one beside the executable: a folder whose main
 // scene is broken fails both the check and the start, and a folder that is not there is a bad flag.
 TEST(HeadlessStartTest, TheContentFolderCanBeGiven) {
