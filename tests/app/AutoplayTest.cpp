@@ -134,18 +134,21 @@ TEST(AutoplayTest, AnOrderOfStickersNeedsSelfPlay) {
   EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--order", "random"}, out), 2);
 }
 
+// A save with 23 of the 24 stickers completed, every pack open, the two packs' states as given.
+void SaveTwentyThreeDone(const std::filesystem::path& folder, const char* pack0, const char* pack1) {
+  Engine::KeyValueStore save(folder / "save.db");
+  save.SetInt("COMPLETED_STICKERS_COUNT", 23);
+  save.SetInt("UNLOCKED_PACKS_COUNT", 3);
+  save.SetString("STICKER_PACK_STATE_0", pack0);
+  save.SetString("STICKER_PACK_STATE_1", pack1);
+}
+
 // The one sticker left to play is on the first page while the screen opens on the last: self-play
 // drags the pages back to it.
 TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
   const Engine::Testing::TempFolder temp("autoplay-pages");
   const std::filesystem::path& folder = temp.path();
-  {
-    Engine::KeyValueStore save(folder / "save.db");
-    save.SetInt("COMPLETED_STICKERS_COUNT", 23);
-    save.SetInt("UNLOCKED_PACKS_COUNT", 3);
-    save.SetString("STICKER_PACK_STATE_0", "2,2,2,1,2,2,2,2,2,2,2,2");
-    save.SetString("STICKER_PACK_STATE_1", "2,2,2,2,2,2,2,2,2,2,2,2");
-  }
+  SaveTwentyThreeDone(folder, "2,2,2,1,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,2");
   std::string out;
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1", "--speed", "4"}, out),
             0);
@@ -158,13 +161,7 @@ TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
 TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
   const Engine::Testing::TempFolder temp("autoplay-done");
   const std::filesystem::path& folder = temp.path();
-  {
-    Engine::KeyValueStore save(folder / "save.db");
-    save.SetInt("COMPLETED_STICKERS_COUNT", 23);
-    save.SetInt("UNLOCKED_PACKS_COUNT", 3);
-    save.SetString("STICKER_PACK_STATE_0", "2,2,2,2,2,2,2,2,2,2,2,2");
-    save.SetString("STICKER_PACK_STATE_1", "2,2,2,2,2,2,2,2,2,2,2,1");
-  }
+  SaveTwentyThreeDone(folder, "2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,1");
   std::string out;
   EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4"}, out),
             1);
