@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -14,13 +15,12 @@
 #include "engine/math/Math.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/app/support/RunAppWith.h"
+#include "tests/app/support/SelfPlay.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct LevelLine {
-  int level, sticker, reward, coins, stuck;
-};
+using Engine::Testing::LevelLine;
 
 // Runs the game with `args`; its printed lines go to `out`.
 int RunWith(std::vector<std::string> args, std::string& out) {
@@ -33,17 +33,14 @@ int RunWith(std::vector<std::string> args, std::string& out) {
 // The level lines, exactly as self-play prints them; its other lines say a gift was opened or a
 // multiplied reward was claimed.
 std::vector<LevelLine> LevelLines(const std::string& out) {
-  static const std::regex format(
-      R"(level-complete level=(\d+) sticker=(\d+) reward=(\d+) coins=(\d+) stuck=(\d+))");
   static const std::regex other(R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+))");
   std::vector<LevelLine> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
-    std::smatch m;
     if (std::regex_match(line, other)) continue;
-    EXPECT_TRUE(std::regex_match(line, m, format)) << line;
-    if (m.empty()) continue;
-    lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+    const std::optional<LevelLine> level = Engine::Testing::ParseLevelLine(line);
+    EXPECT_TRUE(level) << line;
+    if (level) lines.push_back(*level);
   }
   return lines;
 }
