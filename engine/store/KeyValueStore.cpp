@@ -75,11 +75,14 @@ struct KeyValueStore::Impl {
 
   void Open() {
     if (IsMemory(path)) return;
-    if (access == Access::ReadOnly) return LoadWithoutWriting({});
+    std::error_code unknown;
+    // Asked before opening: a failed open may leave an empty file behind.
+    const bool existed = fs::exists(path, unknown);
+    if (access == Access::ReadOnly) return LoadWithoutWriting({}, existed);
     SaveError error;
     if (OpenFile(error)) return;
     if (error.kind == SaveError::Kind::Damaged) return MoveAsideAndStartFresh(error);
-    LoadWithoutWriting(error);
+    LoadWithoutWriting(error, existed);
   }
 
   bool OpenFile(SaveError& error) {
@@ -93,35 +96,33 @@ struct KeyValueStore::Impl {
 
   // The file cannot be written now (or must not be): its values are read and kept, and the file stays as
   // it was. A file that cannot be read is left alone too, and this run lives in memory.
-  void LoadWithoutWriting(const SaveError& whyNotWritable) {
-    const bool readWrite = access == Access::ReadWrite;
+  void LoadWithoutWriting(const SaveError& whyNotWritable, bool exists) {
     nextAttempt = Clock::now() + kRetryInterval;
-    std::error_code unknown;
-    if (!fs::exists(path, unknown)) {
-      fileRead = true;  // nothing to read: an empty save
-      writeLater = readWrite;
-      if (readWrite) {
-        Log::Error("Cannot create the save " + path.string() + Explained(whyNotWritable) +
-                   ": the game goes on and keeps its progress in memory until the save can be created; " +
-                   whyNotWritable.Hint());
-      }
-      return;
-    }
     SaveError readError;
-    if (SaveConnection::ReadAll(path, fileValues, readError)) {
-      fileRead = true;
-      writeLater = readWrite;
-      if (readWrite) {
-        Log::Error("The save " + path.string() + " cannot be written" + Explained(whyNotWritable) +
-                   ": its progress is loaded, and new progress is kept in memory until it can be written; " +
-                   whyNotWritable.Hint());
-      }
-      return;
+    if (exists && !SaveConnection::ReadAll(path, fileValues, readError)) {
+      return ReportUnreadable(readError, whyNotWritable);
     }
+    fileRead = true;  // with no save yet, there was nothing to read
+    writeLater = access == Access::ReadWrite;
+    if (!writeLater) return;
+    if (!exists) return ReportCannotCreate(whyNotWritable);
+    Log::Error("The save " + path.string() + " cannot be written" + Explained(whyNotWritable) +
+               ": its progress is loaded, and new progress is kept in memory until it can be written; " +
+               whyNotWritable.Hint());
+  }
+
+  void ReportCannotCreate(const SaveError& error) const {
+    Log::Error("Cannot create the save " + path.string() + Explained(error) +
+               ": the game goes on and keeps its progress in memory until the save can be created; " +
+               error.Hint());
+  }
+
+  void ReportUnreadable(const SaveError& readError, const SaveError& whyNotWritable) const {
     const bool damaged = readError.kind == SaveError::Kind::Damaged;
+    const bool couldMove = access == Access::ReadWrite;
     Log::Error("The save " + path.string() + (damaged ? " is damaged" : " cannot be read") +
                Explained(readError) +
-               (damaged && readWrite ? " and cannot be moved aside" + Explained(whyNotWritable) : "") +
+               (damaged && couldMove ? " and cannot be moved aside" + Explained(whyNotWritable) : "") +
                ": the game starts afresh in memory and leaves the file as it is, so nothing of this run is "
                "saved; " +
                readError.Hint() + (damaged ? "" : ", then start the game again"));
@@ -144,9 +145,7 @@ struct KeyValueStore::Impl {
     SaveError error;
     if (OpenFile(error)) return;
     fileRead = writeLater = true;
-    Log::Error("Cannot create a fresh save at " + path.string() + Explained(error) +
-               ": the game goes on and keeps its progress in memory until the save can be created; " +
-               error.Hint());
+    ReportCannotCreate(error);
   }
 
   bool WritesAtOnce() const { return file && held.empty() && !clearedAll; }

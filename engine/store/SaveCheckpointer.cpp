@@ -13,6 +13,9 @@ constexpr auto kQuietDelay = std::chrono::milliseconds(500);
 // Copies the WAL into the database without holding up the game's writes, then, when all of it was
 // copied, empties the file: without that last step the WAL keeps the size of its longest stretch.
 void Fold(sqlite3* db) {
+  // A connection finds the WAL only when it reads the database: without a read a checkpoint has no WAL
+  // to fold and does nothing at all.
+  sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   int logFrames = -1, copiedFrames = -1;
   const int passive =
       sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
@@ -52,9 +55,6 @@ void SaveCheckpointer::Work() {
     return;  // the store still checkpoints when it is flushed
   }
   sqlite3_busy_timeout(db, 50);
-  // A connection finds the WAL only when it first reads the database: until then a checkpoint has no
-  // WAL to fold and does nothing at all.
-  sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
   std::unique_lock<std::mutex> lock(mutex_);
   while (!stopping_) {
     wake_.wait_for(lock, kQuietDelay, [this] { return stopping_ || pendingWrites_ >= kWritesPerCheckpoint; });

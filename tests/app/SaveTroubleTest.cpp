@@ -52,9 +52,12 @@ struct PlayTrouble {
 void PlayThrough(const PlayTrouble& trouble, const fs::path& folder) {
   SCOPED_TRACE(trouble.name);
   const fs::path save = folder / "save.db";
+  int coins = 0;  // what the rewards add up to
   {
     SelfPlay first(folder, 1);
-    ASSERT_TRUE(first.NextLevel(kSecondsPerLevel));
+    const std::optional<LevelLine> level = first.NextLevel(kSecondsPerLevel);
+    ASSERT_TRUE(level);
+    coins = level->coins;
     ASSERT_EQ(first.Finish(), 0);
   }
   if (trouble.startAfter == 0) trouble.start(folder);
@@ -64,6 +67,8 @@ void PlayThrough(const PlayTrouble& trouble, const fs::path& folder) {
     const std::optional<LevelLine> level = game.NextLevel(kSecondsPerLevel);
     ASSERT_TRUE(level) << "level " << played << " did not end: " << game.Errors();
     EXPECT_EQ(level->level, played + 1) << "the saved progress was not loaded";
+    coins += level->reward;
+    EXPECT_EQ(level->coins, coins) << "a reward was lost while the save could not be written";
     last = *level;
     if (played == trouble.startAfter) trouble.start(folder);
     if (played == trouble.endAfter) trouble.end(folder);
@@ -76,7 +81,7 @@ void PlayThrough(const PlayTrouble& trouble, const fs::path& folder) {
   const SavedProgress saved = SavedProgress::Read(save);
   EXPECT_TRUE(saved.intact);
   EXPECT_EQ(saved.completed, last.level) << "the save did not catch up with the levels played";
-  EXPECT_EQ(saved.coins, static_cast<float>(last.coins)) << "coins earned during the trouble were lost";
+  EXPECT_EQ(saved.coins, static_cast<float>(coins)) << "coins earned during the trouble were not saved";
 }
 
 TEST(SaveTroubleTest, AnotherProgramLockingTheSaveDuringPlayLosesNothing) {
