@@ -5,6 +5,24 @@
 #include "engine/store/KeyValueStore.h"
 
 namespace Engine::Testing {
+namespace {
+
+std::vector<StuckSticker> ReadSurface(const std::string& text) {
+  const auto surface = nlohmann::json::parse(text, nullptr, false);
+  std::vector<StuckSticker> stickers;
+  if (!surface.is_object() || !surface.contains("stickers") || !surface["stickers"].is_array())
+    return stickers;
+  const auto& names = surface["stickers"];
+  const auto levels = surface.value("stickerLevels", nlohmann::json::array());
+  for (size_t i = 0; i < names.size(); ++i) {
+    const bool levelKnown = levels.is_array() && i < levels.size() && levels[i].is_number_integer();
+    stickers.push_back(
+        {names[i].is_string() ? names[i].get<std::string>() : "?", levelKnown ? levels[i].get<int>() : 0});
+  }
+  return stickers;
+}
+
+}  // namespace
 
 SavedProgress SavedProgress::Read(const std::filesystem::path& save) {
   const KeyValueStore store(save, KeyValueStore::Access::ReadOnly);
@@ -13,16 +31,20 @@ SavedProgress SavedProgress::Read(const std::filesystem::path& save) {
   progress.completed = store.GetInt("COMPLETED_STICKERS_COUNT");
   progress.coins = store.GetFloat("CONSUMABLE_coins_UNITS");
   for (const char* room : {"Room1", "Room2"}) {
-    const auto surface =
-        nlohmann::json::parse(store.GetString(std::string("SURFACE_STATE") + room, "{}"), nullptr, false);
-    std::vector<std::string> names;
-    if (surface.is_object() && surface.contains("stickers") && surface["stickers"].is_array()) {
-      for (const auto& name : surface["stickers"])
-        names.push_back(name.is_string() ? name.get<std::string>() : "?");
-    }
-    progress.surfaces.push_back(names);
+    progress.surfaces.push_back(ReadSurface(store.GetString(std::string("SURFACE_STATE") + room)));
   }
   return progress;
+}
+
+std::vector<std::vector<StuckSticker>> SavedProgress::CompletedStickers() const {
+  std::vector<std::vector<StuckSticker>> completedOnes;
+  for (const std::vector<StuckSticker>& surface : surfaces) {
+    completedOnes.emplace_back();
+    for (const StuckSticker& sticker : surface) {
+      if (sticker.level <= completed) completedOnes.back().push_back(sticker);
+    }
+  }
+  return completedOnes;
 }
 
 }  // namespace Engine::Testing
