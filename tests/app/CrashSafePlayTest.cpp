@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -87,8 +88,15 @@ void ExpectNoStickerLost(const SavedProgress& before, const SavedProgress& after
         << "room " << room + 1 << " had " << was[room].size() << " stickers of completed levels and has "
         << is[room].size();
   }
-  // That no sticker is doubled (a level replayed after a kill sticking it a second time) is checked
-  // here too, on the same surfaces and their levels, by the developer of the surface's saved state.
+  // Nor is one doubled: a level played again after a kill in its colouring sticks its sticker again,
+  // and the first one must have come off. Every level puts one sticker on one wall.
+  std::map<int, int> perLevel;
+  for (const auto& surface : after.surfaces) {
+    for (const Engine::Testing::StuckSticker& sticker : surface) {
+      if (sticker.level > 0) ++perLevel[sticker.level];
+    }
+  }
+  for (const auto& [level, count] : perLevel) EXPECT_EQ(count, 1) << "stickers of level " << level;
 }
 
 TEST(CrashSafePlayTest, SelfPlayKilledAtRandomMomentsNeverLosesProgress) {
