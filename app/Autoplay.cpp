@@ -49,7 +49,8 @@ constexpr int kDragFrames = 24;          // frames of the drag on the wall
 constexpr int kStillFramesToAct = 6;     // frames the camera keeps still before self-play acts
 constexpr float kSamplesPerSecond = 60;  // pace of the finger along a colouring stroke
 constexpr int kFramesToSeeMenu = 30;     // a menu's fade has ended when its button is tapped
-constexpr int kLevelsBetweenVisits = 4;  // the customisation screen is visited this often, or when a pen is affordable
+constexpr int kLevelsBetweenVisits =
+    4;  // the customisation screen is visited this often, or when a pen is affordable
 
 const char* const kShotNames[] = {"1-ready-to-peel", "2-peeled-halfway", "3-dragging-on-wall",
                                   "4-colouring-halfway", "5-level-won"};
@@ -683,8 +684,9 @@ void Autoplay::PlayCustomizationScreen(const MenuScreen& menu) {
   const std::vector<int>& owned = customization.GetAvailablePenSkins(0);
   if (boughtPen_ < 0 && owned.size() > pensBefore_) {
     boughtPen_ = owned.back();
-    std::printf("pen-bought pen=%d price=%d coins=%d\n", boughtPen_, customization.GetPenPrice(),
-                static_cast<int>(KeloCasualGameKit::ConsumablesManager::Instance()->GetConsumableUnits("coins")));
+    std::printf(
+        "pen-bought pen=%d price=%d coins=%d\n", boughtPen_, customization.GetPenPrice(),
+        static_cast<int>(KeloCasualGameKit::ConsumablesManager::Instance()->GetConsumableUnits("coins")));
     std::fflush(stdout);
   }
   if (boughtPen_ >= 0 && !penPicked_ && boughtPen_ < static_cast<int>(screen->penSlots.size())) {

@@ -32,7 +32,8 @@ bool Contains(const std::vector<int>& list, int value) {
 
 template <class T>
 T* At(const std::vector<Engine::Ref<T>>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].get() : nullptr;
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)].get()
+                                                             : nullptr;
 }
 
 const std::shared_ptr<Engine::Sprite>& SpriteAt(const std::vector<std::shared_ptr<Engine::Sprite>>& list,
@@ -125,10 +126,10 @@ void CustomizationScreen::Start() {
   if (penSlots.size() < static_cast<size_t>(manager.penSkinsCount) ||
       premiumPenSlots.size() < static_cast<size_t>(manager.premiumPenSkinsCount) ||
       petSlots.size() < static_cast<size_t>(manager.petsCount)) {
-    Engine::Log::Error("CustomizationScreen has fewer pen, premium pen or pet slots than there are skins (" +
-                       std::to_string(manager.penSkinsCount) + ", " +
-                       std::to_string(manager.premiumPenSkinsCount) + ", " + std::to_string(manager.petsCount) +
-                       "): the skins without a slot cannot be picked; add their slots");
+    Engine::Log::Error(
+        "CustomizationScreen has fewer pen, premium pen or pet slots than there are skins (" +
+        std::to_string(manager.penSkinsCount) + ", " + std::to_string(manager.premiumPenSkinsCount) + ", " +
+        std::to_string(manager.petsCount) + "): the skins without a slot cannot be picked; add their slots");
   }
   const std::string key = StoredKeys::PremiumPenVideosWatched;
   premiumPenWatchedVideos = Engine::KeyValueStore::Current().GetInt(key, 0);
@@ -251,7 +252,8 @@ void CustomizationScreen::ShowPenPreview() {
   Destroy(curSpawnedPen);
   if (curSelectedPen < 0) return;
   const int type = curSelectedPenType != kNormal ? SkinNames::kPremiumPenType : kNormal;
-  curSpawnedPen = Spawn("PenSkins/" + SkinNames::Pen(curSelectedPen, type), pen3DDisplayPenHolder, pen3DDispaly);
+  curSpawnedPen =
+      Spawn("PenSkins/" + SkinNames::Pen(curSelectedPen, type), pen3DDisplayPenHolder, pen3DDispaly);
   if (pen3DDispalyAnimator) pen3DDispalyAnimator->SetTrigger(kSpawnTrigger);
 }
 
@@ -363,7 +365,8 @@ void CustomizationScreen::RefreshUnlockButtons() {
 
 void CustomizationScreen::HighlightPenSlot(int penIndex, int penType) {
   if (curSelectedPen >= 0) {
-    if (CustomizationSlot* old = PenSlot(curSelectedPen, curSelectedPenType)) old->ChangeBackground(slotUnlockedSprite);
+    if (CustomizationSlot* old = PenSlot(curSelectedPen, curSelectedPenType))
+      old->ChangeBackground(slotUnlockedSprite);
   }
   if (CustomizationSlot* slot = PenSlot(penIndex, penType)) slot->ChangeBackground(slotSelectedSprite);
   curSelectedPen = penIndex;
@@ -448,8 +451,8 @@ void CustomizationScreen::HighlightObjectSlotAndSelecteSkin(int objectIndex) {
 void CustomizationScreen::AttemptToSelectObjectSkin(int skinIndex) {
   if (!Ready("AttemptToSelectObjectSkin") || curSelectedObject < 0) return;
   if (skinIndex < 0 || skinIndex >= SkinNames::kObjectSkinsCount) {
-    Engine::Log::Error("CustomizationScreen::AttemptToSelectObjectSkin got skin " + std::to_string(skinIndex) +
-                       ": bind the skin choices to 0, 1 and 2");
+    Engine::Log::Error("CustomizationScreen::AttemptToSelectObjectSkin got skin " +
+                       std::to_string(skinIndex) + ": bind the skin choices to 0, 1 and 2");
     return;
   }
   if (ObjectOwnsSkin(curSelectedObject, skinIndex)) {
@@ -585,13 +588,15 @@ void CustomizationScreen::ShowPremiumPenWatchedVideos() {
 }
 
 void CustomizationScreen::HideWatchMoreVideoGuide() {
-  if (watchMoreVideoGuideUIE && watchMoreVideoGuideUIE->IsVisible()) watchMoreVideoGuideUIE->SetVisibility(false);
+  if (watchMoreVideoGuideUIE && watchMoreVideoGuideUIE->IsVisible())
+    watchMoreVideoGuideUIE->SetVisibility(false);
 }
 
 void CustomizationScreen::AttemptToUnlockPetWithVideo(int petIndex) {
   OrvoAdsManager* ads = OrvoAdsManager::Instance();
   if (!ads) {
-    Engine::Log::Error("No rewarded video for pet " + std::to_string(petIndex) + ": the scene has no OrvoAdsManager");
+    Engine::Log::Error("No rewarded video for pet " + std::to_string(petIndex) +
+                       ": the scene has no OrvoAdsManager");
     return;
   }
   Engine::Ref<CustomizationScreen> self(this);
@@ -640,18 +645,34 @@ void CustomizationScreen::UnlockSelectedObjectSkinWithVideo(int skinIndex) {
 // counted there, and a screen never shown yet would otherwise unlock no object skin.
 void CustomizationScreen::AdminUnlockAllCustomizations() {
   if (!Ready("AdminUnlockAllCustomizations")) return;
-  CustomizationManager& manager = *customizationManager;
   RefreshPetSlots();
   RefreshPenSlots();
   RefreshObjectSlots();
+  UnlockAllPens();
+  UnlockAllPets();
+  for (int object = 0; object < availableObjects; ++object) {
+    for (int skin = 0; skin < SkinNames::kObjectSkinsCount; ++skin) {
+      if (!ObjectOwnsSkin(object, skin)) customizationManager->UnlockObjectSkin(object, skin);
+    }
+  }
+  RefreshPetSlots();
+  RefreshPenSlots();
+  RefreshObjectSlots();
+  RefreshUnlockButtons();
+}
+
+void CustomizationScreen::UnlockAllPens() {
   for (const int type : {kNormal, kPremium}) {
     std::vector<int>& availability = AvailabilityOf(type);
     for (int i = 0; i < static_cast<int>(availability.size()); ++i) {
       if (availability[static_cast<size_t>(i)] != 0) continue;
       availability[static_cast<size_t>(i)] = 1;
-      manager.UnlockPenSkin(i, type);
+      customizationManager->UnlockPenSkin(i, type);
     }
   }
+}
+
+void CustomizationScreen::UnlockAllPets() {
   for (int i = 0; i < static_cast<int>(petsAvailability.size()); ++i) {
     if (petsAvailability[static_cast<size_t>(i)] != 0) continue;
     petsAvailability[static_cast<size_t>(i)] = 1;
@@ -659,18 +680,9 @@ void CustomizationScreen::AdminUnlockAllCustomizations() {
       slot->ChangeForeground(SpriteAt(petUnlockedSprites, i));
       slot->ChangeVideoTagVisibility(false);
     }
-    manager.UnlockPet(i);
-    manager.MakePetVisible(i);
+    customizationManager->UnlockPet(i);
+    customizationManager->MakePetVisible(i);
   }
-  for (int object = 0; object < availableObjects; ++object) {
-    for (int skin = 0; skin < SkinNames::kObjectSkinsCount; ++skin) {
-      if (!ObjectOwnsSkin(object, skin)) manager.UnlockObjectSkin(object, skin);
-    }
-  }
-  RefreshPetSlots();
-  RefreshPenSlots();
-  RefreshObjectSlots();
-  RefreshUnlockButtons();
 }
 
 const CustomizationScreen::ObjectSkinIcons& CustomizationScreen::GetObjectSkinIcons(int objectIndex) const {

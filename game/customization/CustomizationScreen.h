@@ -61,7 +61,7 @@ class CustomizationScreen : public Engine::ComponentOf<CustomizationScreen> {
   Sprites petUnlockedSprites;
   Engine::Ref<Engine::GameObject> pet3DDispaly;
   Engine::Ref<Engine::GameObject> pet3DDisplayPetHolder;
-  Slots objectsSlots;                           // index = object (chapter) index
+  Slots objectsSlots;                            // index = object (chapter) index
   std::vector<ObjectSkinIcons> objectSkinIcons;  // index = object (chapter) index
   SpriteRef objectLockedBGSprite, objectSkinBGNormalSprite, objectSkinBGSelectedSprite;
   Engine::Ref<UiElementGroup> objectSkinsUIEG;
@@ -137,9 +137,13 @@ class CustomizationScreen : public Engine::ComponentOf<CustomizationScreen> {
   void AttemptToUnlockPetWithVideo(int petIndex);
   void UnlockSelectedObjectSkinWithVideo(int skinIndex);
   void PlayUnlockSound();
+  void UnlockAllPens();
+  void UnlockAllPets();
 
   Slots& PenSlotsOf(int penType) { return penType != 0 ? premiumPenSlots : penSlots; }
-  std::vector<int>& AvailabilityOf(int penType) { return penType != 0 ? premiumPenAvailability : penAvailability; }
+  std::vector<int>& AvailabilityOf(int penType) {
+    return penType != 0 ? premiumPenAvailability : penAvailability;
+  }
   const Sprites& UnlockedSpritesOf(int penType) const {
     return penType != 0 ? premiumPenUnlockedSprites : penUnlockedSprites;
   }

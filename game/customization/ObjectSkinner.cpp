@@ -25,7 +25,8 @@ std::string ObjectSkinner::SavedSkin(const std::string& objectID, const std::str
   // Only a plain name: the folder is the skinner's, never one that the saved text chooses.
   const bool plain = !stored.empty() && stored.find_first_of("/\\") == std::string::npos &&
                      Engine::AssetNameProblem(folder + "/" + stored).empty();
-  if (plain && Engine::AssetDatabase::Current().Exists<Engine::Template>(folder + "/" + stored)) return stored;
+  if (plain && Engine::AssetDatabase::Current().Exists<Engine::Template>(folder + "/" + stored))
+    return stored;
   Engine::Log::Warning("Saved " + key + " \"" + stored + "\" names no skin in " + folder + ": wearing " +
                        fallback + " instead; delete the key or store one of the folder's skin names");
   return fallback;

@@ -17,7 +17,7 @@ namespace Engine::Testing {
 namespace {
 
 constexpr const char* kMenu = "ScreensCanvas/Screens/CustomizationMenu";
-constexpr int kTolerance = 14;  // per channel, of 255
+constexpr int kTolerance = 14;                  // per channel, of 255
 const Color32 kSelectedSlot(0xFF, 0xD4, 0x3B);  // sunflower
 const Color32 kLockedSlot(0xDE, 0xE2, 0xE6);
 const Color32 kOwnedSlot(0xF1, 0xF3, 0xF5);
@@ -26,8 +26,8 @@ class CustomizationScreenScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
     if (const std::string why = window_.Open(); !why.empty()) GTEST_SKIP() << why;
-    // A returning player with a second pen, the cat in the room, a revealed dog and the lamp's second skin: the game starts
-    // on the level selection.
+    // A returning player with a second pen, the cat in the room, a revealed dog and the lamp's second skin:
+    // the game starts on the level selection.
     KeyValueStore& store = window_.runtime().store();
     store.SetInt(StoredKeys::CompletedStickersCount, 1);
     store.SetString(StoredKeys::AvailablePenSkins, "0,3");
@@ -44,7 +44,10 @@ class CustomizationScreenScreenshotTest : public ::testing::Test {
   }
   // The centre of an object of the menu, in pixels.
   vec2 Centre(const std::string& path) {
-    return window_.scene().Find(std::string(kMenu) + "/" + path)->GetComponent<RectTransform>()->PivotScreenPosition();
+    return window_.scene()
+        .Find(std::string(kMenu) + "/" + path)
+        ->GetComponent<RectTransform>()
+        ->PivotScreenPosition();
   }
   Color32 Pixel(const Texture& shot, const std::string& path, vec2 offset = vec2(0)) {
     return GameWindow::PixelAt(shot, Centre(path) + offset);
@@ -60,7 +63,9 @@ class CustomizationScreenScreenshotTest : public ::testing::Test {
     int count = 0;
     for (float y = -radius; y <= radius; y += 4) {
       for (float x = -radius; x <= radius; x += 4) {
-        if (x * x + y * y <= radius * radius && !GameWindow::Near(GameWindow::PixelAt(shot, centre + vec2(x, y)), stage, 10)) ++count;
+        if (x * x + y * y <= radius * radius &&
+            !GameWindow::Near(GameWindow::PixelAt(shot, centre + vec2(x, y)), stage, 10))
+          ++count;
       }
     }
     return count;

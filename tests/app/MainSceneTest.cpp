@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Rect.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/Button.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "game/coloring/ColoringSection.h"
-#include "engine/animation/Animator.h"
 #include "game/customization/CustomizationManager.h"
 #include "game/customization/CustomizationScreen.h"
 #include "game/customization/ObjectSkinner.h"
@@ -375,16 +375,19 @@ TEST_F(MainSceneTest, TheHomeScreensStyleButtonOpensTheCustomisationScreenWiredT
   }
   for (size_t object = 0; object < game.chapters.size(); ++object)
     EXPECT_EQ(screen->GetObjectSkinIcons(static_cast<int>(object)).Icons.size(), 3u);
-  const std::vector<Ref<GameObject>> markers = {customization.penHighlighter, customization.premiumPenHighlighter,
-                                                customization.objectsHighlighter, customization.petHighlighter};
+  const std::vector<Ref<GameObject>> markers = {
+      customization.penHighlighter, customization.premiumPenHighlighter, customization.objectsHighlighter,
+      customization.petHighlighter};
   const char* const tabs[] = {"PensTabBTN", "PremiumTabBTN", "ObjectsTabBTN", "PetsTabBTN"};
-  for (int k = 0; k < 4; ++k) EXPECT_EQ(markers[k].get(), scene().Find(menuPath + "/" + tabs[k] + "/Marker")) << k;
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(markers[k].get(), scene().Find(menuPath + "/" + tabs[k] + "/Marker")) << k;
 
   game.GoToHome();
   StepFor(1);
   const Transform& home = game.homeScreenMENU->transform();
   ASSERT_GT(home.childCount(), 0);
-  EXPECT_EQ(home.GetChild(0)->gameObject().name, "CustomizationBTN") << "the first of the home screen's buttons";
+  EXPECT_EQ(home.GetChild(0)->gameObject().name, "CustomizationBTN")
+      << "the first of the home screen's buttons";
   ASSERT_EQ(customization.enteranceHighlighters.size(), 1u);
   EXPECT_TRUE(customization.enteranceHighlighters[0]->transform().IsChildOf(*home.GetChild(0)));
   ASSERT_EQ(customization.enteranceMotionHighlighters.size(), 1u);

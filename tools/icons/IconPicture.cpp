@@ -28,8 +28,9 @@ RgbaImage Separate(const RgbaImage& onBlack, const RgbaImage& onWhite) {
   for (size_t i = 0; i < model.Texels().size(); ++i) {
     const Rgba8 b = onBlack.Texels()[i], w = onWhite.Texels()[i];
     // Over black a texel is colour × alpha; over white it gains (1 - alpha) of white.
-    const float spread = (static_cast<float>(w.r - b.r) + static_cast<float>(w.g - b.g) +
-                          static_cast<float>(w.b - b.b)) / 3.0f;
+    const float spread =
+        (static_cast<float>(w.r - b.r) + static_cast<float>(w.g - b.g) + static_cast<float>(w.b - b.b)) /
+        3.0f;
     const float alpha = std::clamp(1.0f - spread / 255.0f, 0.0f, 1.0f);
     if (alpha <= 0.0f) continue;
     model.Texels()[i] = {Byte(b.r / alpha), Byte(b.g / alpha), Byte(b.b / alpha), Byte(alpha * 255.0f)};

@@ -1,7 +1,7 @@
 #include "tools/icons/IconStage.h"
 
-#include <cmath>
 #include <unistd.h>
+#include <cmath>
 
 #include <cstdlib>
 
@@ -43,7 +43,8 @@ RgbaImage FromTexture(const Engine::Texture& texture) {
   for (int y = 0; y < texture.height(); ++y) {
     for (int x = 0; x < texture.width(); ++x) {
       // The texture's rows run bottom-up, the picture's top-down.
-      const Engine::Color32 t = texture.pixels()[static_cast<size_t>(x + (texture.height() - 1 - y) * texture.width())];
+      const Engine::Color32 t =
+          texture.pixels()[static_cast<size_t>(x + (texture.height() - 1 - y) * texture.width())];
       picture.At(x, y) = {t.r, t.g, t.b, 255};
     }
   }
@@ -52,7 +53,8 @@ RgbaImage FromTexture(const Engine::Texture& texture) {
 
 }  // namespace
 
-std::unique_ptr<IconStage> IconStage::Create(const std::filesystem::path& content, int size, std::string& error) {
+std::unique_ptr<IconStage> IconStage::Create(const std::filesystem::path& content, int size,
+                                             std::string& error) {
   // No display is needed: the offscreen driver draws through EGL. A developer may pick another.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   Engine::WindowOptions window;

@@ -25,7 +25,8 @@ class IconStage {
   };
 
   // The stage on the content folder, rendering `size`² pixels; none, with `error`, without a GPU.
-  static std::unique_ptr<IconStage> Create(const std::filesystem::path& content, int size, std::string& error);
+  static std::unique_ptr<IconStage> Create(const std::filesystem::path& content, int size,
+                                           std::string& error);
   ~IconStage();
 
   // The model of template `name` in `pose`, on black and on white; false with `error` when it does

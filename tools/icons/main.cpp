@@ -48,7 +48,9 @@ std::vector<Job> Jobs() {
     for (int k = 0; k < RoomObjectModels::kSkinsPerObject; ++k) {
       const std::string name = RoomObjectModels::SkinName(object, k);
       jobs.push_back({RoomObjectModels::Folder(object) + "/" + name,
-                      std::string(RoomObjectModels::kIconFolder) + "/" + name, {{0, 25, 0}, 0, 12, kInk}, false});
+                      std::string(RoomObjectModels::kIconFolder) + "/" + name,
+                      {{0, 25, 0}, 0, 12, kInk},
+                      false});
     }
   }
   return jobs;
@@ -82,9 +84,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "sticker-icons: %s\n", error.c_str());
       return 1;
     }
-    const RgbaImage icon = IconPicture::Sticker(IconPicture::Separate(onBlack, onWhite), kSupersample, kBorder);
+    const RgbaImage icon =
+        IconPicture::Sticker(IconPicture::Separate(onBlack, onWhite), kSupersample, kBorder);
     if (!Write(icon, content / (job.icon + ".png"))) return 1;
-    if (job.locked && !Write(IconPicture::Silhouette(icon, kLockedColor), content / (job.icon + "_Locked.png")))
+    if (job.locked &&
+        !Write(IconPicture::Silhouette(icon, kLockedColor), content / (job.icon + "_Locked.png")))
       return 1;
   }
   return 0;

@@ -153,7 +153,8 @@ TEST_F(CustomizationScreenTest, APremiumPenTakesTwoVideosCountedAcrossARestart) 
   EXPECT_EQ(screen->premiumPenWatchedVideosTXT->text, "0 / 2");
   EXPECT_EQ(store().GetInt(StoredKeys::PremiumPenVideosWatched, -1), 0);
   EXPECT_FALSE(screen->watchMoreVideoGuideUIE->IsVisible());
-  EXPECT_EQ(kit.EventNames(), (std::vector<std::string>{"watched_premium_pen_rewarded_2", "unlocked_premium_pen_rewarded"}));
+  EXPECT_EQ(kit.EventNames(),
+            (std::vector<std::string>{"watched_premium_pen_rewarded_2", "unlocked_premium_pen_rewarded"}));
 }
 
 TEST_F(CustomizationScreenTest, AFailedVideoGivesItsButtonBackAndAClosedOneUnlocksNothing) {

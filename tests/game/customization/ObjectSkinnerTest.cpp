@@ -96,8 +96,8 @@ struct StoredSkin {
 // that leaves the folder, a path into another one) loads the default, with a warning naming the key.
 TEST_F(ObjectSkinnerTest, AStoredSkinThatNamesNoModelFallsBackToTheDefault) {
   const StoredSkin cases[] = {
-      {"Pen_3", "Pen_3", false},          {"Pen_99", "Pen_0", true},     {"../../save", "Pen_0", true},
-      {"Pets/../Pen_3", "Pen_0", true},   {"PenSkins/Pen_3", "Pen_0", true}, {"", "Pen_0", true},
+      {"Pen_3", "Pen_3", false},        {"Pen_99", "Pen_0", true},         {"../../save", "Pen_0", true},
+      {"Pets/../Pen_3", "Pen_0", true}, {"PenSkins/Pen_3", "Pen_0", true}, {"", "Pen_0", true},
   };
   for (const StoredSkin& stored : cases) {
     for (const bool group : {false, true}) {

@@ -167,12 +167,15 @@ void CosmeticsSceneFixture::BuildScreen(Engine::Transform& menu) {
     group->elements.push_back(element);
     screen->tabs.push_back(group);
   }
-  const auto button = [&](const std::string& name) { return Engine::UiFactory::CreateButton(menu, name, {}, name, {}); };
+  const auto button = [&](const std::string& name) {
+    return Engine::UiFactory::CreateButton(menu, name, {}, name, {});
+  };
   screen->unlockPenWithCoinsBTN = button("PenCoins");
   screen->unlockPenWithVideoBTN = button("PenVideo");
   screen->unlockPremiumPenWithCoinsBTN = button("PremiumCoins");
   screen->unlockPremiumPenWithVideoBTN = button("PremiumVideo");
-  screen->premiumPenWatchedVideosTXT = Engine::UiFactory::CreateText(menu, "VideosWatched", {}, "", 40, Engine::kBlack);
+  screen->premiumPenWatchedVideosTXT =
+      Engine::UiFactory::CreateText(menu, "VideosWatched", {}, "", 40, Engine::kBlack);
   Engine::RectTransform* hint = Engine::UiFactory::CreatePanel(menu, "OneMoreVideo");
   screen->watchMoreVideoGuideUIE = hint->gameObject().AddComponent<UiElement>();
   screen->watchMoreVideoGuideUIE->startVisible = false;
@@ -195,18 +198,20 @@ void CosmeticsSceneFixture::BuildScreenSlots(Engine::Transform& menu) {
     screen->petSlots.push_back(Slot(menu, "PetSlot" + std::to_string(i)));
     screen->petUnlockedSprites.push_back(MakeSprite(SkinNames::Pet(i)));
   }
-  for (size_t i = 0; i < icons.size(); ++i) screen->objectsSlots.push_back(Slot(menu, "ObjectSlot" + std::to_string(i)));
+  for (size_t i = 0; i < icons.size(); ++i)
+    screen->objectsSlots.push_back(Slot(menu, "ObjectSlot" + std::to_string(i)));
   Engine::RectTransform* choices = Engine::UiFactory::CreatePanel(menu, "SkinChoices");
   auto* element = choices->gameObject().AddComponent<UiElement>();
   element->startVisible = false;
   screen->objectSkinsUIEG = choices->gameObject().AddComponent<UiElementGroup>();
   screen->objectSkinsUIEG->elements.push_back(element);
   for (int k = 0; k < kObjectSkins; ++k) {
-    Engine::Image* background =
-        Engine::UiFactory::CreateImage(choices->transform(), "Choice" + std::to_string(k), {}, Engine::kWhite);
+    Engine::Image* background = Engine::UiFactory::CreateImage(
+        choices->transform(), "Choice" + std::to_string(k), {}, Engine::kWhite);
     background->sprite = normalBG;
     screen->objectSkinBGIMGs.push_back(background);
-    screen->objectSkinIMGs.push_back(Engine::UiFactory::CreateImage(background->transform(), "Icon", {}, Engine::kWhite));
+    screen->objectSkinIMGs.push_back(
+        Engine::UiFactory::CreateImage(background->transform(), "Icon", {}, Engine::kWhite));
     Engine::GameObject* tag = scene().CreateObject("VideoTag", &background->transform());
     tag->SetActive(false);
     screen->objectSkinVideoTags.push_back(tag);

@@ -88,7 +88,8 @@ TEST(IconPictureTest, EverySkinHasAnIconPhotographedFromItsCurrentModel) {
   }
   for (const auto& [model, icon] : skins) {
     SCOPED_TRACE(icon);
-    const std::filesystem::path png = content / (icon + ".png"), source = content / (model + ".template.json");
+    const std::filesystem::path png = content / (icon + ".png"),
+                                source = content / (model + ".template.json");
     ASSERT_TRUE(std::filesystem::exists(png));
     EXPECT_GE(std::filesystem::last_write_time(png), std::filesystem::last_write_time(source));
     const auto texture = Engine::Texture::LoadPng(png, false);
