@@ -236,12 +236,7 @@ void CustomizationScreen::OpenTab(int tabIndex) {
 }
 
 void CustomizationScreen::ShowSkinChoices(bool visible, bool immediate) {
-  if (!objectSkinsUIEG) return;
-  if (immediate) {
-    objectSkinsUIEG->SetVisibilityImmediate(visible);
-  } else {
-    objectSkinsUIEG->SetVisibility(visible);
-  }
+  if (objectSkinsUIEG) objectSkinsUIEG->ChangeVisibility(visible, immediate);
 }
 
 // ---------------------------------------------------------------------------------------------------
