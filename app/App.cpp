@@ -70,6 +70,7 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   autoplay->levelsToPlay = options.autoplay;
   autoplay->openGifts = options.openGifts;
   autoplay->claimMultiplied = options.claimMultiplied;
+  autoplay->shop = options.shop;
   autoplay->order = options.order == "random" ? LevelOrder::Random : LevelOrder::Next;
   autoplay->onDone = [&runtime, &exitCode](int code) {
     exitCode = code;

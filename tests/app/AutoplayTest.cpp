@@ -30,10 +30,11 @@ int RunWith(std::vector<std::string> args, std::string& out) {
   return code;
 }
 
-// The level lines, exactly as self-play prints them; its other lines say a gift was opened or a
-// multiplied reward was claimed.
+// The level lines, exactly as self-play prints them; its other lines say a gift was opened, a
+// multiplied reward was claimed or a pen was bought on the customisation screen.
 std::vector<LevelLine> LevelLines(const std::string& out) {
-  static const std::regex other(R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+))");
+  static const std::regex other(
+      R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+|pen-bought pen=\d+ price=\d+ coins=\d+))");
   std::vector<LevelLine> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
@@ -43,6 +44,20 @@ std::vector<LevelLine> LevelLines(const std::string& out) {
     if (level) lines.push_back(*level);
   }
   return lines;
+}
+
+// The coins spent on pens, and the pens bought, in order.
+int Spent(const std::string& out, std::vector<int>& pens) {
+  static const std::regex bought(R"(pen-bought pen=(\d+) price=(\d+) coins=\d+)");
+  int spent = 0;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, bought)) continue;
+    pens.push_back(std::stoi(m[1]));
+    spent += std::stoi(m[2]);
+  }
+  return spent;
 }
 
 int Count(const std::string& out, const std::string& start) {
@@ -93,8 +108,8 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
 }
 
 // Twelve levels by pointer only: the win screen's gift bar earns gifts that are opened, every third
-// level claims the multiplied reward, every coin printed is in the balance, and a second run goes on
-// with sticker 13.
+// level claims the multiplied reward, the coins buy pens on the customisation screen, every coin
+// printed is in the balance, and a second run goes on with sticker 13.
 TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward) {
   const Engine::Testing::TempFolder temp("autoplay12");
   const std::string folder = temp.path().string();
@@ -104,10 +119,15 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
   ASSERT_EQ(lines.size(), 12u);
   int coins = 0, stuck = 0;
   for (const LevelLine& line : lines) coins += line.reward;
-  EXPECT_EQ(lines.back().coins, coins) << "the coins are the sum of the printed rewards";
+  std::vector<int> pens;
+  coins -= Spent(out, pens);
+  EXPECT_EQ(lines.back().coins, coins) << "the coins are the printed rewards less the pens bought";
   EXPECT_GE(Count(out, "gift-opened"), 1);
   EXPECT_EQ(Count(out, "multiplied-reward"), 4) << "levels 3, 6, 9 and 12";
+  ASSERT_GE(pens.size(), 1u) << "the rewards of twelve levels buy a pen on the customisation screen";
   const Engine::KeyValueStore save(temp.path() / "save.db");
+  const std::string owned = "," + save.GetString("AVAILABLE_PEN_SKINS", "") + ",";
+  for (const int pen : pens) EXPECT_NE(owned.find("," + std::to_string(pen) + ","), std::string::npos) << pen;
   for (const char* wall : {"SURFACE_STATERoom1", "SURFACE_STATERoom2"})
     stuck += static_cast<int>(
         nlohmann::json::parse(save.GetString(wall, R"({"stickers":[]})"))["stickers"].size());

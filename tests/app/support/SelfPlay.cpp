@@ -12,8 +12,9 @@ namespace {
 
 std::vector<std::string> SelfPlayArgs(const std::filesystem::path& dataFolder, int levels,
                                       const std::vector<std::string>& extraArgs) {
-  std::vector<std::string> args{"--headless", "--autoplay", std::to_string(levels), "--data-dir",
-                                dataFolder.string()};
+  // Self-play spends nothing, so that every coin the levels report is a coin the save must hold.
+  std::vector<std::string> args{"--headless", "--autoplay", std::to_string(levels), "--shop",
+                                "no",         "--data-dir", dataFolder.string()};
   args.insert(args.end(), extraArgs.begin(), extraArgs.end());
   return args;
 }
