@@ -16,7 +16,7 @@
 #include "game/customization/CustomizationManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
-#include "game/flow/StoredValue.h"
+#include "game/flow/StoredRead.h"
 #include "game/levelselection/LevelSelection.h"
 #include "game/rewards/WinScreen.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
@@ -58,21 +58,21 @@ void GameManager::LoadSavedProgress() {
                        ": set it to 1 or more; using 12");
     stickersPerPack = 12;
   }
-  curChapterIndex = StoredValue::Int(StoredKeys::CurChapterIndex, 0, 0, StoredValue::kMaxCount);
+  curChapterIndex = StoredRead::Int(StoredKeys::CurChapterIndex, 0, 0, StoredRead::kMaxCount);
   if (!chapters.empty() && curChapterIndex >= GetChaptersCount()) {
     Engine::Log::Warning("Saved " + StoredKeys::CurChapterIndex + " is " + std::to_string(curChapterIndex) +
                          " but there are " + std::to_string(GetChaptersCount()) +
                          " chapters: using the last one");
     curChapterIndex = GetChaptersCount() - 1;
   }
-  completedStickersCount = StoredValue::Int(StoredKeys::CompletedStickersCount, 0, 0, StoredValue::kMaxCount);
+  completedStickersCount = StoredRead::Int(StoredKeys::CompletedStickersCount, 0, 0, StoredRead::kMaxCount);
   // The count passes the number of packs by one once the last pack's threshold is met.
-  unlockedPacksCount = StoredValue::Int(StoredKeys::UnlockedPacksCount, 1, 1, GetPacksCount() + 1);
+  unlockedPacksCount = StoredRead::Int(StoredKeys::UnlockedPacksCount, 1, 1, GetPacksCount() + 1);
   LoadPackStates();
   specialStickersAvailability.clear();
   for (size_t s = 0; s < specialStickerIndecies.size(); ++s) {
     const std::string key = StoredKeys::SpecialStickerAvailability(static_cast<int>(s));
-    specialStickersAvailability.push_back(StoredValue::Flag(key) ? 1 : 0);
+    specialStickersAvailability.push_back(StoredRead::Flag(key) ? 1 : 0);
   }
 }
 
@@ -93,7 +93,7 @@ GameManager::PackState GameManager::ReadPackState(int packIndex) const {
   const std::string fallback =
       StoredList::Join(std::vector<int32_t>(stickersPerPack, PackDefault(packIndex)));
   const std::vector<std::string> parts =
-      StoredList::Split(StoredValue::Text(key, fallback), static_cast<size_t>(stickersPerPack));
+      StoredList::Split(StoredRead::Text(key, fallback), static_cast<size_t>(stickersPerPack));
   PackState pack;
   int mended = 0;
   for (int i = 0; i < stickersPerPack; ++i) {

@@ -10,7 +10,7 @@
 #include "game/ads/OrvoAdsManager.h"
 #include "game/customization/CustomizationManager.h"
 #include "game/flow/StoredKeys.h"
-#include "game/flow/StoredValue.h"
+#include "game/flow/StoredRead.h"
 #include "kit/utilities/sound/SFXPlayer.h"
 #include "platform/PublisherKit.h"
 #include "platform/UiScreens.h"
@@ -37,10 +37,10 @@ void PlayOneOf(const std::vector<std::shared_ptr<Engine::AudioClip>>& clips) {
     sfx->PlayRandomClip(clips, kScreenSoundVolume, 1);
 }
 
-// A saved counter outside 0 to StoredValue::kMaxCount is damage: it counts from the nearest bound, with
+// A saved counter outside 0 to StoredRead::kMaxCount is damage: it counts from the nearest bound, with
 // a warning (rewritten at the next level).
 int ReadCount(const std::string& key) {
-  return StoredValue::Int(key, 0, 0, StoredValue::kMaxCount);
+  return StoredRead::Int(key, 0, 0, StoredRead::kMaxCount);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/serialize/Template.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/flow/StoredValue.h"
+#include "game/flow/StoredRead.h"
 
 namespace {
 
@@ -149,7 +149,7 @@ void StickingSurface::RebuildStickers() {
 void StickingSurface::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  const std::string text = StoredValue::Text(StoreKey(), "");
+  const std::string text = StoredRead::Text(StoreKey(), "");
   if (text.empty()) return;
   std::string problem;
   state = FromJson(text, problem);

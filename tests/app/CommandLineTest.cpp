@@ -65,6 +65,7 @@ TEST(CommandLineTest, TheUsageListsEveryFlag) {
                            "--autoplay N",
                            "--gifts open|decline",
                            "--multiplied yes|no",
+                           "--shop yes|no",
                            "--order next|random",
                            "--speed X",
                            "--shots DIR",

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Rect.h"
@@ -21,6 +22,7 @@
 #include "game/coloring/ColoringDataFile.h"
 #include "game/coloring/ColoringSection.h"
 #include "game/customization/CustomizationManager.h"
+#include "game/customization/CustomizationScreen.h"
 #include "game/customization/ObjectSkinner.h"
 #include "game/flow/GameManager.h"
 #include "game/levelselection/LevelSelection.h"
@@ -349,6 +351,83 @@ TEST_F(MainSceneTest, TheFilesObjectUnlockedMenuChoosesASkinAndGoesOnToTheLevelS
   Get<Button>("ScreensCanvas/Screens/ObjectUnlockedMenu/ContinueBTN")->Click();
   EXPECT_EQ(UiScreens::Instance()->currentMenu(), game.levelSelectionMENU.get());
   EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+// The home screen's first button opens the customisation screen that the customisation state knows,
+// with a slot per pen, pet and room object, its tabs and their markers, and BACK goes home.
+TEST_F(MainSceneTest, TheHomeScreensStyleButtonOpensTheCustomisationScreenWiredToTheState) {
+  const std::string menuPath = "ScreensCanvas/Screens/CustomizationMenu";
+  GameManager& game = Build();
+  Step();
+  CustomizationManager& customization = *Get<CustomizationManager>("CustomizationManager");
+  auto* menu = Get<MenuScreen>(menuPath);
+  auto* screen = Get<CustomizationScreen>(menuPath);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(customization.customizationMenu.get(), menu);
+  EXPECT_EQ(customization.customizationScreen.get(), screen);
+  EXPECT_EQ(screen->penSlots.size(), 8u);
+  EXPECT_EQ(screen->premiumPenSlots.size(), 8u);
+  EXPECT_EQ(screen->petSlots.size(), 9u);
+  EXPECT_EQ(screen->objectsSlots.size(), game.chapters.size());
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(screen->penUnlockedSprites[i] && screen->premiumPenLockedSprites[i]) << i;
+    EXPECT_EQ(screen->penUnlockedSprites[i]->name, "Sprites/SkinIcons/Pen_" + std::to_string(i));
+  }
+  for (size_t object = 0; object < game.chapters.size(); ++object)
+    EXPECT_EQ(screen->GetObjectSkinIcons(static_cast<int>(object)).Icons.size(), 3u);
+  const std::vector<Ref<GameObject>> markers = {
+      customization.penHighlighter, customization.premiumPenHighlighter, customization.objectsHighlighter,
+      customization.petHighlighter};
+  const char* const tabs[] = {"PensTabBTN", "PremiumTabBTN", "ObjectsTabBTN", "PetsTabBTN"};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(markers[k].get(), scene().Find(menuPath + "/" + tabs[k] + "/Marker")) << k;
+
+  game.GoToHome();
+  StepFor(1);
+  const Transform& home = game.homeScreenMENU->transform();
+  ASSERT_GT(home.childCount(), 0);
+  EXPECT_EQ(home.GetChild(0)->gameObject().name, "CustomizationBTN")
+      << "the first of the home screen's buttons";
+  ASSERT_EQ(customization.enteranceHighlighters.size(), 1u);
+  EXPECT_TRUE(customization.enteranceHighlighters[0]->transform().IsChildOf(*home.GetChild(0)));
+  ASSERT_EQ(customization.enteranceMotionHighlighters.size(), 1u);
+  EXPECT_NE(customization.enteranceMotionHighlighters[0].get(), nullptr);
+  Get<Button>("ScreensCanvas/Screens/HomeMenu/CustomizationBTN")->Click();
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(), menu);
+  EXPECT_EQ(screen->LastOpenedTab(), CustomizationScreen::kPensTab);
+  StepFor(1);
+  for (int k = 3; k >= 0; --k) {
+    Get<Button>(menuPath + "/" + tabs[k])->Click();
+    EXPECT_EQ(screen->LastOpenedTab(), k);
+  }
+  Get<Button>(menuPath + "/BackBTN")->Click();
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(), game.homeScreenMENU.get());
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+// The chosen pet sits where the home view shows it, clear of the home screen's buttons, and a tap on
+// it plays one of its reactions.
+TEST_F(MainSceneTest, ThePetSitsInTheHomeViewAndReactsWhenTapped) {
+  store().SetString("AVAILABLE_PETS", "0,1");
+  store().SetInt("SELECTED_PET", 1);
+  GameManager& game = Build();
+  game.GoToHome();
+  StepFor(2);  // the camera reaches the home view
+  GameObject* pet = Get<ObjectSkinner>("Room1/PetSpot")->CurrentSkin();
+  ASSERT_NE(pet, nullptr);
+  const MeshRenderer* body = pet->GetComponentInChildren<MeshRenderer>();
+  ASSERT_NE(body, nullptr);
+  const vec2 at = vec2(Camera::main()->WorldToScreenPoint(body->bounds().center));
+  EXPECT_GT(at.x, 0.1f * static_cast<float>(Screen::width()));
+  EXPECT_LT(at.x, 0.9f * static_cast<float>(Screen::width()));
+  EXPECT_GT(at.y, 0.3f * static_cast<float>(Screen::height())) << "above the home screen's buttons";
+  EXPECT_LT(at.y, 0.7f * static_cast<float>(Screen::height()));
+  const Animator* animator = pet->GetComponentInChildren<Animator>();
+  ASSERT_NE(animator, nullptr);
+  const AnimationClip* idle = animator->currentClip();
+  Tap(at);
+  ASSERT_NE(animator->currentClip(), nullptr);
+  EXPECT_NE(animator->currentClip(), idle) << "a reaction plays";
 }
 
 // 25 coins: three coins, of which the first and the third pop and tick; the group whooshes once.

@@ -22,7 +22,7 @@
 #include "game/customization/ObjectSkinner.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StoredList.h"
-#include "game/flow/StoredValue.h"
+#include "game/flow/StoredRead.h"
 #include "game/rewards/GiftsManager.h"
 #include "kit/casual/consumables/Consumable.h"
 
@@ -157,15 +157,15 @@ void CheckCustomization(const CustomizationManager& customization) {
 }
 
 void CheckGifts(const GiftsManager& gifts) {
-  Require(gifts.GetGiftIndex() >= 0 && gifts.GetGiftIndex() <= StoredValue::kMaxCount,
+  Require(gifts.GetGiftIndex() >= 0 && gifts.GetGiftIndex() <= StoredRead::kMaxCount,
           "gift index out of range");
-  Require(gifts.GetGiftPassedLevels() >= 0 && gifts.GetGiftPassedLevels() <= StoredValue::kMaxCount,
+  Require(gifts.GetGiftPassedLevels() >= 0 && gifts.GetGiftPassedLevels() <= StoredRead::kMaxCount,
           "gift levels out of range");
   Require(std::isfinite(gifts.GetGiftProgress()), "the gift's progress is not a number");
 }
 
 void CheckSkinAndCoins() {
-  ObjectSkinner::SavedSkin("Room1Object", "Default");
+  ObjectSkinner::SavedSkin("Lamp", "RoomObjects/Lamp", "Lamp_Skin_0");
   KeloCasualGameKit::Consumable coins;
   auto data = std::make_shared<KeloCasualGameKit::ConsumableData>();
   data->ID = "coins";

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-class StoredValue {
+class StoredRead {
  public:
   // The largest saved count a reader takes (levels played, gifts): far beyond any real play, and far
   // enough below int32's end that counting on from it, and the level number (count + 1), never overflow.

@@ -1,4 +1,4 @@
-#include "game/flow/StoredValue.h"
+#include "game/flow/StoredRead.h"
 
 #include <cmath>
 #include <optional>
@@ -30,7 +30,7 @@ const char* TypeName(Type type) {
 std::string Shown(const std::string& key, Type type) {
   if (type == Type::Int) return std::to_string(Store().GetInt(key));
   if (type == Type::Float) return std::to_string(Store().GetFloat(key));
-  return StoredValue::Quoted(Store().GetString(key));
+  return StoredRead::Quoted(Store().GetString(key));
 }
 
 void WarnWrongType(const std::string& key, Type stored, Type wanted, const std::string& readsAs) {
@@ -51,7 +51,7 @@ std::optional<int32_t> AsInt(const std::string& key, Type stored) {
 
 }  // namespace
 
-int32_t StoredValue::Int(const std::string& key, int32_t absent, int32_t min, int32_t max) {
+int32_t StoredRead::Int(const std::string& key, int32_t absent, int32_t min, int32_t max) {
   const std::optional<Type> type = Store().TypeOf(key);
   if (!type) return absent;
   int32_t value = absent;
@@ -71,7 +71,7 @@ int32_t StoredValue::Int(const std::string& key, int32_t absent, int32_t min, in
   return nearest;
 }
 
-bool StoredValue::Flag(const std::string& key) {
+bool StoredRead::Flag(const std::string& key) {
   const int32_t value = Int(key, 0);
   if (value == 0 || value == 1) return value == 1;
   Engine::Log::Warning("Saved " + key + " is " + std::to_string(value) +
@@ -80,13 +80,13 @@ bool StoredValue::Flag(const std::string& key) {
   return false;
 }
 
-std::string StoredValue::Quoted(const std::string& text) {
+std::string StoredRead::Quoted(const std::string& text) {
   constexpr size_t kShownLength = 40;
   if (text.size() <= kShownLength) return "\"" + text + "\"";
   return "\"" + text.substr(0, kShownLength) + "...\" (" + std::to_string(text.size()) + " bytes)";
 }
 
-std::string StoredValue::Text(const std::string& key, const std::string& absent) {
+std::string StoredRead::Text(const std::string& key, const std::string& absent) {
   const std::optional<Type> type = Store().TypeOf(key);
   if (!type) return absent;
   if (*type == Type::String) return Store().GetString(key, absent);
