@@ -64,6 +64,13 @@ Server& OwnServer() {
 
 }  // namespace
 
+bool WindowTestsMustRun() {
+  const char* ci = std::getenv("CI");
+  if (!ci) return false;
+  const std::string value = ci;
+  return !value.empty() && value != "0" && value != "false";
+}
+
 std::string VirtualDisplay::Start() {
   const char* display = std::getenv("DISPLAY");
   if (display && *display) return {};
