@@ -19,7 +19,7 @@ constexpr float kIntoTheFlight = 1.15f;  // the first coin takes off at 0.75 s a
 class CoinBarScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const std::string why = window_.Open(); !why.empty()) SKIP_WITHOUT_WINDOW(why);
+    if (const std::string why = window_.Open(); !why.empty()) GTEST_SKIP() << why;
     window_.runtime().SetSceneLoader(MainSceneDriver::Build);
     window_.runtime().LoadScene();
     coins_ = KeloCasualGameKit::ConsumablesManager::Instance();

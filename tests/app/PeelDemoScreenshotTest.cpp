@@ -28,7 +28,7 @@ struct Tally {
 class PeelDemoScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const std::string why = window_.Open(); !why.empty()) SKIP_WITHOUT_WINDOW(why);
+    if (const std::string why = window_.Open(); !why.empty()) GTEST_SKIP() << why;
     window_.runtime().SetSceneLoader(PeelDemo::Build);
     window_.runtime().LoadScene();
     window_.Run(0.1f);

@@ -110,7 +110,7 @@ class RenderDemoScreenshotTest : public Testing::EngineFixture, public ::testing
 
 TEST_P(RenderDemoScreenshotTest, ShowsTheSceneAtKnownPixels) {
   const auto shot = Screenshot();
-  if (!shot) SKIP_WITHOUT_WINDOW(display_.Start());
+  if (!shot) GTEST_SKIP() << display_.Start();
   const float w = static_cast<float>(GetParam().width), h = static_cast<float>(GetParam().height);
   ASSERT_EQ(shot->width(), GetParam().width);
   ASSERT_EQ(shot->height(), GetParam().height);

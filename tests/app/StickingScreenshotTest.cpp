@@ -26,7 +26,7 @@ constexpr int kMarked = 12;        // per channel: a pixel this far from the wal
 class StickingScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (const std::string why = window_.Open(); !why.empty()) SKIP_WITHOUT_WINDOW(why);
+    if (const std::string why = window_.Open(); !why.empty()) GTEST_SKIP() << why;
     window_.runtime().SetSceneLoader(MainSceneDriver::Build);
     window_.runtime().LoadScene();
     driver_ = std::make_unique<MainSceneDriver>(window_.scene(), [this](float s) { window_.Run(s); });

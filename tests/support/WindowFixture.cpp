@@ -10,7 +10,7 @@ namespace Engine::Testing {
 
 void WindowFixture::SetUp() {
   const std::string why = display_.Start();
-  if (!why.empty()) SKIP_WITHOUT_WINDOW(why);
+  if (!why.empty()) GTEST_SKIP() << why;
   Log::SetEchoMessages(false);
   std::string error;
   auto backend = SdlBackend::Create({"test", kSize, kSize, false}, error);

@@ -135,7 +135,7 @@ class GlStartTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const std::string why = display_.Start();
-    if (!why.empty()) SKIP_WITHOUT_WINDOW(why);
+    if (!why.empty()) GTEST_SKIP() << why;
     Log::SetEchoMessages(false);
   }
   Testing::VirtualDisplay display_;
