@@ -57,9 +57,7 @@ Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
   runtime.seed = options.seedGiven ? options.seed : 1;
   // Screenshots step a fixed time per frame, so that the same command line gives the same picture.
   runtime.realTime = !options.headless && options.screenshot.empty() && options.shotsDir.empty();
-  // The sound device when one opens; without one the game falls back to silence by itself. The
-  // content check plays nothing.
-  runtime.soundDevice = !options.headless && !options.checkContent;
+  runtime.openAudio = AudioOpener(options);
   runtime.fixedStep *= options.speed;  // self-play in headless runs goes X times faster
   return runtime;
 }

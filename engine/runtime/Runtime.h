@@ -23,7 +23,9 @@ struct RuntimeOptions {
   float fixedStep = 1.0f / 60.0f;    // seconds per frame for Run() when the backend has no real clock
   bool realTime = false;             // Run() measures frames with the backend's clock
   std::filesystem::path contentFolder = "content";  // where assets are loaded from by name
-  bool soundDevice = false;  // try the sound device (else, and when none opens, the silent output)
+  // Makes the sound output (the backend's sound device, say), called once the log file is open so that
+  // its warnings reach it. None, or none made: the silent output.
+  std::function<std::unique_ptr<AudioOutput>()> openAudio;
 };
 
 class Runtime {
