@@ -3,6 +3,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/core/Log.h"
@@ -10,9 +12,9 @@
 namespace Engine {
 namespace {
 
-// A streamed voice keeps about a second and a half queued at 22 kHz: frames that stall for a moment
-// (a sticker loading) do not starve it.
-constexpr int kStreamChunkFrames = 8192;
+// A streamed voice keeps two seconds queued: frames that stall for a moment (a sticker loading) do
+// not starve it.
+constexpr float kStreamChunkSeconds = 0.5f;
 constexpr int kStreamBuffers = 4;
 
 }  // namespace
@@ -131,10 +133,12 @@ void OpenALOutput::StartStream(Voice voice, const std::shared_ptr<const AudioCli
 
 bool OpenALOutput::Fill(Stream& stream, unsigned buffer) {
   WavStream& file = *stream.clip->stream();
-  int frames = file.Read(stream.nextFrame, kStreamChunkFrames, scratch_);
+  const int chunk =
+      std::max(1, static_cast<int>(kStreamChunkSeconds * static_cast<float>(stream.clip->frequency())));
+  int frames = file.Read(stream.nextFrame, chunk, scratch_);
   if (frames == 0 && stream.loop && stream.nextFrame > 0) {
     stream.nextFrame = 0;
-    frames = file.Read(0, kStreamChunkFrames, scratch_);
+    frames = file.Read(0, chunk, scratch_);
   }
   if (frames == 0) return false;
   stream.nextFrame += frames;

@@ -163,13 +163,13 @@ std::shared_ptr<AudioClip> StreamedClip(const TempFolder& folder, const char* na
 // sound, and one that loops goes round.
 TEST_F(SoundDeviceTest, AStreamedClipIsRefilledAsItPlaysAndLoopsByItsStart) {
   const TempFolder folder("stream");
-  folder.Write("long.wav", RampWavBytes(1, 44100, 2 * 44100));
+  folder.Write("long.wav", RampWavBytes(1, 44100, 3 * 44100));
   folder.Write("short.wav", RampWavBytes(1, 44100, 44100 / 4));
   EXPECT_EXIT(
       {
         setenv("ALSOFT_DRIVERS", "null", 1);
         const auto output = OpenALOutput::OpenOrSilent();
-        const bool heardPastTheQueue = PlaysAfter(*output, StreamedClip(folder, "long.wav"), false, 1.3f);
+        const bool heardPastTheQueue = PlaysAfter(*output, StreamedClip(folder, "long.wav"), false, 2.4f);
         const bool endedAtItsEnd = !PlaysAfter(*output, StreamedClip(folder, "short.wav"), false, 0.6f);
         const bool looped = PlaysAfter(*output, StreamedClip(folder, "short.wav"), true, 0.8f);
         std::exit(!output->silent() && heardPastTheQueue && endedAtItsEnd && looped ? 0 : 1);
