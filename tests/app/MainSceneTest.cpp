@@ -151,7 +151,7 @@ TEST_F(MainSceneTest, TheFilesPlayNextStickerAndQuitButtonsStartAndEndLevels) {
   int quits = 0;
   game.levelManager->OnLevelQuit.AddListener([&quits] { ++quits; });
   StepFor(1);
-  Get<Button>("ScreensCanvas/Screens/LevelScreenMenu/QuitBTN")->Click();
+  Get<Button>("ScreensCanvas/Screens/LevelScreenMenu/InGameUI/QuitBTN")->Click();
   EXPECT_EQ(quits, 1) << "QUIT ends the level";
   EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
 }
@@ -332,7 +332,8 @@ class BrokenMainSceneTest : public EngineFixture {
  protected:
   BrokenMainSceneTest() : previous(&AssetDatabase::Current()) {
     RegisterGameTypes();
-    for (const char* part : {"Scenes", "Sounds", "Sprites", "Pens", "Guides", "UI", "Consumables"})
+    for (const char* part :
+         {"Scenes", "Sounds", "Sprites", "Pens", "Guides", "UI", "Consumables", "Upgrades", "RoomObjects"})
       std::filesystem::copy(kBaked / part, folder.path() / part, std::filesystem::copy_options::recursive);
     copy = std::make_unique<AssetDatabase>(folder.path());
     AssetDatabase::SetCurrent(copy.get());
