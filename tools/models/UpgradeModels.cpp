@@ -254,10 +254,16 @@ json Vine(const std::string& name, float turn, int pairs, const Scheme& colors) 
   return Group(name, std::move(chain));
 }
 
-// A pot hung from a hook by three cords, a leafy crown over its rim and vines trailing down.
+// A pot hung from a bracket's hook by three cords, a leafy crown over its rim and vines trailing down.
 json HangingPlant(const Scheme& colors) {
   const vec3 hook(0, 0.74f, -0.3f), pot(0, -0.16f, -0.3f);
-  json cords = json::array({Part("Hook", Sphere(0.035, 10), Paint("Walnut"), {hook + vec3(0, 0.02f, 0)})});
+  // A bracket on the wall holds the hook out over the room.
+  json cords = json::array({
+      RoundedBox("Plate", vec3(0.12f, 0.18f, 0.03f), 0.012, Paint("Walnut"),
+                 {vec3(0, hook.y + 0.04f, -0.015f)}),
+      Rod("Arm", vec3(0, hook.y + 0.04f, -0.02f), hook + vec3(0, 0.04f, 0), 0.018, "Walnut"),
+      Part("Hook", Sphere(0.035, 10), Paint("Walnut"), {hook + vec3(0, 0.02f, 0)}),
+  });
   for (int k = 0; k < 3; ++k) {
     const float a = glm::radians(120.0f * k + 30);
     cords.push_back(Rod("Cord" + std::to_string(k + 1),
@@ -351,9 +357,9 @@ const Entry kModels[] = {
     {{"LivingRoom", "Clock", true, vec3(0.7f, 0.7f, 0.16f)}, [] { return Clock("Sunflower", "Coral"); }},
     {{"LivingRoom", "Curtains", true, vec3(2.6f, 1.8f, 0.36f)}, [] { return Curtains("Coral", "Walnut"); }},
     {{"LivingRoom", "Cushions", false, vec3(3.7f, 0.6f, 1.0f)}, Cushions},
-    {{"LivingRoom", "HangingPlant", true, vec3(0.9f, 1.6f, 0.8f)}, [] { return HangingPlant(kLivingRoom); }},
+    {{"LivingRoom", "HangingPlant", true, vec3(0.9f, 1.8f, 0.8f)}, [] { return HangingPlant(kLivingRoom); }},
     {{"Bedroom", "Bed", false, vec3(1.35f, 1.2f, 2.2f)}, Bed},
-    {{"Bedroom", "Nightstand", false, vec3(0.6f, 0.95f, 0.5f)}, Nightstand},
+    {{"Bedroom", "Nightstand", false, vec3(0.6f, 0.95f, 0.55f)}, Nightstand},
     {{"Bedroom", "Rug", false, vec3(2.3f, 0.06f, 1.5f)}, LongRug},
     {{"Bedroom", "Shelf", true, vec3(1.1f, 2.2f, 0.36f)},
      [] {
