@@ -21,6 +21,7 @@
 #include "game/peeling/PeelingSection.h"
 #include "game/peeling/StickerPeeling.h"
 #include "game/rewards/GiftsManager.h"
+#include "game/rewards/UpgradesManager.h"
 #include "game/rewards/WinScreen.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
@@ -157,6 +158,7 @@ void Autoplay::Update() {
     return;
   }
   if (!section && PlayObjectUnlockedMenu()) return;
+  if (!section && PlayUpgrades()) return;
   if (!section) return ChooseLevel();
   if (!section->IsControllable()) return;
   if (dynamic_cast<PeelingSection*>(section)) return Peel(*section);
@@ -521,6 +523,50 @@ bool Autoplay::PlayObjectUnlockedMenu() {
     TapWhenShown(ButtonAt(root, "ContinueBTN"), menu);
   }
   return true;
+}
+
+bool Autoplay::NextUpgradeAffordable() const {
+  const UpgradesManager* upgrades = UpgradesManager::Instance();
+  auto* coins = KeloCasualGameKit::ConsumablesManager::Instance();
+  return upgrades && coins && upgrades->GetNextUpgrade() < upgrades->GetUpgradesCount() &&
+         coins->GetConsumableUnits("coins") >= static_cast<float>(upgrades->GetNextUpgradePrice());
+}
+
+// Whenever the coins reach the next upgrade, self-play leaves level selection by its home button and
+// taps the upgrade button on the home screen, again while it stays affordable; then PLAY. True while
+// it is on its way to or on the home screen.
+bool Autoplay::PlayUpgrades() {
+  ReportUpgradeBought();
+  GameManager* game = GameManager::Instance();
+  UpgradesManager* upgrades = UpgradesManager::Instance();
+  const MenuScreen* home = game ? game->homeScreenMENU.get() : nullptr;
+  if (!upgrades || !home) return false;
+  if (home->IsVisible()) {
+    if (!NextUpgradeAffordable()) {
+      TapWhenShown(ButtonAt(home->transform(), "PlayBTN"), home);
+    } else if (upgradeTapped_ < 0 && TapWhenShown(upgrades->upgradeBTN.get(), home)) {
+      upgradeTapped_ = upgrades->GetNextUpgrade();
+    }
+    return true;
+  }
+  const MenuScreen* levels = game->levelSelectionMENU.get();
+  if (!levels || !levels->IsVisible() || !NextUpgradeAffordable()) return false;
+  TapWhenShown(ButtonAt(levels->transform(), "HomeBTN"), levels);
+  return true;
+}
+
+// Prints `upgrade-bought upgrade=U price=P coins=C` once the tapped upgrade is paid for; the purchase
+// is progress, so the clock that gives up on a stuck screen starts again.
+void Autoplay::ReportUpgradeBought() {
+  const UpgradesManager* upgrades = UpgradesManager::Instance();
+  if (upgradeTapped_ < 0 || !upgrades || upgrades->GetNextUpgrade() <= upgradeTapped_) return;
+  auto* coins = KeloCasualGameKit::ConsumablesManager::Instance();
+  std::printf("upgrade-bought upgrade=%d price=%d coins=%d\n", upgradeTapped_,
+              UpgradesManager::PriceOf(upgradeTapped_),
+              coins ? static_cast<int>(coins->GetConsumableUnits("coins")) : 0);
+  std::fflush(stdout);
+  upgradeTapped_ = -1;
+  sectionStart_ = Engine::Time::time();
 }
 
 // The name of what the player sees now: the top pop-up, a gift screen or the current menu.

@@ -3,7 +3,8 @@
 // where it is drawn, paints each highlighted part with strokes, opens or declines gifts, claims the
 // multiplied reward on every third level, taps the win screen's next button, tries a skin of a newly
 // opened room's object, picks the next sticker
-// on level selection and closes ads and pop-ups. It only queues pointer events; it never calls the
+// on level selection, goes home to buy a room upgrade whenever the coins reach the next one, and
+// closes ads and pop-ups. It only queues pointer events; it never calls the
 // game. Prints one line per finished level and asks the runtime to quit after N; a screen it cannot
 // get past in a minute of game time ends the run with an error naming it.
 #pragma once
@@ -61,6 +62,9 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void PlayWinScreen();
   bool PlayGiftScreens();
   bool PlayObjectUnlockedMenu();
+  bool PlayUpgrades();
+  bool NextUpgradeAffordable() const;
+  void ReportUpgradeBought();
   bool TapWhenShown(const Engine::Button* button, const UiElement* element);
   void LeaveWinScreen();
   std::string ScreenOnShow() const;
@@ -84,6 +88,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   bool onWinScreen_ = false;           // from a level's completion until its next button is tapped
   bool claimTapped_ = false;           // the multiplied reward was asked for on this win screen
   bool skinTried_ = false;             // a video skin was tried on the object-unlocked menu
+  int upgradeTapped_ = -1;             // the upgrade whose button was tapped, until it is seen bought
   const void* shownTarget_ = nullptr;  // what the next tap waits for, and for how many frames it showed
   int shownFrames_ = 0;
   int grid_ = 0;                           // samples per side for the next colouring stroke

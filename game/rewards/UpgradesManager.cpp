@@ -28,6 +28,10 @@ int UpgradesManager::PriceOf(int index) {
   return static_cast<int>(square) * 5;
 }
 
+void UpgradesManager::Awake() {
+  if (!instance) instance = this;
+}
+
 // Bought upgrades are in the room from the first frame, without their grow-in.
 void UpgradesManager::Start() {
   LoadNextUpgrade();

@@ -1,7 +1,7 @@
 // The room upgrades bought with coins on the home screen: the fixed sequence, the price of the next
 // one (5 × (n + 1)² coins), the upgrade button with its price and the markers that show while it is
 // affordable, and the purchase (the camera flies to the upgrade, it grows in, the home screen comes
-// back). A scene component; it keeps "NEXT_UPGRADE" and owns no upgrade (each lives in the room).
+// back). The scene singleton; it keeps "NEXT_UPGRADE" and owns no upgrade (each lives in the room).
 #pragma once
 
 #include <memory>
@@ -34,6 +34,8 @@ class UpgradesManager : public Engine::ComponentOf<UpgradesManager> {
   std::vector<Engine::Ref<Engine::GameObject>> upgradeAvailableHighlighters;  // active while affordable
   std::vector<Engine::Ref<KeloUtilities::ObjectMotion>> upgradeMotionHighlighters;
 
+  static UpgradesManager* Instance() { return instance.get(); }
+
   // Coins of the upgrade at zero-based position `index`: 5, 20, 45, 80, ...
   static int PriceOf(int index);
 
@@ -57,6 +59,7 @@ class UpgradesManager : public Engine::ComponentOf<UpgradesManager> {
   int GetUpgradesCount() const { return upgradesCount; }
 
  protected:
+  void Awake() override;
   void Start() override;
   void OnDestroy() override;
 
@@ -66,6 +69,8 @@ class UpgradesManager : public Engine::ComponentOf<UpgradesManager> {
   bool FlyToUpgrade(int upgradeIndex);
   void OnUpgradeViewReached(int upgradeIndex);
   float Coins() const;
+
+  static inline Engine::Ref<UpgradesManager> instance;
 
   int upgradesCount = 0;
   int nextUpgrade = 0;  // upgrades bought, and the index of the next one

@@ -28,12 +28,13 @@ int RunWith(std::vector<std::string> args, std::string& out) {
   return code;
 }
 
-// The level lines, exactly as self-play prints them; its other lines say a gift was opened or a
-// multiplied reward was claimed.
+// The level lines, exactly as self-play prints them; its other lines say a gift was opened, a
+// multiplied reward was claimed or a room upgrade was bought.
 std::vector<LevelLine> LevelLines(const std::string& out) {
   static const std::regex format(
       R"(level-complete level=(\d+) sticker=(\d+) reward=(\d+) coins=(\d+) stuck=(\d+))");
-  static const std::regex other(R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+))");
+  static const std::regex other(
+      R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+|upgrade-bought upgrade=\d+ price=\d+ coins=\d+))");
   std::vector<LevelLine> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
@@ -119,6 +120,47 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
   ASSERT_EQ(next.size(), 1u);
   EXPECT_EQ(next[0].sticker, 13);
   EXPECT_EQ(next[0].coins, coins + next[0].reward);
+}
+
+struct UpgradeLine {
+  int upgrade, price, coins;
+};
+
+std::vector<UpgradeLine> UpgradeLines(const std::string& out) {
+  static const std::regex format(R"(upgrade-bought upgrade=(\d+) price=(\d+) coins=(\d+))");
+  std::vector<UpgradeLine> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, format))
+      lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
+  }
+  return lines;
+}
+
+// Forty levels from an empty folder, by pointer only: whenever the coins reach the next upgrade,
+// self-play goes home and buys it, in order and at 5 x (n + 1)^2; the coins at the end are the
+// rewards less the prices, and the save keeps the count.
+TEST(AutoplayTest, FortyLevelsBuyRoomUpgradesOnTheHomeScreenWheneverTheCoinsReach) {
+  const Engine::Testing::TempFolder temp("autoplay40");
+  std::string out;
+  ASSERT_EQ(
+      RunWith({"--headless", "--data-dir", temp.path().string(), "--autoplay", "40", "--speed", "4"}, out), 0)
+      << out;
+  const std::vector<LevelLine> levels = LevelLines(out);
+  ASSERT_EQ(levels.size(), 40u);
+  const std::vector<UpgradeLine> upgrades = UpgradeLines(out);
+  ASSERT_GE(upgrades.size(), 4u);
+  int rewards = 0, prices = 0;
+  for (const LevelLine& line : levels) rewards += line.reward;
+  for (size_t i = 0; i < upgrades.size(); ++i) {
+    EXPECT_EQ(upgrades[i].upgrade, static_cast<int>(i));
+    EXPECT_EQ(upgrades[i].price, 5 * static_cast<int>((i + 1) * (i + 1)));
+    prices += upgrades[i].price;
+  }
+  EXPECT_EQ(levels.back().coins, rewards - prices);
+  const Engine::KeyValueStore save(temp.path() / "save.db");
+  EXPECT_EQ(save.GetInt("NEXT_UPGRADE", 0), static_cast<int>(upgrades.size()));
 }
 
 TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {
