@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <cstdio>
 
@@ -17,6 +18,7 @@
 #include "app/SkinsDemo.h"
 #include "app/UiGallery.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -26,6 +28,7 @@
 #include "game/coloring/ColoringTypes.h"
 #include "game/customization/CustomizationTypes.h"
 #include "game/flow/FlowTypes.h"
+#include "game/levelselection/LevelSelectionTypes.h"
 #include "game/peeling/PeelingTypes.h"
 #include "game/rewards/RewardsTypes.h"
 #include "game/sticking/StickingTypes.h"
@@ -67,6 +70,8 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   autoplay->levelsToPlay = options.autoplay;
   autoplay->openGifts = options.openGifts;
   autoplay->claimMultiplied = options.claimMultiplied;
+  autoplay->shop = options.shop;
+  autoplay->order = options.order == "random" ? LevelOrder::Random : LevelOrder::Next;
   autoplay->onDone = [&runtime, &exitCode](int code) {
     exitCode = code;
     runtime.RequestQuit();
@@ -85,6 +90,19 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   };
 }
 
+// The data folder must be a folder, and this run the only one on it: a second run would write the same
+// save. False, with the reason printed, when the run cannot go on.
+bool ClaimDataFolder(const std::filesystem::path& folder, std::optional<Engine::FolderLock>& lock) {
+  if (!Engine::EnsureFolder(folder)) return false;  // it said why
+  lock.emplace(folder);
+  if (!lock->takenByOther()) return true;
+  std::fprintf(stderr,
+               "sticker-room: the data folder %s is in use by another run of the game: close that one first, "
+               "or give this one a folder of its own with --data-dir\n",
+               folder.c_str());
+  return false;
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
@@ -96,6 +114,7 @@ void RegisterGameTypes() {
   RegisterCustomizationTypes(types);
   RegisterRewardsTypes(types);
   RegisterColoringTypes(types);
+  RegisterLevelSelectionTypes(types);
   Engine::RegisterUiTypes(types);
   RegisterUiScreensTypes(types);
   KeloUtilities::RegisterPagingTypes(types);
@@ -124,6 +143,9 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "sticker-room: %s\n\n%s", bad.c_str(), Usage().c_str());
     return 2;
   }
+  const Engine::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options);
+  std::optional<Engine::FolderLock> folderLock;
+  if (!ClaimDataFolder(runtimeOptions.dataFolder, folderLock)) return 1;
   std::string windowError;
   // The content check draws nothing: it runs on machines with no display too.
   auto backend = options.checkContent ? nullptr : MakeBackend(options, windowError);
@@ -131,7 +153,7 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "sticker-room: %s\n", windowError.c_str());
     return 1;
   }
-  Engine::Runtime runtime(RuntimeOptionsFor(options), std::move(backend));
+  Engine::Runtime runtime(runtimeOptions, std::move(backend));
   ColoringDataFile::Register(runtime.assets());
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
   const LocalPublisherKitSettings kitSettings =

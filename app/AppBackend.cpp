@@ -4,6 +4,8 @@
 
 std::string CheckPresentationOptions(const AppOptions& options) {
   if (options.profile && options.autoplay <= 0) return "--profile needs --autoplay N: it measures self-play";
+  if (!options.order.empty() && options.autoplay <= 0)
+    return "--order needs --autoplay N: it is how self-play chooses its stickers";
   if (!options.shotsDir.empty()) {
     if (options.headless)
       return "--shots needs the window and cannot be used with --headless (run under xvfb-run)";

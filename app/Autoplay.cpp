@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -14,10 +15,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiEventSystem.h"
 #include "game/coloring/ColoringSection.h"
 #include "game/customization/CustomizationManager.h"
+#include "game/customization/CustomizationScreen.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
+#include "game/levelselection/LevelSelection.h"
 #include "game/peeling/PeelingSection.h"
 #include "game/peeling/StickerPeeling.h"
 #include "game/rewards/GiftsManager.h"
@@ -46,6 +50,8 @@ constexpr int kDragFrames = 24;          // frames of the drag on the wall
 constexpr int kStillFramesToAct = 6;     // frames the camera keeps still before self-play acts
 constexpr float kSamplesPerSecond = 60;  // pace of the finger along a colouring stroke
 constexpr int kFramesToSeeMenu = 30;     // a menu's fade has ended when its button is tapped
+constexpr int kLevelsBetweenVisits =
+    4;  // the customisation screen is visited this often, or when a pen is affordable
 
 const char* const kShotNames[] = {"1-ready-to-peel", "2-peeled-halfway", "3-dragging-on-wall",
                                   "4-colouring-halfway", "5-level-won"};
@@ -158,6 +164,7 @@ void Autoplay::Update() {
     return;
   }
   if (!section && PlayObjectUnlockedMenu()) return;
+  if (!section && VisitCustomization()) return;
   if (!section && PlayUpgrades()) return;
   if (!section) return ChooseLevel();
   if (!section->IsControllable()) return;
@@ -376,15 +383,98 @@ void Autoplay::ShootColouring() {
   if (done >= 0.5f * static_cast<float>(coloring->PartsCount())) Shot(4);
 }
 
-// On level selection, taps its next-sticker button where it is drawn, once it has come in.
+namespace {
+
+constexpr int kPageDragFrames = 12;  // frames of the finger's sweep across a page
+
+Engine::Rect ScreenRectOf(const Engine::Component& component) {
+  const auto* rect = component.gameObject().GetComponent<Engine::RectTransform>();
+  return rect ? rect->screenRect() : Engine::Rect();
+}
+
+// What the slot shows: no lock and no checkmark is a sticker to play (a special one after its video).
+bool LooksPlayable(const LevelSlot& slot) {
+  return slot.lockUIE && !slot.lockUIE->IsVisible() && slot.checkmarkUIE && !slot.checkmarkUIE->IsVisible();
+}
+
+bool HidesBehindVideo(const LevelSlot& slot) {
+  return slot.specialStickerUIE && slot.specialStickerUIE->IsVisible();
+}
+
+// Whether a tap at the slot's middle reaches the slot, not a blocker or a pop-up over it.
+bool Touchable(const LevelSlot& slot) {
+  const Engine::GameObject* hit = Engine::UiEventSystem::Raycast(ScreenRectOf(slot).center());
+  return hit && hit->transform().IsChildOf(slot.transform());
+}
+
+}  // namespace
+
+// On level selection, once it has come in: taps a playable slot where it is drawn, dragging the pages
+// to bring it into view first.
 void Autoplay::ChooseLevel() {
   GameManager* game = GameManager::Instance();
   const MenuScreen* menu = game ? game->levelSelectionMENU.get() : nullptr;
   if (!menu || !menu->IsVisible()) return;
-  const Engine::Transform* button = menu->transform().Find("NextBTN");
-  const auto* rect = button ? button->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
-  if (!rect || ++step_ < kFramesToSeeMenu) return;
-  Tap(rect->screenRect().center());
+  const auto* screen = menu->gameObject().GetComponent<LevelSelection>();
+  if (!screen || !screen->pagedScrollRect) return;
+  if (!plan_.empty()) {
+    step_ = FollowPlan() ? step_ + 1 : 0;  // after the sweep, the page glides in before the next look
+    return;
+  }
+  if (++step_ < kFramesToSeeMenu) return;
+  const int index = PickSlot(*screen);
+  const LevelSlot* slot = screen->GetSlot(index);
+  if (!slot) return GiveUpChoosing(*screen);
+  if (!ScreenRectOf(*screen->pagedScrollRect).Contains(ScreenRectOf(*slot).center()))
+    return DragPageTowards(*screen, *slot);
+  if (Touchable(*slot)) TapSlot(*slot);
+}
+
+// Nothing left to tap: every slot shows a lock, a checkmark or a video that was tried already.
+void Autoplay::GiveUpChoosing(const LevelSelection& screen) {
+  int completed = 0;
+  for (const auto& slot : screen.slots)
+    completed += slot && slot->checkmarkUIE && slot->checkmarkUIE->IsVisible();
+  Engine::Log::Error("Self-play finds no sticker it can play on the level selection after " +
+                     std::to_string(played_) + " levels: " + std::to_string(completed) + " of " +
+                     std::to_string(screen.slots.size()) +
+                     " stickers are completed, the rest locked or behind a video that was not watched");
+  finished_ = true;
+  if (onDone) onDone(1);
+}
+
+// The slot chosen before while it still looks playable; else a new one by the order's rule. A
+// special slot is tried once: a failed or unrewarded video leaves it for later players.
+int Autoplay::PickSlot(const LevelSelection& screen) {
+  const LevelSlot* chosen = screen.GetSlot(chosenSlot_);
+  if (chosen && LooksPlayable(*chosen) && !(HidesBehindVideo(*chosen) && triedVideos_.count(chosenSlot_)))
+    return chosenSlot_;
+  std::vector<int> playable;
+  for (int i = 0; i < static_cast<int>(screen.slots.size()); ++i) {
+    const LevelSlot* slot = screen.GetSlot(i);
+    if (slot && LooksPlayable(*slot) && !(HidesBehindVideo(*slot) && triedVideos_.count(i)))
+      playable.push_back(i);
+  }
+  if (playable.empty()) return chosenSlot_ = -1;
+  const int pick =
+      order == LevelOrder::Random ? Engine::Random::Range(0, static_cast<int>(playable.size())) : 0;
+  return chosenSlot_ = playable[static_cast<size_t>(pick)];
+}
+
+// Half a page's sweep from the middle of the view, towards the side the slot lies off.
+void Autoplay::DragPageTowards(const LevelSelection& screen, const LevelSlot& slot) {
+  const Engine::Rect view = ScreenRectOf(*screen.pagedScrollRect);
+  const float side = ScreenRectOf(slot).center().x > view.center().x ? 1.0f : -1.0f;
+  const vec2 sweep(-side * view.size().x * 0.5f, 0);
+  plan_.clear();
+  for (int i = 0; i <= kPageDragFrames; ++i)
+    plan_.push_back(view.center() + sweep * (static_cast<float>(i) / kPageDragFrames));
+  step_ = 0;
+}
+
+void Autoplay::TapSlot(const LevelSlot& slot) {
+  if (HidesBehindVideo(slot)) triedVideos_.insert(chosenSlot_);
+  Tap(ScreenRectOf(slot).center());
   step_ = 0;
 }
 
@@ -532,15 +622,30 @@ bool Autoplay::NextUpgradeAffordable() const {
          coins->GetConsumableUnits("coins") >= static_cast<float>(upgrades->GetNextUpgradePrice());
 }
 
-// Whenever the coins reach the next upgrade, self-play leaves level selection by its home button and
-// taps the upgrade button on the home screen, again while it stays affordable; then PLAY. True while
-// it is on its way to or on the home screen.
+// Nothing on level selection is left to choose: no sticker is unlocked and not yet completed.
+bool Autoplay::NothingLeftToChoose() const {
+  const GameManager* game = GameManager::Instance();
+  const auto& packs = game->GetAllStickerPacksStates().packs;
+  const int stickers = static_cast<int>(game->stickersOrder.size()), perPack = game->GetStickersPerPack();
+  for (int i = 0; i < stickers; ++i) {
+    const auto& pack = packs[static_cast<size_t>(i / perPack)].state;
+    if (static_cast<size_t>(i % perPack) < pack.size() && pack[static_cast<size_t>(i % perPack)] == 1)
+      return false;
+  }
+  return true;
+}
+
+// Whenever the coins reach the next upgrade (and self-play may spend), it leaves level selection by
+// its home button and taps the upgrade button on the home screen, again while it stays affordable;
+// then PLAY. A visit of the customisation screen goes first. Once every sticker is completed it goes
+// home to play on as well, since the home screen's PLAY starts the next sticker round again. True
+// while it is on its way to or on the home screen.
 bool Autoplay::PlayUpgrades() {
   ReportUpgradeBought();
   GameManager* game = GameManager::Instance();
   UpgradesManager* upgrades = UpgradesManager::Instance();
   const MenuScreen* home = game ? game->homeScreenMENU.get() : nullptr;
-  if (!upgrades || !home) return false;
+  if (!shop || !upgrades || !home) return false;
   if (home->IsVisible()) {
     if (!NextUpgradeAffordable()) {
       TapWhenShown(ButtonAt(home->transform(), "PlayBTN"), home);
@@ -550,7 +655,7 @@ bool Autoplay::PlayUpgrades() {
     return true;
   }
   const MenuScreen* levels = game->levelSelectionMENU.get();
-  if (!levels || !levels->IsVisible() || !NextUpgradeAffordable()) return false;
+  if (!levels || !levels->IsVisible() || !(NextUpgradeAffordable() || NothingLeftToChoose())) return false;
   TapWhenShown(ButtonAt(levels->transform(), "HomeBTN"), levels);
   return true;
 }
@@ -587,4 +692,68 @@ void Autoplay::GiveUp(const std::string& where) {
                      " seconds of game time: nothing it can tap there leads on");
   finished_ = true;
   if (onDone) onDone(1);
+}
+
+// From the level selection, now and then: HOME, the home screen's customisation button, the coins
+// button of the pens tab when a pen is affordable, the new pen's slot, BACK and PLAY. Each step taps
+// what it sees on screen, again until the next screen comes. True while a visit is under way.
+bool Autoplay::VisitCustomization() {
+  GameManager* game = GameManager::Instance();
+  const CustomizationManager* customization = CustomizationManager::Instance();
+  const MenuScreen* screen = customization ? customization->customizationMenu.get() : nullptr;
+  const MenuScreen* home = game ? game->homeScreenMENU.get() : nullptr;
+  const MenuScreen* levels = game ? game->levelSelectionMENU.get() : nullptr;
+  if (!screen || !home || !levels) return false;
+  if (!visiting_) {
+    if (!shop || !CustomizationVisitDue()) return false;
+    visiting_ = true;
+    visitedAfter_ = played_;
+    buyTried_ = penPicked_ = leaving_ = false;
+    boughtPen_ = -1;
+  }
+  if (screen->IsVisible()) {
+    PlayCustomizationScreen(*screen);
+  } else if (home->IsVisible()) {
+    const char* button = leaving_ ? "PlayBTN" : "CustomizationBTN";
+    if (TapWhenShown(ButtonAt(home->transform(), button), home) && leaving_) visiting_ = false;
+  } else if (levels->IsVisible()) {
+    TapWhenShown(ButtonAt(levels->transform(), "HomeBTN"), levels);
+  }
+  return true;
+}
+
+// Once the level selection shows after a level: when a normal pen is affordable, and every few levels.
+bool Autoplay::CustomizationVisitDue() const {
+  const GameManager* game = GameManager::Instance();
+  const CustomizationManager* customization = CustomizationManager::Instance();
+  if (played_ == 0 || played_ == visitedAfter_ || !game->levelSelectionMENU->IsVisible()) return false;
+  const bool affordable = customization->IsThereUnpurchasedPen(0) && customization->IsPenAffordable(0);
+  return affordable || played_ % kLevelsBetweenVisits == 0;
+}
+
+void Autoplay::PlayCustomizationScreen(const MenuScreen& menu) {
+  const auto* screen = menu.gameObject().GetComponent<CustomizationScreen>();
+  const CustomizationManager& customization = *CustomizationManager::Instance();
+  if (!screen) return GiveUp("the customisation screen (its menu has no CustomizationScreen)");
+  const Engine::Button* coins = screen->unlockPenWithCoinsBTN.get();
+  if (!buyTried_) {
+    pensBefore_ = customization.GetAvailablePenSkins(0).size();
+    const bool affordable = coins && coins->IsInteractable();
+    buyTried_ = !affordable || TapWhenShown(coins, &menu);
+    return;
+  }
+  const std::vector<int>& owned = customization.GetAvailablePenSkins(0);
+  if (boughtPen_ < 0 && owned.size() > pensBefore_) {
+    boughtPen_ = owned.back();
+    std::printf(
+        "pen-bought pen=%d price=%d coins=%d\n", boughtPen_, customization.GetPenPrice(),
+        static_cast<int>(KeloCasualGameKit::ConsumablesManager::Instance()->GetConsumableUnits("coins")));
+    std::fflush(stdout);
+  }
+  if (boughtPen_ >= 0 && !penPicked_ && boughtPen_ < static_cast<int>(screen->penSlots.size())) {
+    const CustomizationSlot* slot = screen->penSlots[static_cast<size_t>(boughtPen_)].get();
+    penPicked_ = !slot || TapWhenShown(slot->gameObject().GetComponent<Engine::Button>(), &menu);
+    return;
+  }
+  if (TapWhenShown(ButtonAt(menu.transform(), "BackBTN"), &menu)) leaving_ = true;
 }

@@ -90,6 +90,14 @@ const std::map<std::string, ValueParser>& ValueFlags() {
        [](const std::string& v, AppOptions& o) {
          return OneOf(v, {"yes", "no"}) && (o.claimMultiplied = v == "yes", true);
        }},
+      {"--shop",
+       [](const std::string& v, AppOptions& o) {
+         return OneOf(v, {"yes", "no"}) && (o.shop = v == "yes", true);
+       }},
+      {"--order",
+       [](const std::string& v, AppOptions& o) {
+         return OneOf(v, {"next", "random"}) && (o.order = v, true);
+       }},
       {"--speed", [](const std::string& v, AppOptions& o) { return ParseFloat(v, 0.01f, 1000.0f, o.speed); }},
       {"--shots", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.shotsDir = v, true); }},
   };
@@ -161,6 +169,10 @@ std::string Usage() {
          "  --gifts open|decline    self-play opens earned gifts or declines them (default open)\n"
          "  --multiplied yes|no     self-play claims the multiplied reward on every third level\n"
          "                          (default yes)\n"
+         "  --shop yes|no           self-play buys a pen on the customisation screen when it can afford\n"
+         "                          one (default yes)\n"
+         "  --order next|random     with --autoplay: play the first playable sticker (default) or any\n"
+         "                          playable one at random\n"
          "  --speed X               with --headless: play X times faster\n"
          "  --shots DIR             self-play writes screenshots of each section to DIR\n"
          "  --profile               self-play reports frame times per section and resident memory\n"

@@ -26,6 +26,8 @@ struct AppOptions {
   int autoplay = 0;
   bool openGifts = true;        // self-play opens earned gifts (--gifts open) or declines them
   bool claimMultiplied = true;  // self-play claims the multiplied reward on every third level
+  bool shop = true;             // self-play spends coins on pens when it can afford one
+  std::string order;            // self-play's choice of sticker: "next" (also when not given) or "random"
   float speed = 1;
   std::filesystem::path shotsDir;
   bool profile = false;  // self-play reports frame times per section and resident memory

@@ -75,6 +75,7 @@ void Runtime::Step(float unscaledSeconds) {
   scene_->LateUpdate();
   backend_->Present(*scene_);
   scene_->EndFrame();
+  store_->SaveUnsavedWhenDue();
 }
 
 int Runtime::Run(int frames) {

@@ -1,20 +1,11 @@
 #include "game/flow/AdminController.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/customization/CustomizationManager.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/sound/SFXPlayer.h"
 #include "platform/PublisherKit.h"
 #include "platform/UiScreens.h"
-
-namespace {
-
-constexpr int kSkinsPerObject = 3;
-
-}  // namespace
 
 void AdminController::Start() {
   uiEnabled = true;
@@ -59,31 +50,14 @@ void AdminController::UnlockAllLevels() {
 
 void AdminController::UnlockAllCustomizations() {
   if (upgradesManager) upgradesManager->AdminUnlockAllUpgrades();
-  UnlockCustomizationScreenItems();
-  PlayFeedback();
-}
-
-void AdminController::UnlockCustomizationScreenItems() {
-  CustomizationManager* customization = CustomizationManager::Instance();
-  if (!customization) {
+  if (customizationScreen) {
+    customizationScreen->AdminUnlockAllCustomizations();
+  } else {
     Engine::Log::Error(
-        "The admin panel found no CustomizationManager: pens, pets and skins stay as they are");
-    return;
+        "The admin panel has no customizationScreen: set it to the CustomizationScreen; pens, "
+        "pets and skins stay as they are");
   }
-  for (int pen = 0; pen < customization->penSkinsCount; ++pen)
-    customization->UnlockPenSkin(pen, CustomizationManager::kNormalPen);
-  for (int pen = 0; pen < customization->premiumPenSkinsCount; ++pen)
-    customization->UnlockPenSkin(pen, CustomizationManager::kPremiumPen);
-  for (int pet = 1; pet < customization->petsCount; ++pet) {
-    customization->UnlockPet(pet);
-    customization->MakePetVisible(pet);
-  }
-  const int openObjects = gameManager ? std::min(gameManager->GetCurrentChapterIndex() + 1,
-                                                 static_cast<int>(customization->objectSkinners.size()))
-                                      : 0;
-  for (int object = 0; object < openObjects; ++object) {
-    for (int skin = 0; skin < kSkinsPerObject; ++skin) customization->UnlockObjectSkin(object, skin);
-  }
+  PlayFeedback();
 }
 
 void AdminController::GiveCurrency() {

@@ -70,11 +70,6 @@ class AdminController : public Engine::ComponentOf<AdminController> {
   void OnLevelStarted();
   void ListenToLevels(bool listen);
   void ShowCaptions();
-  // The customisation screen's admin unlock. The screen as it stands has no slots, so its state is
-  // unlocked here through CustomizationManager: every pen of both kinds, every pet (shown in the room)
-  // and the three skins of every room object that is open. Once the screen has its own
-  // AdminUnlockAllCustomizations (which also refreshes its slots), this calls that instead.
-  void UnlockCustomizationScreenItems();
 
   int currClicksCount = 0;
   bool uiEnabled = true;

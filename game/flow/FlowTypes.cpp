@@ -54,7 +54,6 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
       .Field("levleWinDiamondAnim", &GameManager::levleWinDiamondAnim)
       .Method("HomePlayButton", &GameManager::HomePlayButton)
       .Method("StartLevel", &GameManager::StartLevel)
-      .Method("StartNextSticker", &GameManager::StartNextSticker)
       .Method("GoToHome", &GameManager::GoToHome)
       .Method("OpenLevelSelection", &GameManager::OpenLevelSelection);
   using S = SettingsManager;

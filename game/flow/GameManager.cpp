@@ -16,6 +16,7 @@
 #include "game/customization/CustomizationManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
+#include "game/levelselection/LevelSelection.h"
 #include "game/rewards/WinScreen.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/camera/GlobalCamMan.h"
@@ -475,6 +476,10 @@ void GameManager::AdminUnlockAllLevels() {
   }
   for (size_t s = 0; s < specialStickersAvailability.size(); ++s)
     SetSpecialStickerAvailability(static_cast<int>(s), 1);
+  for (const auto& object : scene().objects()) {
+    if (auto* screen = object->GetComponent<LevelSelection>())
+      return screen->AdminUnlockAllLevels(allPackStates, specialStickersAvailability);
+  }
 }
 
 void GameManager::DebugChapterStickers() const {

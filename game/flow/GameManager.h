@@ -77,8 +77,6 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void StartGame();
   void StartLevel(int levelIndex);
   void StartCurrentLevel();
-  // The stand-in level selection's action: starts NextStickerToPlay.
-  void StartNextSticker() { StartLevel(NextStickerToPlay()); }
   // The home screen's PLAY: the next sticker to play rather than the one just finished.
   void HomePlayButton() { StartLevel(NextStickerToPlay()); }
   // The first playable sticker (unlocked and not yet completed) in order; when every unlocked sticker
@@ -112,6 +110,8 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void EnableTouchAndBack();
   void SetSpecialStickerAvailability(int specialStickerIndex, int availability);
   int GetSpecialStickerAvailability(int specialStickerIndex) const;
+  // The admin panel's unlock: every locked sticker becomes playable and every special sticker
+  // available, saved and shown on the level selection at once; completed stickers stay completed.
   void AdminUnlockAllLevels();
 
   // Designer tools.

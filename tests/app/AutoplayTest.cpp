@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -12,13 +15,12 @@
 #include "engine/math/Math.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/app/support/RunAppWith.h"
+#include "tests/app/support/SelfPlay.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct LevelLine {
-  int level, sticker, reward, coins, stuck;
-};
+using Engine::Testing::LevelLine;
 
 // Runs the game with `args`; its printed lines go to `out`.
 int RunWith(std::vector<std::string> args, std::string& out) {
@@ -29,22 +31,59 @@ int RunWith(std::vector<std::string> args, std::string& out) {
 }
 
 // The level lines, exactly as self-play prints them; its other lines say a gift was opened, a
-// multiplied reward was claimed or a room upgrade was bought.
+// multiplied reward was claimed, a pen was bought on the customisation screen or a room upgrade on
+// the home screen.
 std::vector<LevelLine> LevelLines(const std::string& out) {
-  static const std::regex format(
-      R"(level-complete level=(\d+) sticker=(\d+) reward=(\d+) coins=(\d+) stuck=(\d+))");
   static const std::regex other(
-      R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+|upgrade-bought upgrade=\d+ price=\d+ coins=\d+))");
+      R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+|pen-bought pen=\d+ price=\d+ coins=\d+)"
+      R"(|upgrade-bought upgrade=\d+ price=\d+ coins=\d+))");
   std::vector<LevelLine> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
-    std::smatch m;
     if (std::regex_match(line, other)) continue;
-    EXPECT_TRUE(std::regex_match(line, m, format)) << line;
-    if (m.empty()) continue;
-    lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+    const std::optional<LevelLine> level = Engine::Testing::ParseLevelLine(line);
+    EXPECT_TRUE(level) << line;
+    if (level) lines.push_back(*level);
   }
   return lines;
+}
+
+// The coins spent on pens, and the pens bought, in order.
+int Spent(const std::string& out, std::vector<int>& pens) {
+  static const std::regex bought(R"(pen-bought pen=(\d+) price=(\d+) coins=\d+)");
+  int spent = 0;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, bought)) continue;
+    pens.push_back(std::stoi(m[1]));
+    spent += std::stoi(m[2]);
+  }
+  return spent;
+}
+
+struct UpgradeLine {
+  int upgrade, price, coins;
+};
+
+// The room upgrades bought, in order.
+std::vector<UpgradeLine> UpgradeLines(const std::string& out) {
+  static const std::regex format(R"(upgrade-bought upgrade=(\d+) price=(\d+) coins=(\d+))");
+  std::vector<UpgradeLine> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, format))
+      lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
+  }
+  return lines;
+}
+
+// The coins spent on room upgrades.
+int UpgradesSpent(const std::string& out) {
+  int spent = 0;
+  for (const UpgradeLine& line : UpgradeLines(out)) spent += line.price;
+  return spent;
 }
 
 int Count(const std::string& out, const std::string& start) {
@@ -55,12 +94,14 @@ int Count(const std::string& out, const std::string& start) {
 }
 
 // The real game on its baked content, played through pointer events only: every level is won, paid
-// and saved, and a second run goes on from the saved progress.
+// and saved, and a second run goes on from the saved progress. Self-play spends nothing here.
 TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
   const Engine::Testing::TempFolder temp("autoplay");
   const std::filesystem::path& folder = temp.path();
   std::string out;
-  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4"}, out),
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4", "--shop",
+                     "no"},
+                    out),
             0);
   const std::vector<LevelLine> first = LevelLines(out);
   ASSERT_EQ(first.size(), 2u);
@@ -74,7 +115,8 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
     EXPECT_EQ(first[i].coins, coins);
     EXPECT_EQ(first[i].stuck, static_cast<int>(i) + 1);
   }
-  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1"}, out), 0);
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1", "--shop", "no"}, out),
+            0);
   const std::vector<LevelLine> second = LevelLines(out);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].level, 3);
@@ -95,8 +137,9 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
 }
 
 // Twelve levels by pointer only: the win screen's gift bar earns gifts that are opened, every third
-// level claims the multiplied reward, every coin printed is in the balance, and a second run goes on
-// with sticker 13.
+// level claims the multiplied reward, the coins buy pens on the customisation screen and room
+// upgrades on the home screen, every coin printed is in the balance, and a second run goes on with
+// sticker 13.
 TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward) {
   const Engine::Testing::TempFolder temp("autoplay12");
   const std::string folder = temp.path().string();
@@ -106,10 +149,16 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
   ASSERT_EQ(lines.size(), 12u);
   int coins = 0, stuck = 0;
   for (const LevelLine& line : lines) coins += line.reward;
-  EXPECT_EQ(lines.back().coins, coins) << "the coins are the sum of the printed rewards";
+  std::vector<int> pens;
+  coins -= Spent(out, pens) + UpgradesSpent(out);
+  EXPECT_EQ(lines.back().coins, coins)
+      << "the coins are the printed rewards less the pens and upgrades bought";
   EXPECT_GE(Count(out, "gift-opened"), 1);
   EXPECT_EQ(Count(out, "multiplied-reward"), 4) << "levels 3, 6, 9 and 12";
+  ASSERT_GE(pens.size(), 1u) << "the rewards of twelve levels buy a pen on the customisation screen";
   const Engine::KeyValueStore save(temp.path() / "save.db");
+  const std::string owned = "," + save.GetString("AVAILABLE_PEN_SKINS", "") + ",";
+  for (const int pen : pens) EXPECT_NE(owned.find("," + std::to_string(pen) + ","), std::string::npos) << pen;
   for (const char* wall : {"SURFACE_STATERoom1", "SURFACE_STATERoom2"})
     stuck += static_cast<int>(
         nlohmann::json::parse(save.GetString(wall, R"({"stickers":[]})"))["stickers"].size());
@@ -119,28 +168,13 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
   const std::vector<LevelLine> next = LevelLines(out);
   ASSERT_EQ(next.size(), 1u);
   EXPECT_EQ(next[0].sticker, 13);
-  EXPECT_EQ(next[0].coins, coins + next[0].reward);
-}
-
-struct UpgradeLine {
-  int upgrade, price, coins;
-};
-
-std::vector<UpgradeLine> UpgradeLines(const std::string& out) {
-  static const std::regex format(R"(upgrade-bought upgrade=(\d+) price=(\d+) coins=(\d+))");
-  std::vector<UpgradeLine> lines;
-  std::istringstream in(out);
-  for (std::string line; std::getline(in, line);) {
-    std::smatch m;
-    if (std::regex_match(line, m, format))
-      lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
-  }
-  return lines;
+  std::vector<int> laterPens;
+  EXPECT_EQ(next[0].coins, coins - Spent(out, laterPens) - UpgradesSpent(out) + next[0].reward);
 }
 
 // Forty levels from an empty folder, by pointer only: whenever the coins reach the next upgrade,
 // self-play goes home and buys it, in order and at 5 x (n + 1)^2; the coins at the end are the
-// rewards less the prices, and the save keeps the count.
+// rewards less the prices (of the pens it bought on its visits too), and the save keeps the count.
 TEST(AutoplayTest, FortyLevelsBuyRoomUpgradesOnTheHomeScreenWheneverTheCoinsReach) {
   const Engine::Testing::TempFolder temp("autoplay40");
   std::string out;
@@ -158,7 +192,8 @@ TEST(AutoplayTest, FortyLevelsBuyRoomUpgradesOnTheHomeScreenWheneverTheCoinsReac
     EXPECT_EQ(upgrades[i].price, 5 * static_cast<int>((i + 1) * (i + 1)));
     prices += upgrades[i].price;
   }
-  EXPECT_EQ(levels.back().coins, rewards - prices);
+  std::vector<int> pens;
+  EXPECT_EQ(levels.back().coins, rewards - prices - Spent(out, pens));
   const Engine::KeyValueStore save(temp.path() / "save.db");
   EXPECT_EQ(save.GetInt("NEXT_UPGRADE", 0), static_cast<int>(upgrades.size()));
 }
@@ -167,6 +202,97 @@ TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {
   std::string out;
   EXPECT_EQ(RunWith({"--headless", "--autoplay", "1", "--shots", "/tmp/none"}, out), 2);
   EXPECT_EQ(RunWith({"--shots", "/tmp/none"}, out), 2);
+}
+
+TEST(AutoplayTest, AnOrderOfStickersNeedsSelfPlay) {
+  std::string out;
+  EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--order", "random"}, out), 2);
+}
+
+// A save with 23 of the 24 stickers completed, every pack open, the two packs' states as given.
+void SaveTwentyThreeDone(const std::filesystem::path& folder, const char* pack0, const char* pack1) {
+  Engine::KeyValueStore save(folder / "save.db");
+  save.SetInt("COMPLETED_STICKERS_COUNT", 23);
+  save.SetInt("UNLOCKED_PACKS_COUNT", 3);
+  save.SetString("STICKER_PACK_STATE_0", pack0);
+  save.SetString("STICKER_PACK_STATE_1", pack1);
+}
+
+// The one sticker left to play is on the first page while the screen opens on the last: self-play
+// drags the pages back to it.
+TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
+  const Engine::Testing::TempFolder temp("autoplay-pages");
+  const std::filesystem::path& folder = temp.path();
+  SaveTwentyThreeDone(folder, "2,2,2,1,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,2");
+  std::string out;
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1", "--speed", "4"}, out),
+            0);
+  const std::vector<LevelLine> lines = LevelLines(out);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].sticker, 4);
+}
+
+// With the last sticker done there is nothing left to tap on level selection, the only road of a
+// self-play that does not shop (shopping, it would go on from the home screen): the run fails and
+// says why.
+TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
+  const Engine::Testing::TempFolder temp("autoplay-done");
+  const std::filesystem::path& folder = temp.path();
+  SaveTwentyThreeDone(folder, "2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,1");
+  std::string out;
+  EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4", "--shop",
+                     "no"},
+                    out),
+            1);
+  ASSERT_EQ(LevelLines(out).size(), 1u);
+  std::ifstream log(folder / "game.log");
+  const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("finds no sticker it can play on the level selection after 1 levels: 24 of 24 stickers "
+                      "are completed"),
+            std::string::npos)
+      << text;
+}
+
+// The stickers started, in order, from the analytics of a run.
+std::vector<int> StartedStickers(const std::filesystem::path& folder) {
+  std::vector<int> started;
+  std::ifstream in(folder / "analytics.jsonl");
+  for (std::string line; std::getline(in, line);) {
+    const auto event = nlohmann::json::parse(line);
+    if (event["event"] == "sticker_started") started.push_back(event["params"]["sticker"].get<int>() - 1);
+  }
+  return started;
+}
+
+// Twelve levels chosen at random on the level selection, by taps only: the first pack's tenth
+// completion opens the second pack, and no sticker starts while its pack is locked.
+TEST(AutoplayTest, RandomOrderPlaysOnlyUnlockedStickersAndOpensTheSecondPack) {
+  const Engine::Testing::TempFolder temp("autoplay-random");
+  const std::filesystem::path& folder = temp.path();
+  std::string out;
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "12", "--order", "random",
+                     "--seed", "5", "--speed", "4"},
+                    out),
+            0);
+  const std::vector<LevelLine> lines = LevelLines(out);
+  ASSERT_EQ(lines.size(), 12u);
+  const std::vector<int> started = StartedStickers(folder);
+  ASSERT_EQ(started.size(), 12u);
+  std::vector<int> completedInFirstPack;
+  for (size_t i = 0; i < started.size(); ++i) {
+    SCOPED_TRACE(i);
+    const int sticker = started[i];
+    EXPECT_EQ(lines[i].sticker, sticker + 1) << "the sticker started is the one completed";
+    EXPECT_TRUE(sticker < 12 || completedInFirstPack.size() >= 10)
+        << "sticker " << sticker + 1 << " was locked";
+    EXPECT_EQ(std::count(started.begin(), started.begin() + static_cast<long>(i), sticker), 0)
+        << "a completed sticker cannot be started again";
+    if (sticker < 12) completedInFirstPack.push_back(sticker);
+  }
+  EXPECT_FALSE(std::is_sorted(started.begin(), started.end())) << "out of order";
+  const Engine::KeyValueStore save(folder / "save.db");
+  EXPECT_EQ(save.GetInt("UNLOCKED_PACKS_COUNT", 0), 2);
+  EXPECT_EQ(save.GetString("STICKER_PACK_STATE_1", "").find('0'), std::string::npos) << "pack 2 is open";
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ namespace {
 TEST(CommandLineTest, ValidFlagsAreParsed) {
   const ParseResult result =
       ParseCommandLine({"--headless", "--frames", "5", "--data-dir", "/tmp/d", "--seed", "42", "--size",
-                        "1080x2340", "--no-vsync", "--speed", "8"});
+                        "1080x2340", "--no-vsync", "--speed", "8", "--autoplay", "3", "--order", "random"});
   ASSERT_EQ(result.error, "");
   EXPECT_TRUE(result.options.headless);
   EXPECT_EQ(result.options.frames, 5);
@@ -17,6 +17,8 @@ TEST(CommandLineTest, ValidFlagsAreParsed) {
   EXPECT_EQ(result.options.height, 2340);
   EXPECT_FALSE(result.options.vsync);
   EXPECT_EQ(result.options.speed, 8.0f);
+  EXPECT_EQ(result.options.autoplay, 3);
+  EXPECT_EQ(result.options.order, "random");
 }
 
 struct BadCase {
@@ -40,6 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
                                            BadCase{{"--size", "0x960"}, "bad value '0x960' for --size"},
                                            BadCase{{"--consent", "maybe"}, "bad value 'maybe' for --consent"},
                                            BadCase{{"--speed", "nan"}, "bad value 'nan' for --speed"},
+                                           BadCase{{"--order", "backwards"},
+                                                   "bad value 'backwards' for --order"},
                                            BadCase{{"--seed", "-1"}, "bad value '-1' for --seed"}));
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "platform/UiPalette.h"
+#include "platform/UiScreens.h"
 #include "tests/app/support/GameWindow.h"
 #include "tests/app/support/MainSceneDriver.h"
 
@@ -140,6 +141,9 @@ TEST_F(StickingScreenshotTest, TheOutlineShowsWhileDraggingAndTheStuckStickerSit
   window_.runtime().store().SetInt("COMPLETED_STICKERS_COUNT", 1);  // its colouring completes
   window_.runtime().ReloadScene();
   window_.Run(2.0f);  // the new level's own view change is over
+  // A returning player starts on the level selection, whose board covers the room: the home screen
+  // leaves the wall in view.
+  UiScreens::Instance()->ShowMenu(driver_->game().homeScreenMENU.get());
   KeloUtilities::GlobalCamMan::ChangeView(driver_->game().GetCurrentChapterCamView(), 0, 0);
   driver_->game().HideInstructions();
   window_.Run(0.6f);

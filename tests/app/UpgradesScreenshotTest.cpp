@@ -54,7 +54,7 @@ class UpgradesScreenshotTest : public ::testing::Test {
   // The tangerine of the pot under the room's light.
   static bool Orange(Color32 c) { return c.r > 150 && c.r > c.g + 40 && c.g > c.b + 30; }
   // A point of the button's face clear of its label, its coin and its price.
-  static vec2 FaceSpot(const Rect& face) { return face.min() + face.size() * vec2(0.5f, 0.88f); }
+  static vec2 FaceSpot(const Rect& face) { return face.min() + face.size() * vec2(0.06f, 0.55f); }
 
   GameWindow window_;
   UpgradesManager* upgrades_ = nullptr;

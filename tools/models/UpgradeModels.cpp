@@ -303,7 +303,7 @@ json Bed() {
   return json::array({
       Group("Frame", std::move(frame)),
       RoundedBox("Mattress", vec3(1.16f, 0.2f, 1.92f), 0.07, Paint("Cloud"), {vec3(0, 0.46f, 0)}),
-      RoundedBox("Headboard", vec3(1.3f, 0.82f, 0.12f), 0.1, Paint("Lilac"), {vec3(0, 0.5f, 1.03f)}),
+      RoundedBox("Headboard", vec3(1.3f, 0.82f, 0.12f), 0.1, Paint("Lilac"), {vec3(0, 0.47f, 1.03f)}),
       Group("Blanket", json::array({RoundedBox("Cover", vec3(1.2f, 0.06f, 1.25f), 0.03, Paint("Periwinkle"),
                                                {vec3(0, 0.58f, -0.34f)}),
                                     RoundedBox("Fold", vec3(1.22f, 0.08f, 0.18f), 0.035, Paint("Sky"),

@@ -5,9 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <random>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -30,6 +32,20 @@ class KeyValueStoreTest : public ::testing::Test {
       if (entry.path().filename().string().find("save.db.damaged-") == 0) found.push_back(entry.path());
     }
     return found;
+  }
+
+  uintmax_t WalSize() const {
+    std::error_code missing;
+    const uintmax_t size = fs::file_size(fs::path(path.string() + "-wal"), missing);
+    return missing ? 0 : size;
+  }
+
+  // Waits up to five seconds (the worker's pause is half a second) for the WAL to be folded and emptied.
+  bool WalEmptiedSoon() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (WalSize() > 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return WalSize() == 0;
   }
 
   fs::path folder, path;
@@ -118,6 +134,24 @@ TEST_F(KeyValueStoreTest, ACorruptPageFailsTheIntegrityCheckAndIsMovedAside) {
   KeyValueStore store(path);
   EXPECT_EQ(MovedAside().size(), 1u);
   EXPECT_FALSE(store.HasKey("key1"));
+}
+
+// While the game runs, the worker folds the WAL back into the database after a batch of writes, or after
+// a quiet half second for fewer, so that the WAL never grows with the length of play.
+TEST_F(KeyValueStoreTest, TheWorkerFoldsTheWalBackWhileTheStoreIsOpen) {
+  KeyValueStore store(path);
+  for (const int writes : {300, 20}) {
+    SCOPED_TRACE(writes);
+    // New values each round: SQLite writes nothing for a value set to what it already is.
+    const char letter = writes == 300 ? 'a' : 'b';
+    for (int i = 0; i < writes; ++i) store.SetString("key" + std::to_string(i), std::string(200, letter));
+    const uintmax_t written = WalSize();
+    EXPECT_GT(written, 0u);
+    EXPECT_TRUE(WalEmptiedSoon()) << "the WAL still holds " << WalSize() << " of " << written << " bytes";
+  }
+  EXPECT_EQ(store.GetString("key299"), std::string(200, 'a'));
+  EXPECT_EQ(store.GetString("key19"), std::string(200, 'b'));
+  EXPECT_GT(fs::file_size(path), 300u * 200u);  // the values are in the database itself now
 }
 
 // A writer killed at a random moment leaves a store that opens cleanly and holds every write it saw

@@ -32,6 +32,7 @@ class AdminControllerTest : public CosmeticsSceneFixture {
     admin->adminControllerPUP = panel.gameObject().AddComponent<PopupScreen>();
     admin->upgradesManager = upgrades;
     admin->gameManager = &game();
+    admin->customizationScreen = screen;
     admin->levelManager = &levels();
     admin->InGameUI =
         &Engine::UiFactory::CreatePanel(levels().levelScreenMENU->transform(), "InGameUI")->gameObject();
@@ -130,8 +131,9 @@ TEST_F(AdminControllerTest, TheInstructionsToggleFlipsTheControllersSwitchAndIts
   EXPECT_EQ(admin->instructionsToggleText->text, "Instructions - On");
 }
 
-// Every level playable, every upgrade in the room, every pen and pet owned (the pets shown) and the
-// three skins of the open room's object; the closed room's object keeps what it had.
+// Every level playable, every upgrade in the room, and through the customisation screen every pen and
+// pet owned (the pets shown) and the three skins of the open room's object; the closed room's object
+// keeps what it had.
 TEST_F(AdminControllerTest, TheUnlocksOpenLevelsUpgradesAndCustomizations) {
   BuildAdmin();
   Step();

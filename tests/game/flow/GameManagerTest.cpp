@@ -102,7 +102,7 @@ TEST_F(GameManagerTest, TheNextStickerIsTheFirstPlayableOneElseTheOneAfterTheLas
   Play(0);
   Play(2);
   EXPECT_EQ(game().NextStickerToPlay(), 1) << "sticker 1 was skipped, and is still to play";
-  game().StartNextSticker();
+  game().HomePlayButton();
   EXPECT_EQ(game().GetCurrentStickerIndex(), 1);
 
   Play(1);
