@@ -39,8 +39,10 @@
 
 namespace {
 
-// The baked content sits beside the executable in the build folder, wherever the game is started from.
-std::filesystem::path ContentFolder() {
+// The baked content sits beside the executable in the build folder, wherever the game is started from;
+// --content-dir names any other (an installed game keeps it elsewhere).
+std::filesystem::path ContentFolder(const AppOptions& options) {
+  if (!options.contentDir.empty()) return options.contentDir;
   std::error_code error;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   const std::filesystem::path beside = executable.parent_path() / ".." / "content";
@@ -50,7 +52,7 @@ std::filesystem::path ContentFolder() {
 
 Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
   Engine::RuntimeOptions runtime;
-  runtime.contentFolder = ContentFolder();
+  runtime.contentFolder = ContentFolder(options);
   runtime.dataFolder = options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
   runtime.seed = options.seedGiven ? options.seed : 1;
   // Screenshots step a fixed time per frame, so that the same command line gives the same picture.

@@ -1,5 +1,6 @@
-// Every flag of the executable, parsed in one place. An unknown flag or a bad value is an error that
-// names it; the caller prints the error and the usage and exits with code 2.
+// Every flag of the executable, in one table that both the parser and the usage read. An unknown flag
+// or a bad value is an error that names it; the caller prints the error and the usage and exits with
+// code 2.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 #include <vector>
 
 struct AppOptions {
-  std::filesystem::path dataDir;  // empty: the default data folder
+  std::filesystem::path dataDir;     // empty: the default data folder
+  std::filesystem::path contentDir;  // empty: content/ beside the executable's folder
   bool headless = false;
   int frames = 0;  // 0: run until quit
   uint64_t seed = 0;

@@ -283,6 +283,14 @@ void KeyValueStore::SetString(const std::string& key, const std::string& value) 
   impl_->Put(key, value);
 }
 
+std::optional<KeyValueStore::Type> KeyValueStore::TypeOf(const std::string& key) const {
+  const StoredValue value = impl_->Lookup(key);
+  if (std::holds_alternative<int32_t>(value)) return Type::Int;
+  if (std::holds_alternative<float>(value)) return Type::Float;
+  if (std::holds_alternative<std::string>(value)) return Type::String;
+  return std::nullopt;
+}
+
 bool KeyValueStore::HasKey(const std::string& key) const {
   return impl_->Has(key);
 }

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Engine {
@@ -38,6 +39,10 @@ class KeyValueStore {
   void SetFloat(const std::string& key, float value);
   void SetString(const std::string& key, const std::string& value);
   bool HasKey(const std::string& key) const;
+  // What a key's value was written as; none when the key is absent. Readers that must tell a value of
+  // another type from an absent one (and say so) ask this before the typed get.
+  enum class Type { Int, Float, String };
+  std::optional<Type> TypeOf(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
   // Writes what is held, makes every completed write durable and folds the write-ahead log into the

@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace Engine {
@@ -71,9 +74,16 @@ bool PassesIntegrityCheck(sqlite3* db, SaveError& error) {
 StoredValue ValueOf(sqlite3_stmt* statement, int typeColumn, int valueColumn) {
   switch (static_cast<ValueType>(sqlite3_column_int(statement, typeColumn))) {
     case ValueType::Int:
-      return static_cast<int32_t>(sqlite3_column_int64(statement, valueColumn));
-    case ValueType::Float:
-      return static_cast<float>(sqlite3_column_double(statement, valueColumn));
+      // A wider number (the file edited by hand) reads as the nearest int32, so that range checks see it.
+      return static_cast<int32_t>(std::clamp<int64_t>(sqlite3_column_int64(statement, valueColumn),
+                                                      std::numeric_limits<int32_t>::min(),
+                                                      std::numeric_limits<int32_t>::max()));
+    case ValueType::Float: {
+      // Past float's range is infinity: the bare conversion is undefined.
+      const double stored = sqlite3_column_double(statement, valueColumn);
+      if (!(std::abs(stored) > std::numeric_limits<float>::max())) return static_cast<float>(stored);
+      return stored > 0 ? std::numeric_limits<float>::infinity() : -std::numeric_limits<float>::infinity();
+    }
     case ValueType::String: {
       const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, valueColumn));
       return std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, valueColumn)));

@@ -13,6 +13,7 @@
 #include "game/customization/SkinNames.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/StoredKeys.h"
+#include "game/flow/StoredRead.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/helpers/ObjectToUIManager.h"
 #include "kit/utilities/sound/SFXPlayer.h"
@@ -132,7 +133,7 @@ void CustomizationScreen::Start() {
         std::to_string(manager.petsCount) + "): the skins without a slot cannot be picked; add their slots");
   }
   const std::string key = StoredKeys::PremiumPenVideosWatched;
-  premiumPenWatchedVideos = Engine::KeyValueStore::Current().GetInt(key, 0);
+  premiumPenWatchedVideos = StoredRead::Int(key, 0);  // its range is checked below
   if (premiumPenWatchedVideos < 0 || premiumPenWatchedVideos >= kPremiumVideosNeeded) {
     Engine::Log::Warning("Saved " + key + " is " + std::to_string(premiumPenWatchedVideos) +
                          ", not 0 or 1: counting from 0 until the next premium video is watched");

@@ -4,7 +4,7 @@
 #include "engine/assets/AssetName.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
+#include "game/flow/StoredRead.h"
 
 namespace {
 
@@ -20,15 +20,16 @@ void ObjectSkinner::Start() {
 std::string ObjectSkinner::SavedSkin(const std::string& objectID, const std::string& folder,
                                      const std::string& fallback) {
   const std::string key = objectID + "_SKIN";
-  const std::string stored = Engine::KeyValueStore::Current().GetString(key, fallback);
+  const std::string stored = StoredRead::Text(key, fallback);
   if (stored == fallback) return stored;
   // Only a plain name: the folder is the skinner's, never one that the saved text chooses.
   const bool plain = !stored.empty() && stored.find_first_of("/\\") == std::string::npos &&
                      Engine::AssetNameProblem(folder + "/" + stored).empty();
   if (plain && Engine::AssetDatabase::Current().Exists<Engine::Template>(folder + "/" + stored))
     return stored;
-  Engine::Log::Warning("Saved " + key + " \"" + stored + "\" names no skin in " + folder + ": wearing " +
-                       fallback + " instead; delete the key or store one of the folder's skin names");
+  Engine::Log::Warning("Saved " + key + " " + StoredRead::Quoted(stored) + " names no skin in " + folder +
+                       ": wearing " + fallback +
+                       " instead; delete the key or store one of the folder's skin names");
   return fallback;
 }
 

@@ -2,12 +2,14 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <thread>
 
@@ -80,6 +82,38 @@ TEST_F(KeyValueStoreTest, MissingKeysAndOtherTypesGiveTheDefault) {
   EXPECT_EQ(store.GetString("i", "none"), "none");
   EXPECT_TRUE(store.HasKey("f"));
   EXPECT_FALSE(store.HasKey("absent"));
+}
+
+TEST_F(KeyValueStoreTest, TheTypeOfAKeyIsTheTypeItWasLastWrittenAs) {
+  KeyValueStore store(":memory:");
+  store.SetFloat("f", 1.5f);
+  store.SetString("s", "12");
+  store.SetInt("i", 4);
+  EXPECT_EQ(store.TypeOf("f"), KeyValueStore::Type::Float);
+  EXPECT_EQ(store.TypeOf("s"), KeyValueStore::Type::String);
+  EXPECT_EQ(store.TypeOf("i"), KeyValueStore::Type::Int);
+  EXPECT_EQ(store.TypeOf("absent"), std::nullopt);
+  store.SetString("i", "");
+  EXPECT_EQ(store.TypeOf("i"), KeyValueStore::Type::String);
+}
+
+// A save edited by hand can hold numbers no setter writes: they read as the nearest value of the
+// type asked for, never as a wrapped one (2^32 + 30 is not 30) or an undefined conversion.
+TEST_F(KeyValueStoreTest, NumbersBeyondTheirTypeReadAsTheNearestValue) {
+  { KeyValueStore(path).SetInt("made", 1); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO kv VALUES ('wide', 0, 4294967326), ('low', 0, -9000000000), "
+                         "('huge', 1, 1e300), ('tiny', 1, -1e300)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  KeyValueStore store(path);
+  EXPECT_EQ(store.GetInt("wide"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(store.GetInt("low"), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(store.GetFloat("huge"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(store.GetFloat("tiny"), -std::numeric_limits<float>::infinity());
 }
 
 TEST_F(KeyValueStoreTest, KeysAndValuesCannotChangeTheQuery) {

@@ -86,6 +86,16 @@ TEST_F(ObjectSkinnerTest, TheSavedSkinLoadsWhenFirstActive) {
   EXPECT_EQ(skinner->CurrentSkin()->name, "Pen_3");
 }
 
+TEST_F(ObjectSkinnerTest, ASavedSkinOfTheWrongTypeIsNamedAndTheDefaultShows) {
+  store().SetInt("PEN_SKIN", 3);
+  ObjectSkinner* skinner = MakeSkinner("Pen");
+  skinner->autoLoadSavedSkin = true;
+  Settle();
+  ASSERT_NE(skinner->CurrentSkin(), nullptr);
+  EXPECT_EQ(skinner->CurrentSkin()->name, "Pen_0");
+  EXPECT_TRUE(Mentions(LogLevel::Warning, "PEN_SKIN"));
+}
+
 struct StoredSkin {
   const char* stored;
   const char* wearing;
