@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/StoredRead.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/sound/SFXPlayer.h"
 #include "platform/PublisherKit.h"
@@ -9,7 +10,7 @@
 
 void AdminController::Start() {
   uiEnabled = true;
-  if (adminButton) adminButton->SetActive(Engine::KeyValueStore::Current().GetInt(kAdminEnabledKey, 0) == 1);
+  if (adminButton) adminButton->SetActive(StoredRead::Flag(kAdminEnabledKey));
   ShowCaptions();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/flow/StoredKeys.h"
+#include "game/flow/StoredRead.h"
 #include "platform/PublisherKit.h"
 #include "platform/UiScreens.h"
 #include "platform/UiSoundPlayer.h"
@@ -27,9 +28,8 @@ void SettingsManager::OnDestroy() {
 // first moment.
 void SettingsManager::Start() {
   sfxPlayer = KeloUtilities::SFXPlayer::Live("SettingsManager");
-  const Engine::KeyValueStore& store = Engine::KeyValueStore::Current();
-  sfxMuted = store.GetInt(StoredKeys::SettingsMuteSFX, 0) == 1;
-  musicMuted = store.GetInt(StoredKeys::SettingsMuteMusic, 0) == 1;
+  sfxMuted = StoredRead::Flag(StoredKeys::SettingsMuteSFX);
+  musicMuted = StoredRead::Flag(StoredKeys::SettingsMuteMusic);
   ApplySFXMute();
   ApplyMusicMute();
   if (musicPlayer && !musicPlayer->isPlaying()) musicPlayer->Play();

@@ -1,10 +1,9 @@
 #include "game/rewards/UpgradesManager.h"
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/StoredRead.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "kit/utilities/sound/SFXPlayer.h"
@@ -56,19 +55,12 @@ void UpgradesManager::OnDestroy() {
     coins->OnConsumableUnitsChanged.RemoveListener(this, &UpgradesManager::OnConsumableChanged);
 }
 
-// A stored count above the sequence (upgrades taken out of the content) shows them all; a negative one
-// is damage, read as none bought and left in the store until the next purchase.
+// A stored count above the sequence (upgrades taken out of the content) shows them all; a damaged one
+// reads as the nearest count there can be, told in the log and left in the store until the next
+// purchase.
 void UpgradesManager::LoadNextUpgrade() {
   upgradesCount = static_cast<int>(upgrades.size());
-  const int stored = Engine::KeyValueStore::Current().GetInt(kNextUpgradeKey, 0);
-  if (stored < 0) {
-    Engine::Log::Error("The stored NEXT_UPGRADE is " + std::to_string(stored) +
-                       ", which no purchase writes: no upgrade is shown; buying one stores a sound value");
-  } else if (stored > upgradesCount) {
-    Engine::Log::Warning("The stored NEXT_UPGRADE is " + std::to_string(stored) + " but the scene has " +
-                         std::to_string(upgradesCount) + " upgrades: all of them are shown");
-  }
-  nextUpgrade = std::clamp(stored, 0, upgradesCount);
+  nextUpgrade = StoredRead::Int(kNextUpgradeKey, 0, 0, upgradesCount);
 }
 
 float UpgradesManager::Coins() const {

@@ -191,11 +191,12 @@ struct StoredCase {
 };
 
 // Everything bought gives the fully upgraded state; a count above the scene's shows every upgrade and
-// a negative one none, each told in the log.
+// a negative one none, each told in the log. A count saved as text still counts.
 TEST_F(UpgradesManagerTest, TheStoredCountDecidesTheFullyUpgradedState) {
-  const StoredCase cases[] = {{"all bought", 2, 2, true, nullptr},
-                              {"more than the scene has", 7, 2, true, "The stored NEXT_UPGRADE is 7"},
-                              {"damaged", -3, 0, false, "The stored NEXT_UPGRADE is -3"}};
+  const StoredCase cases[] = {
+      {"all bought", 2, 2, true, nullptr},
+      {"more than the scene has", 7, 2, true, "Saved NEXT_UPGRADE is 7, outside 0 to 2"},
+      {"damaged", -3, 0, false, "Saved NEXT_UPGRADE is -3, outside 0 to 2"}};
   for (const StoredCase& c : cases) {
     SCOPED_TRACE(c.title);
     scene().Clear();
@@ -208,9 +209,18 @@ TEST_F(UpgradesManagerTest, TheStoredCountDecidesTheFullyUpgradedState) {
     EXPECT_EQ(manager->fullyUpgradedButton->activeSelf(), c.fullyUpgraded);
     EXPECT_EQ(badge->activeSelf(), !c.fullyUpgraded) << "1000 coins would afford one";
     if (c.logged) {
-      EXPECT_TRUE(Mentions(c.stored < 0 ? Engine::LogLevel::Error : Engine::LogLevel::Warning, c.logged));
+      EXPECT_TRUE(Mentions(Engine::LogLevel::Warning, c.logged));
     }
   }
+}
+
+TEST_F(UpgradesManagerTest, ACountSavedAsTextStillShowsItsUpgrades) {
+  store().SetString(UpgradesManager::kNextUpgradeKey, "2");
+  BuildUpgrades(3);
+  Step();
+  EXPECT_TRUE(Active(1));
+  EXPECT_FALSE(Active(2));
+  EXPECT_EQ(Price(), "45");
 }
 
 TEST_F(UpgradesManagerTest, BuyingTheLastUpgradeLeavesTheFullyUpgradedState) {
