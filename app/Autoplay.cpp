@@ -25,6 +25,7 @@
 #include "game/peeling/PeelingSection.h"
 #include "game/peeling/StickerPeeling.h"
 #include "game/rewards/GiftsManager.h"
+#include "game/rewards/UpgradesManager.h"
 #include "game/rewards/WinScreen.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
@@ -164,6 +165,7 @@ void Autoplay::Update() {
   }
   if (!section && PlayObjectUnlockedMenu()) return;
   if (!section && VisitCustomization()) return;
+  if (!section && PlayUpgrades()) return;
   if (!section) return ChooseLevel();
   if (!section->IsControllable()) return;
   if (dynamic_cast<PeelingSection*>(section)) return Peel(*section);
@@ -611,6 +613,65 @@ bool Autoplay::PlayObjectUnlockedMenu() {
     TapWhenShown(ButtonAt(root, "ContinueBTN"), menu);
   }
   return true;
+}
+
+bool Autoplay::NextUpgradeAffordable() const {
+  const UpgradesManager* upgrades = UpgradesManager::Instance();
+  auto* coins = KeloCasualGameKit::ConsumablesManager::Instance();
+  return upgrades && coins && upgrades->GetNextUpgrade() < upgrades->GetUpgradesCount() &&
+         coins->GetConsumableUnits("coins") >= static_cast<float>(upgrades->GetNextUpgradePrice());
+}
+
+// Nothing on level selection is left to choose: no sticker is unlocked and not yet completed.
+bool Autoplay::NothingLeftToChoose() const {
+  const GameManager* game = GameManager::Instance();
+  const auto& packs = game->GetAllStickerPacksStates().packs;
+  const int stickers = static_cast<int>(game->stickersOrder.size()), perPack = game->GetStickersPerPack();
+  for (int i = 0; i < stickers; ++i) {
+    const auto& pack = packs[static_cast<size_t>(i / perPack)].state;
+    if (static_cast<size_t>(i % perPack) < pack.size() && pack[static_cast<size_t>(i % perPack)] == 1)
+      return false;
+  }
+  return true;
+}
+
+// Whenever the coins reach the next upgrade (and self-play may spend), it leaves level selection by
+// its home button and taps the upgrade button on the home screen, again while it stays affordable;
+// then PLAY. A visit of the customisation screen goes first. Once every sticker is completed it goes
+// home to play on as well, since the home screen's PLAY starts the next sticker round again. True
+// while it is on its way to or on the home screen.
+bool Autoplay::PlayUpgrades() {
+  ReportUpgradeBought();
+  GameManager* game = GameManager::Instance();
+  UpgradesManager* upgrades = UpgradesManager::Instance();
+  const MenuScreen* home = game ? game->homeScreenMENU.get() : nullptr;
+  if (!shop || !upgrades || !home) return false;
+  if (home->IsVisible()) {
+    if (!NextUpgradeAffordable()) {
+      TapWhenShown(ButtonAt(home->transform(), "PlayBTN"), home);
+    } else if (upgradeTapped_ < 0 && TapWhenShown(upgrades->upgradeBTN.get(), home)) {
+      upgradeTapped_ = upgrades->GetNextUpgrade();
+    }
+    return true;
+  }
+  const MenuScreen* levels = game->levelSelectionMENU.get();
+  if (!levels || !levels->IsVisible() || !(NextUpgradeAffordable() || NothingLeftToChoose())) return false;
+  TapWhenShown(ButtonAt(levels->transform(), "HomeBTN"), levels);
+  return true;
+}
+
+// Prints `upgrade-bought upgrade=U price=P coins=C` once the tapped upgrade is paid for; the purchase
+// is progress, so the clock that gives up on a stuck screen starts again.
+void Autoplay::ReportUpgradeBought() {
+  const UpgradesManager* upgrades = UpgradesManager::Instance();
+  if (upgradeTapped_ < 0 || !upgrades || upgrades->GetNextUpgrade() <= upgradeTapped_) return;
+  auto* coins = KeloCasualGameKit::ConsumablesManager::Instance();
+  std::printf("upgrade-bought upgrade=%d price=%d coins=%d\n", upgradeTapped_,
+              UpgradesManager::PriceOf(upgradeTapped_),
+              coins ? static_cast<int>(coins->GetConsumableUnits("coins")) : 0);
+  std::fflush(stdout);
+  upgradeTapped_ = -1;
+  sectionStart_ = Engine::Time::time();
 }
 
 // The name of what the player sees now: the top pop-up, a gift screen or the current menu.

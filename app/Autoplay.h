@@ -2,10 +2,11 @@
 // presses on the sticker and pulls across it, drags the sticker on the wall and taps the next button
 // where it is drawn, paints each highlighted part with strokes, opens or declines gifts, claims the
 // multiplied reward on every third level, taps the win screen's next button, tries a skin of a newly
-// opened room's object, taps a playable slot on level selection (turning its pages when it must) and
-// closes ads and pop-ups. It only queues pointer events; it never calls the game. Prints one line per
-// finished level and asks the runtime to quit after N; a screen it cannot get past in a minute of game
-// time ends the run with an error naming it.
+// opened room's object, taps a playable slot on level selection (turning its pages when it must), goes
+// home to buy a room upgrade whenever the coins reach the next one, and closes ads and pop-ups. It
+// only queues pointer events; it never calls the game. Prints one line per finished level and asks the
+// runtime to quit after N; a screen it cannot get past in a minute of game time ends the run with an
+// error naming it.
 #pragma once
 
 #include <functional>
@@ -74,6 +75,10 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   bool VisitCustomization();
   bool CustomizationVisitDue() const;
   void PlayCustomizationScreen(const MenuScreen& menu);
+  bool PlayUpgrades();
+  bool NextUpgradeAffordable() const;
+  bool NothingLeftToChoose() const;
+  void ReportUpgradeBought();
   bool TapWhenShown(const Engine::Button* button, const UiElement* element);
   void LeaveWinScreen();
   std::string ScreenOnShow() const;
@@ -108,6 +113,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   int boughtPen_ = -1;        // the pen it bought, to be picked on its slot
   bool penPicked_ = false;
   bool leaving_ = false;               // the screen's back button was tapped: PLAY on the home screen
+  int upgradeTapped_ = -1;             // the upgrade whose button was tapped, until it is seen bought
   const void* shownTarget_ = nullptr;  // what the next tap waits for, and for how many frames it showed
   int shownFrames_ = 0;
   int grid_ = 0;                           // samples per side for the next colouring stroke

@@ -141,7 +141,9 @@ const std::vector<Flag>& Flags() {
       {"--multiplied", "yes|no", "self-play claims the multiplied reward on every third level\n(default yes)",
        YesNoFlag("yes", "no", &AppOptions::claimMultiplied)},
       {"--shop", "yes|no",
-       "self-play buys a pen on the customisation screen when it can afford\none (default yes)",
+       "self-play buys a pen on the customisation screen and the room's next\nupgrade on the home screen "
+       "when it "
+       "can afford them\n(default yes)",
        YesNoFlag("yes", "no", &AppOptions::shop)},
       {"--order", "next|random",
        "with --autoplay: play the first playable sticker (default) or any\nplayable one at random",

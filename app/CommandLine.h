@@ -28,7 +28,7 @@ struct AppOptions {
   int autoplay = 0;
   bool openGifts = true;        // self-play opens earned gifts (--gifts open) or declines them
   bool claimMultiplied = true;  // self-play claims the multiplied reward on every third level
-  bool shop = true;             // self-play spends coins on pens when it can afford one
+  bool shop = true;             // self-play spends coins on pens and room upgrades when it can afford them
   std::string order;            // self-play's choice of sticker: "next" (also when not given) or "random"
   float speed = 1;
   std::filesystem::path shotsDir;

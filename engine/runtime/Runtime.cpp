@@ -60,7 +60,7 @@ void Runtime::LoadScene() {
 }
 
 void Runtime::Step(float unscaledSeconds) {
-  if (reloadRequested_) LoadScene();
+  if (reloadRequested_ || scene_->reloadRequested()) LoadScene();
   Time::BeginFrame(unscaledSeconds);
   Input::BeginFrame();
   AssetDatabase::Current().Poll();

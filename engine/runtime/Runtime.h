@@ -48,7 +48,8 @@ class Runtime {
   int Run(int frames);
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-  // Builds the scene afresh at the next frame boundary with `loader` (set by the app).
+  // Builds the scene afresh at the next frame boundary with `loader` (set by the app); the scene's
+  // own RequestReload asks for the same from inside the game.
   void SetSceneLoader(std::function<void(Scene&)> loader) { sceneLoader_ = std::move(loader); }
   void ReloadScene() { reloadRequested_ = true; }
   void LoadScene();

@@ -31,10 +31,12 @@ int RunWith(std::vector<std::string> args, std::string& out) {
 }
 
 // The level lines, exactly as self-play prints them; its other lines say a gift was opened, a
-// multiplied reward was claimed or a pen was bought on the customisation screen.
+// multiplied reward was claimed, a pen was bought on the customisation screen or a room upgrade on
+// the home screen.
 std::vector<LevelLine> LevelLines(const std::string& out) {
   static const std::regex other(
-      R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+|pen-bought pen=\d+ price=\d+ coins=\d+))");
+      R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+|pen-bought pen=\d+ price=\d+ coins=\d+)"
+      R"(|upgrade-bought upgrade=\d+ price=\d+ coins=\d+))");
   std::vector<LevelLine> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
@@ -60,6 +62,30 @@ int Spent(const std::string& out, std::vector<int>& pens) {
   return spent;
 }
 
+struct UpgradeLine {
+  int upgrade, price, coins;
+};
+
+// The room upgrades bought, in order.
+std::vector<UpgradeLine> UpgradeLines(const std::string& out) {
+  static const std::regex format(R"(upgrade-bought upgrade=(\d+) price=(\d+) coins=(\d+))");
+  std::vector<UpgradeLine> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, format))
+      lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
+  }
+  return lines;
+}
+
+// The coins spent on room upgrades.
+int UpgradesSpent(const std::string& out) {
+  int spent = 0;
+  for (const UpgradeLine& line : UpgradeLines(out)) spent += line.price;
+  return spent;
+}
+
 int Count(const std::string& out, const std::string& start) {
   int count = 0;
   std::istringstream in(out);
@@ -68,12 +94,14 @@ int Count(const std::string& out, const std::string& start) {
 }
 
 // The real game on its baked content, played through pointer events only: every level is won, paid
-// and saved, and a second run goes on from the saved progress.
+// and saved, and a second run goes on from the saved progress. Self-play spends nothing here.
 TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
   const Engine::Testing::TempFolder temp("autoplay");
   const std::filesystem::path& folder = temp.path();
   std::string out;
-  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4"}, out),
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4", "--shop",
+                     "no"},
+                    out),
             0);
   const std::vector<LevelLine> first = LevelLines(out);
   ASSERT_EQ(first.size(), 2u);
@@ -87,7 +115,8 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
     EXPECT_EQ(first[i].coins, coins);
     EXPECT_EQ(first[i].stuck, static_cast<int>(i) + 1);
   }
-  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1"}, out), 0);
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1", "--shop", "no"}, out),
+            0);
   const std::vector<LevelLine> second = LevelLines(out);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].level, 3);
@@ -108,8 +137,9 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
 }
 
 // Twelve levels by pointer only: the win screen's gift bar earns gifts that are opened, every third
-// level claims the multiplied reward, the coins buy pens on the customisation screen, every coin
-// printed is in the balance, and a second run goes on with sticker 13.
+// level claims the multiplied reward, the coins buy pens on the customisation screen and room
+// upgrades on the home screen, every coin printed is in the balance, and a second run goes on with
+// sticker 13.
 TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward) {
   const Engine::Testing::TempFolder temp("autoplay12");
   const std::string folder = temp.path().string();
@@ -120,8 +150,9 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
   int coins = 0, stuck = 0;
   for (const LevelLine& line : lines) coins += line.reward;
   std::vector<int> pens;
-  coins -= Spent(out, pens);
-  EXPECT_EQ(lines.back().coins, coins) << "the coins are the printed rewards less the pens bought";
+  coins -= Spent(out, pens) + UpgradesSpent(out);
+  EXPECT_EQ(lines.back().coins, coins)
+      << "the coins are the printed rewards less the pens and upgrades bought";
   EXPECT_GE(Count(out, "gift-opened"), 1);
   EXPECT_EQ(Count(out, "multiplied-reward"), 4) << "levels 3, 6, 9 and 12";
   ASSERT_GE(pens.size(), 1u) << "the rewards of twelve levels buy a pen on the customisation screen";
@@ -137,7 +168,34 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
   const std::vector<LevelLine> next = LevelLines(out);
   ASSERT_EQ(next.size(), 1u);
   EXPECT_EQ(next[0].sticker, 13);
-  EXPECT_EQ(next[0].coins, coins + next[0].reward);
+  std::vector<int> laterPens;
+  EXPECT_EQ(next[0].coins, coins - Spent(out, laterPens) - UpgradesSpent(out) + next[0].reward);
+}
+
+// Forty levels from an empty folder, by pointer only: whenever the coins reach the next upgrade,
+// self-play goes home and buys it, in order and at 5 x (n + 1)^2; the coins at the end are the
+// rewards less the prices (of the pens it bought on its visits too), and the save keeps the count.
+TEST(AutoplayTest, FortyLevelsBuyRoomUpgradesOnTheHomeScreenWheneverTheCoinsReach) {
+  const Engine::Testing::TempFolder temp("autoplay40");
+  std::string out;
+  ASSERT_EQ(
+      RunWith({"--headless", "--data-dir", temp.path().string(), "--autoplay", "40", "--speed", "4"}, out), 0)
+      << out;
+  const std::vector<LevelLine> levels = LevelLines(out);
+  ASSERT_EQ(levels.size(), 40u);
+  const std::vector<UpgradeLine> upgrades = UpgradeLines(out);
+  ASSERT_GE(upgrades.size(), 4u);
+  int rewards = 0, prices = 0;
+  for (const LevelLine& line : levels) rewards += line.reward;
+  for (size_t i = 0; i < upgrades.size(); ++i) {
+    EXPECT_EQ(upgrades[i].upgrade, static_cast<int>(i));
+    EXPECT_EQ(upgrades[i].price, 5 * static_cast<int>((i + 1) * (i + 1)));
+    prices += upgrades[i].price;
+  }
+  std::vector<int> pens;
+  EXPECT_EQ(levels.back().coins, rewards - prices - Spent(out, pens));
+  const Engine::KeyValueStore save(temp.path() / "save.db");
+  EXPECT_EQ(save.GetInt("NEXT_UPGRADE", 0), static_cast<int>(upgrades.size()));
 }
 
 TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {
@@ -174,13 +232,17 @@ TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
   EXPECT_EQ(lines[0].sticker, 4);
 }
 
-// With the last sticker done there is nothing left to tap: the run fails and says why.
+// With the last sticker done there is nothing left to tap on level selection, the only road of a
+// self-play that does not shop (shopping, it would go on from the home screen): the run fails and
+// says why.
 TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
   const Engine::Testing::TempFolder temp("autoplay-done");
   const std::filesystem::path& folder = temp.path();
   SaveTwentyThreeDone(folder, "2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,1");
   std::string out;
-  EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4"}, out),
+  EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4", "--shop",
+                     "no"},
+                    out),
             1);
   ASSERT_EQ(LevelLines(out).size(), 1u);
   std::ifstream log(folder / "game.log");

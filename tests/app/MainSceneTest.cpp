@@ -28,6 +28,7 @@
 #include "game/levelselection/LevelSelection.h"
 #include "game/peeling/PeelingSection.h"
 #include "game/rewards/GiftsManager.h"
+#include "game/rewards/UpgradesManager.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/camera/KeloCamera.h"
@@ -79,13 +80,13 @@ class MainSceneTest : public MainSceneFixture {
     const Rect both = Rect::Intersect(a, b);
     return both.width * both.height;
   }
-  // Frames `view` and expects no part of the skin that `skinner` wears over the surface's placement
-  // rectangle, and, when `whole`, all of it on screen.
-  void ExpectClearOfTheStickers(const ObjectSkinner& skinner, const StickingSurface& surface,
+  // Frames `view` and expects no part of `model` over the surface's placement rectangle, and, when
+  // `whole`, all of it on screen.
+  void ExpectClearOfTheStickers(const GameObject& model, const StickingSurface& surface,
                                 const std::string& view, bool whole) {
     Get<KeloUtilities::KeloCamera>("Main Camera")->CoverViewEditor(Get<KeloUtilities::KeloCameraView>(view));
     const Rect area = OnScreen(surface);
-    const auto parts = skinner.CurrentSkin()->GetComponentsInChildren<MeshRenderer>();
+    const auto parts = model.GetComponentsInChildren<MeshRenderer>();
     Rect seen = OnScreen(*parts.front());
     for (const MeshRenderer* part : parts) {
       const Rect drawn = OnScreen(*part);
@@ -155,7 +156,7 @@ TEST_F(MainSceneTest, TheFilesPlaySlotHomeAndQuitButtonsStartAndEndLevels) {
   int quits = 0;
   game.levelManager->OnLevelQuit.AddListener([&quits] { ++quits; });
   StepFor(1);
-  Get<Button>("ScreensCanvas/Screens/LevelScreenMenu/QuitBTN")->Click();
+  Get<Button>("ScreensCanvas/Screens/LevelScreenMenu/InGameUI/QuitBTN")->Click();
   EXPECT_EQ(quits, 1) << "QUIT ends the level";
   EXPECT_EQ(UiScreens::Instance()->currentMenu(), game.levelSelectionMENU.get());
   StepFor(1);
@@ -293,10 +294,49 @@ TEST_F(MainSceneTest, EveryRoomObjectSkinStaysClearOfTheWallsStickersAndShowsWho
           SCOPED_TRACE(skin + " in " + room + "/" + view + " at " + std::to_string(size.x) + "x" +
                        std::to_string(size.y));
           const auto& whole = rooms[chapter].wholeIn;
-          ExpectClearOfTheStickers(*skinner, *game.chapters[chapter]->stickingSurface, room + "/" + view,
+          ExpectClearOfTheStickers(*skinner->CurrentSkin(), *game.chapters[chapter]->stickingSurface,
+                                   room + "/" + view,
                                    std::find(whole.begin(), whole.end(), std::string(view)) != whole.end());
         }
       }
+    }
+  }
+}
+
+// Eight upgrades a room, every one of them, once bought, clear of the stickers on its room's wall in
+// every view of the room and whole in its own view (the flight's end, where it grows in), at the
+// default and a tall phone shape.
+TEST_F(MainSceneTest, EveryUpgradeStaysClearOfTheWallsStickersAndShowsWholeInItsView) {
+  const std::map<std::string, std::vector<const char*>> views = {
+      {"Room1", {"HomeView", "WinView", "StickingView", "UnlockedView"}},
+      {"Room2", {"StickingView", "UnlockedView"}}};
+  store().SetInt(UpgradesManager::kNextUpgradeKey, 16);
+  GameManager& game = Build();
+  Step();
+  const UpgradesManager& upgrades = *UpgradesManager::Instance();
+  ASSERT_EQ(upgrades.upgrades.size(), 16u);
+  struct ScreenBack {
+    ~ScreenBack() { Screen::Set(540, 960); }
+  } screenBack;
+  for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
+    Screen::Set(size.x, size.y);
+    for (size_t i = 0; i < upgrades.upgrades.size(); ++i) {
+      const Upgrade& upgrade = *upgrades.upgrades[i];
+      ASSERT_TRUE(upgrade.gameObject().activeSelf());
+      const int chapter = i < 8 ? 0 : 1;
+      const std::string room = game.chapters[static_cast<size_t>(chapter)]->gameObject().name;
+      EXPECT_EQ(upgrade.transform().parent()->parent()->gameObject().name, room) << "eight in each room";
+      const StickingSurface& wall = *game.chapters[static_cast<size_t>(chapter)]->stickingSurface;
+      for (const char* view : views.at(room)) {
+        SCOPED_TRACE(upgrade.gameObject().name + " in " + room + "/" + view + " at " +
+                     std::to_string(size.x));
+        ExpectClearOfTheStickers(upgrade.gameObject(), wall, room + "/" + view, false);
+      }
+      SCOPED_TRACE(upgrade.gameObject().name + " in its own view at " + std::to_string(size.x));
+      ASSERT_TRUE(upgrade.GetCamView());
+      const std::string own = room + "/UpgradeViews/" + upgrade.gameObject().name;
+      EXPECT_EQ(upgrade.GetCamView(), Get<KeloUtilities::KeloCameraView>(own));
+      ExpectClearOfTheStickers(upgrade.gameObject(), wall, own, true);
     }
   }
 }
@@ -454,8 +494,8 @@ class BrokenMainSceneTest : public EngineFixture {
  protected:
   BrokenMainSceneTest() : previous(&AssetDatabase::Current()) {
     RegisterGameTypes();
-    for (const char* part :
-         {"Scenes", "Sounds", "Sprites", "StickerIcons", "Pens", "Guides", "UI", "Consumables"})
+    for (const char* part : {"Scenes", "Sounds", "Sprites", "StickerIcons", "Pens", "Guides", "UI",
+                             "Consumables", "Upgrades", "RoomObjects"})
       std::filesystem::copy(kBaked / part, folder.path() / part, std::filesystem::copy_options::recursive);
     copy = std::make_unique<AssetDatabase>(folder.path());
     AssetDatabase::SetCurrent(copy.get());
