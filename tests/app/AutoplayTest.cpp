@@ -159,7 +159,7 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
   const Engine::KeyValueStore save(temp.path() / "save.db");
   const std::string owned = "," + save.GetString("AVAILABLE_PEN_SKINS", "") + ",";
   for (const int pen : pens) EXPECT_NE(owned.find("," + std::to_string(pen) + ","), std::string::npos) << pen;
-  for (const char* wall : {"SURFACE_STATERoom1", "SURFACE_STATERoom2"})
+  for (const char* wall : {"SURFACE_STATERoom1", "SURFACE_STATERoom2", "SURFACE_STATERoom3"})
     stuck += static_cast<int>(
         nlohmann::json::parse(save.GetString(wall, R"({"stickers":[]})"))["stickers"].size());
   EXPECT_EQ(stuck, 12) << "every sticker is on a wall";
@@ -209,13 +209,16 @@ TEST(AutoplayTest, AnOrderOfStickersNeedsSelfPlay) {
   EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--order", "random"}, out), 2);
 }
 
-// A save with 23 of the 24 stickers completed, every pack open, the two packs' states as given.
-void SaveTwentyThreeDone(const std::filesystem::path& folder, const char* pack0, const char* pack1) {
+// A save with 47 of the 48 stickers completed, every pack open: the first and the last pack's states
+// as given, the two between them completed.
+void SaveFortySevenDone(const std::filesystem::path& folder, const char* pack0, const char* pack3) {
   Engine::KeyValueStore save(folder / "save.db");
-  save.SetInt("COMPLETED_STICKERS_COUNT", 23);
-  save.SetInt("UNLOCKED_PACKS_COUNT", 3);
+  save.SetInt("COMPLETED_STICKERS_COUNT", 47);
+  save.SetInt("UNLOCKED_PACKS_COUNT", 5);
   save.SetString("STICKER_PACK_STATE_0", pack0);
-  save.SetString("STICKER_PACK_STATE_1", pack1);
+  save.SetString("STICKER_PACK_STATE_1", "2,2,2,2,2,2,2,2,2,2,2,2");
+  save.SetString("STICKER_PACK_STATE_2", "2,2,2,2,2,2,2,2,2,2,2,2");
+  save.SetString("STICKER_PACK_STATE_3", pack3);
 }
 
 // The one sticker left to play is on the first page while the screen opens on the last: self-play
@@ -223,7 +226,7 @@ void SaveTwentyThreeDone(const std::filesystem::path& folder, const char* pack0,
 TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
   const Engine::Testing::TempFolder temp("autoplay-pages");
   const std::filesystem::path& folder = temp.path();
-  SaveTwentyThreeDone(folder, "2,2,2,1,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,2");
+  SaveFortySevenDone(folder, "2,2,2,1,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,2");
   std::string out;
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1", "--speed", "4"}, out),
             0);
@@ -238,7 +241,7 @@ TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
 TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
   const Engine::Testing::TempFolder temp("autoplay-done");
   const std::filesystem::path& folder = temp.path();
-  SaveTwentyThreeDone(folder, "2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,1");
+  SaveFortySevenDone(folder, "2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,1");
   std::string out;
   EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4", "--shop",
                      "no"},
@@ -247,7 +250,7 @@ TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
   ASSERT_EQ(LevelLines(out).size(), 1u);
   std::ifstream log(folder / "game.log");
   const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("finds no sticker it can play on the level selection after 1 levels: 24 of 24 stickers "
+  EXPECT_NE(text.find("finds no sticker it can play on the level selection after 1 levels: 48 of 48 stickers "
                       "are completed"),
             std::string::npos)
       << text;
