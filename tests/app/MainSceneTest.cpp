@@ -536,7 +536,7 @@ TEST_F(BrokenMainSceneTest, AFileThatDoesNotLoadStopsTheGameNamingTheFileAndTheF
   const Case cases[] = {
       {"a dangling reference", "\"camView\": \"Room1/StickingView\"", "\"camView\": \"Room1/Gone\"",
        "Main.scene.json: Room1 > Chapter.camView: no object at 'Room1/Gone'"},
-      {"an unknown field", "\"stickersCount\": 6", "\"stickersCont\": 6",
+      {"an unknown field", "\"stickersCount\": 8", "\"stickersCont\": 8",
        "Main.scene.json: Room1 > Chapter.stickersCont: unknown field of Chapter"},
       {"an unknown component", "{\"type\": \"KeloCamera\"}", "{\"type\": \"KeloCamra\"}",
        "Main.scene.json: Main Camera > KeloCamra: unknown component type"},

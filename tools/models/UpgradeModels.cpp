@@ -361,7 +361,8 @@ json KitchenTable() {
                                             {vec3(0, 0.762f, -0.52f)}),
                                  RoundedBox("MatFar", vec3(0.42f, 0.012f, 0.3f), 0.01, Paint("Mint"),
                                             {vec3(0, 0.762f, 0.52f)})})),
-      Group("Fruit", std::move(fruit), {vec3(0, 0.76f, 0)}),
+      // Towards the room's end of the table, so that the fruit stays below the wall's stickers.
+      Group("Fruit", std::move(fruit), {vec3(0.1f, 0.76f, -0.45f)}),
   });
 }
 
