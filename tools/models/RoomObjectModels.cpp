@@ -190,12 +190,15 @@ json CafeChair() {
   return parts;
 }
 
-// Skin 2: a step stool, two coral treads on cocoa sides.
+// Skin 2: a step stool, two coral treads on stepped cocoa sides, the low step towards the room.
 json StepStool() {
   json parts = json::array();
   for (const float x : {-0.22f, 0.22f}) {
-    parts.push_back(RoundedBox(x < 0 ? "SideLeft" : "SideRight", vec3(0.06f, 0.78f, 0.52f), 0.025,
-                               Paint("Cocoa"), {vec3(x, 0.39f, 0)}));
+    const std::string side = x < 0 ? "Left" : "Right";
+    parts.push_back(
+        RoundedBox("Low" + side, vec3(0.06f, 0.36f, 0.26f), 0.025, Paint("Cocoa"), {vec3(x, 0.18f, -0.13f)}));
+    parts.push_back(
+        RoundedBox("High" + side, vec3(0.06f, 0.76f, 0.28f), 0.025, Paint("Cocoa"), {vec3(x, 0.38f, 0.12f)}));
   }
   parts.push_back(
       RoundedBox("LowerStep", vec3(0.5f, 0.07f, 0.24f), 0.03, Paint("Coral"), {vec3(0, 0.38f, -0.13f)}));
