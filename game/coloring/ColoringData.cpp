@@ -74,6 +74,7 @@ bool ColoringData::ExtractData() {
     MaskPartPixels[i] = owned;
   }
   BuildColorTable();
+  BuildPartBoxes();
   fullTexture.reset();
   maskParts.clear();
   Engine::Log::Message("Data successfully extraded. (" + std::to_string(MaskData.size()) +
@@ -92,9 +93,34 @@ void ColoringData::BuildColorTable() {
   }
 }
 
+void ColoringData::BuildPartBoxes() {
+  std::vector<int> x0(MaskPartPixels.size(), maskWidth), y0(MaskPartPixels.size(), maskHeight);
+  std::vector<int> x1(MaskPartPixels.size(), -1), y1(MaskPartPixels.size(), -1);
+  for (int y = 0; y < maskHeight; ++y) {
+    const uint8_t* row = MaskData.data() + static_cast<size_t>(y) * maskWidth;
+    for (int x = 0; x < maskWidth; ++x) {
+      const size_t part = row[x];
+      if (part == 0 || part > x0.size()) continue;
+      x0[part - 1] = std::min(x0[part - 1], x), x1[part - 1] = std::max(x1[part - 1], x);
+      y0[part - 1] = std::min(y0[part - 1], y), y1[part - 1] = std::max(y1[part - 1], y);
+    }
+  }
+  partBoxes.assign(MaskPartPixels.size(), {});
+  for (size_t part = 0; part < partBoxes.size(); ++part) {
+    if (x1[part] >= 0)
+      partBoxes[part] = {x0[part], y0[part], x1[part] - x0[part] + 1, y1[part] - y0[part] + 1};
+  }
+}
+
+Engine::RectInt ColoringData::PartBox(int partNumber) const {
+  if (partNumber < 1 || partNumber > static_cast<int>(partBoxes.size())) return {};
+  return partBoxes[static_cast<size_t>(partNumber - 1)];
+}
+
 void ColoringData::ClearData() {
   MaskData.clear();
   MaskPartPixels.clear();
+  partBoxes.clear();
   partsColorIndex.clear();
   uniqueColors.clear();
   maskWidth = 0;
@@ -110,4 +136,5 @@ void ColoringData::SetBaked(int width, int height, std::vector<uint8_t> mask, st
   MaskPartPixels = std::move(partPixels);
   partColors = std::move(colors);
   BuildColorTable();
+  BuildPartBoxes();
 }

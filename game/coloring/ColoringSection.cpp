@@ -28,6 +28,8 @@ constexpr int kMaxStampsBetween = 32;  // bounds one frame's work for a swipe ac
 constexpr float kPenGlideSeconds = 1;
 constexpr float kPenPickUpSeconds = 0.15f;
 constexpr float kPartViewSeconds = 1.5f;
+constexpr float kEncouragementGap = 8;  // pixels between an encouragement and the sticker
+constexpr float kDimSeconds = 0.4f;
 const KeloUtilities::FloatRange kEncouragementVolume{0.75f, 1};
 const KeloUtilities::FloatRange kEncouragementPitch{0.8f, 1.2f};
 
@@ -123,7 +125,22 @@ void ColoringSection::ActivateSection(Engine::GameObject* stickerGO) {
   SetProgress(0);
   fired10PercentEvent = false;
   if (coloringScreenUIEG) coloringScreenUIEG->SetVisibility(true);
+  DimNeighbours(true);
   OnSectionActivated.Invoke();
+}
+
+// The other stickers on the wall crowd the frame round the one being coloured (and would show over
+// the screen's bars): they fade while it is coloured.
+void ColoringSection::DimNeighbours(bool dimmed) {
+  if (neighbourOpacity >= 1) return;
+  GameManager* game = GameManager::Instance();
+  StickingSurface* surface = game ? game->GetCurrentChapterStickingSurface() : nullptr;
+  if (!surface) return;
+  if (dimmed) {
+    surface->DimStickers(sticker ? &sticker->gameObject() : nullptr, neighbourOpacity, kDimSeconds);
+  } else {
+    surface->DimStickers(nullptr, 1, kDimSeconds);
+  }
 }
 
 // The view covers both the designer's rectangle and the sticker with its margin, measured in the
@@ -302,6 +319,7 @@ void ColoringSection::SendPenToRest(ColoringPen& pen, float startAfter) {
 }
 
 void ColoringSection::CurrentPartIsFilled() {
+  NoteStickerOnScreen();
   isDrawing = false;
   strokeHasStamp = false;
   if (!useSinglePen) {
@@ -337,17 +355,45 @@ void ColoringSection::DisplayRandomEncouragement() {
     encouragementIMG->sprite = encouragements[static_cast<size_t>(
         Engine::Random::Range(0, static_cast<int>(encouragements.size())))];
   }
-  const float width = static_cast<float>(Engine::Screen::width()),
-              height = static_cast<float>(Engine::Screen::height());
+  const float width = static_cast<float>(Engine::Screen::width());
   const float x =
       Engine::Random::Range(eighthScreenWidth + encHalfWidth, width - eighthScreenWidth - encHalfWidth);
-  const float y =
-      Engine::Random::Range(sixthScreenHeight + encHalfHeight, height - sixthScreenHeight - encHalfHeight);
-  if (encouragementRT) encouragementRT->SetPivotScreenPosition({x, y});
+  if (encouragementRT) encouragementRT->SetPivotScreenPosition({x, EncouragementHeight()});
   if (encouragementUIE) encouragementUIE->SetVisibility(true);
   if (encouragementSFX.empty()) return;
   if (auto* sfx = KeloUtilities::SFXPlayer::Live("The colouring section"))
     sfx->PlayRandomClip(encouragementSFX, kEncouragementVolume, kEncouragementPitch);
+}
+
+// A height in the screen's middle band (a sixth of the screen left free above and below) where the
+// picture stays clear of the sticker: above or below it, at random, weighted by the room each side
+// leaves. With no room on either side, anywhere in the band.
+float ColoringSection::EncouragementHeight() {
+  if (sticker) NoteStickerOnScreen();
+  const float height = static_cast<float>(Engine::Screen::height());
+  const float lowest = sixthScreenHeight + encHalfHeight,
+              highest = height - sixthScreenHeight - encHalfHeight;
+  const float belowTop = stickerOnScreen.y - encHalfHeight - kEncouragementGap;
+  const float aboveBottom = stickerOnScreen.yMax() + encHalfHeight + kEncouragementGap;
+  const float below = stickerOnScreen.height > 0 ? std::max(0.0f, belowTop - lowest) : 0;
+  const float above = stickerOnScreen.height > 0 ? std::max(0.0f, highest - aboveBottom) : 0;
+  if (below + above <= 0) return Engine::Random::Range(lowest, highest);
+  const float pick = Engine::Random::Range(0.0f, below + above);
+  return pick < below ? lowest + pick : aboveBottom + (pick - below);
+}
+
+// The sticker's rectangle on screen, kept for the encouragement of the last part, which shows after
+// the section has let go of the sticker.
+void ColoringSection::NoteStickerOnScreen() {
+  if (!cam || !stickerData) return;
+  const Engine::Bounds bounds = stickerData->CurrentBounds();
+  Engine::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (int corner = 0; corner < 8; ++corner) {
+    const Engine::vec2 pixel(cam->WorldToScreenPoint(bounds.Corner(corner)));
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  stickerOnScreen = Engine::Rect::MinMax(low, high);
 }
 
 void ColoringSection::SetProgress(float value) {
@@ -357,6 +403,7 @@ void ColoringSection::SetProgress(float value) {
 void ColoringSection::FinishSection() {
   if (!isActive) return;
   if (sticker) sticker->CleanInitialization();
+  DimNeighbours(false);
   if (coloringScreenUIEG) coloringScreenUIEG->SetVisibility(false);
   LevelSection::FinishSection();
   if (handGuide && handGuide->activeSelf()) DisableGuidingHand();
@@ -364,6 +411,7 @@ void ColoringSection::FinishSection() {
 
 void ColoringSection::DeactivateSection() {
   LevelSection::DeactivateSection();
+  DimNeighbours(false);
   isDrawing = false;
   if (curPen) SendPenHome(*curPen);
   if (coloringScreenUIEG) coloringScreenUIEG->SetVisibility(false);

@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
+#include "engine/math/Rect.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -45,6 +46,8 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   float stickerExtraSpace = 0.25f;  // world units around the sticker when framing it
   Engine::Ref<Engine::GameObject> handGuide;
   Engine::Event<> on10PercentColored;  // once per activation, when a part first reaches 10 %
+  // Opacity the other stickers on the wall fade to while one is coloured (1: they stay as they are).
+  float neighbourOpacity = 1;
 
   void SetupSection(Engine::GameObject* stickerGO) override;
   void ActivateSection(Engine::GameObject* stickerGO) override;
@@ -83,6 +86,9 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   void SendPenHome(ColoringPen& pen, float startAfter = 0);
   void SendPenToRest(ColoringPen& pen, float startAfter = 0);
   void SetProgress(float value);
+  float EncouragementHeight();
+  void DimNeighbours(bool dimmed);
+  void NoteStickerOnScreen();
   ColoringPen* PenOfPart(int partIndex) const;
 
   Engine::Ref<StickerColoring> sticker;
@@ -102,5 +108,6 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   float eighthScreenWidth = 0, sixthScreenHeight = 0, encHalfWidth = 0, encHalfHeight = 0;
   bool fired10PercentEvent = false;
   Engine::vec3 minimumCamViewPoint{0}, maximumCamViewPoint{0};
-  bool designerFrame = false;  // the view as placed has a size: the framing always covers it
+  bool designerFrame = false;    // the view as placed has a size: the framing always covers it
+  Engine::Rect stickerOnScreen;  // pixels, as last seen; empty before the first part is done
 };

@@ -43,5 +43,6 @@ void RegisterColoringTypes(Engine::TypeRegistry& types) {
       .Field("coloringScreenUIEG", &ColoringSection::coloringScreenUIEG)
       .Field("coloringPartProgress", &ColoringSection::coloringPartProgress)
       .Field("stickerExtraSpace", &ColoringSection::stickerExtraSpace)
-      .Field("handGuide", &ColoringSection::handGuide);
+      .Field("handGuide", &ColoringSection::handGuide)
+      .Field("neighbourOpacity", &ColoringSection::neighbourOpacity);
 }

@@ -44,6 +44,23 @@ TEST_F(ColoringDataTest, OverlappingMasksGiveSharedTexelsToTheFirst) {
   EXPECT_EQ(data.PartsCount(), 2);
 }
 
+// Each part's box holds exactly its texels, also once the data is stored and loaded again.
+TEST_F(ColoringDataTest, EachPartHasTheBoxOfItsTexels) {
+  data.AddMaskPart(Mask(6, 4, {{1, 1}, {3, 2}}));
+  data.AddMaskPart(Mask(6, 4, {{5, 0}}));
+  data.AddMaskPart(Mask(6, 4, {}));
+  for (int i = 0; i < 3; ++i) data.AddPartColor(Color(1, 1, 1));
+  ASSERT_TRUE(data.ExtractData());
+  EXPECT_EQ(data.PartBox(1), (Engine::RectInt{1, 1, 3, 2}));
+  EXPECT_EQ(data.PartBox(2), (Engine::RectInt{5, 0, 1, 1}));
+  EXPECT_TRUE(data.PartBox(3).empty()) << "a part with no texel";
+  EXPECT_TRUE(data.PartBox(0).empty());
+  EXPECT_TRUE(data.PartBox(4).empty());
+  ColoringData loaded;
+  loaded.SetBaked(data.MaskWidth(), data.MaskHeight(), data.MaskData, data.MaskPartPixels, data.PartColors());
+  EXPECT_EQ(loaded.PartBox(1), data.PartBox(1));
+}
+
 TEST_F(ColoringDataTest, OnlyAlphaDecidesMembership) {
   auto mask = std::make_shared<Texture>(3, 1);
   mask->SetPixel(0, 0, {0, 0, 0, 1});        // black, nearly clear: owned

@@ -234,6 +234,31 @@ TEST_F(ColoringSectionTest, EncouragementsDrawPicturePlaceSoundVolumeAndPitchAtR
   EXPECT_GT(high.y - low.y, 0.5f * (Screen::height() * 2 / 3.0f - 100));
 }
 
+// The picture never lands on the artwork: above the sticker or below it, both used.
+TEST_F(ColoringSectionTest, EncouragementsLandClearOfTheSticker) {
+  Activate();
+  vec2 low(1e9f), high(-1e9f);
+  for (int corner = 0; corner < 4; ++corner) {
+    const vec2 pixel(Camera::main()->WorldToScreenPoint(vec3(corner % 2 ? 1 : -1, corner / 2 ? 1 : -1, 0)));
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  int above = 0, below = 0;
+  for (int i = 0; i < 100; ++i) {
+    section->DisplayRandomEncouragement();
+    Step();
+    ExpectEncouragementShown();
+    const Rect picture = section->encouragementRT->screenRect();
+    const bool clear = picture.y >= high.y || picture.yMax() <= low.y;
+    EXPECT_TRUE(clear) << "picture " << picture.y << " to " << picture.yMax() << ", sticker " << low.y
+                       << " to " << high.y;
+    above += picture.y >= high.y;
+    below += picture.yMax() <= low.y;
+  }
+  EXPECT_GT(above, 10);
+  EXPECT_GT(below, 10);
+}
+
 TEST_F(ColoringSectionTest, AReleaseAbove90PercentCompletesThePart) {
   Activate();
   Sweep(0, 0.5f, 0.95f);
