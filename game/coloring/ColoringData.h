@@ -34,6 +34,9 @@ class ColoringData : public Engine::Asset {
   // The smallest box of texels holding every texel of part `partNumber` (from 1); empty for a part
   // that owns none or is out of range. Known once the data is baked or loaded.
   Engine::RectInt PartBox(int partNumber) const;
+  // The boxes of the separate pieces of part `partNumber` (texels joined side by side), largest first,
+  // at most `most` of them. Walks the part's box: meant for small parts.
+  std::vector<Engine::RectInt> PartPieces(int partNumber, size_t most) const;
   // Size of the mask in texels (0 × 0 before extraction); equals the sticker's texture size.
   int MaskWidth() const { return maskWidth; }
   int MaskHeight() const { return maskHeight; }

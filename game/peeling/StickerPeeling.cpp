@@ -56,6 +56,7 @@ float StickerPeeling::DirectionToRotation(const vec3& dir, bool positive) const 
 
 float StickerPeeling::BeginPeel(const vec3& pos, const vec3& dir) {
   if (unpeelingEnum) StopRoutine(unpeelingEnum);
+  EnablePeeling();  // a fall-back that ended laid the sticker flat with the bend off
   startPeelPos = pos;
   const float stickerX = transform().position().x;
   const bool positive = dir.x != 0 ? dir.x > 0 : Engine::Sign(stickerX - pos.x) > 0;
@@ -127,6 +128,7 @@ void StickerPeeling::EndPeeling(float duration) {
   if (!isActiveAndEnabled()) {
     ReleaseCrease();
     SetPeelValue(0);  // nothing would animate the fall-back on an inactive sticker
+    DisablePeeling();
     return;
   }
   // A crease that followed the finger falls back to the range's start with the peel value.
@@ -143,6 +145,9 @@ void StickerPeeling::EndPeeling(float duration) {
       [this] {
         ReleaseCrease();
         SetPeelValue(0);
+        // Flat is the rest shape: at peel value 0 a bend turned across the sheet still curls its far
+        // corners, which a sticker on the wall would keep.
+        DisablePeeling();
       }));
 }
 

@@ -32,7 +32,8 @@ class StickerPeeling : public Engine::ComponentOf<StickerPeeling> {
   // Follows the pointer at world point `pos`. `speed` <= 0.0001 jumps; otherwise the peel value moves by
   // at most speed per second and the axis by at most speed degrees per second. Only while peeling.
   void SetPeelingPosition(const Engine::vec3& pos, float speed);
-  // Lets the sticker fall back flat over `duration` seconds (easing out); the peel is over at once.
+  // Lets the sticker fall back flat over `duration` seconds (easing out), then switches the bend off
+  // (a new peel switches it on again); the peel is over at once.
   void EndPeeling(float duration);
   // Points the bend axis along a world direction.
   void SetAngle(const Engine::vec3& dir);

@@ -477,7 +477,8 @@ TEST_F(MainSceneTest, ThePetSitsInTheHomeViewAndReactsWhenTapped) {
   EXPECT_NE(animator->currentClip(), idle) << "a reaction plays";
 }
 
-// 25 coins: three coins, of which the first and the third pop and tick; the group whooshes once.
+// 25 coins: three coins, of which the first and the third pop and tick; the group whooshes once and
+// ends with the bar's own tick.
 TEST_F(MainSceneTest, ACoinGainPopsWhooshesAndTicksThroughTheScenesPlayer) {
   Build();
   auto* sfx = Get<KeloUtilities::SFXPlayer>("SFXPlayer");
@@ -491,8 +492,10 @@ TEST_F(MainSceneTest, ACoinGainPopsWhooshesAndTicksThroughTheScenesPlayer) {
     for (const auto& sound : KeloUtilities::Testing::SoundsSince(*sfx, seen)) ++played[NameOf(sound.clip)];
     Step(0.01f);
   }
-  EXPECT_EQ(played, (std::map<std::string, int>{
-                        {"Sounds/CoinTick_1", 2}, {"Sounds/Pop_1", 2}, {"Sounds/Whoosh", 1}}));
+  EXPECT_EQ(
+      played,
+      (std::map<std::string, int>{
+          {"Sounds/CoinTick_1", 2}, {"Sounds/CoinTick_2", 1}, {"Sounds/Pop_1", 2}, {"Sounds/Whoosh", 1}}));
   EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
 }
 

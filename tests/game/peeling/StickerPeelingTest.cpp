@@ -154,6 +154,10 @@ TEST_F(StickerPeelingTest, FallBackEasesOutToExactlyZero) {
   EXPECT_LT(values[16], 0.5f);  // 0.25 s in, half the time
   EXPECT_EQ(values.back(), 0);
   EXPECT_NEAR(bend->gizmoPositionX, -0.6f, 1e-6f);
+  // Flat for good: a bend left on would still curl the sheet's far corners across its axis.
+  EXPECT_FALSE(bend->enabled());
+  peeling->StartPeeling(vec3(0.6f, 0, 0), vec3(1, 0, 0));
+  EXPECT_TRUE(bend->enabled()) << "the next peel bends again";
 }
 
 // Pulled from its left edge towards +x: the crease runs half way between where it starts and the
