@@ -9,6 +9,7 @@ namespace {
 
 struct LogState {
   std::ofstream file;
+  std::filesystem::path path;  // the file open, or the one that would not open
   std::map<int, Log::Listener> listeners;
   int nextHandle = 1;
   bool echoMessages = true;
@@ -55,7 +56,11 @@ void Log::Write(LogLevel level, const std::string& text) {
 
 bool Log::OpenFile(const std::filesystem::path& path) {
   LogState& state = State();
+  // The app opens the log before the runtime does, so that the window's first lines reach it too: the
+  // same file again is kept open, and one that would not open is told once.
+  if (path == state.path) return state.file.is_open();
   state.file.close();
+  state.path = path;
   state.file.open(path, std::ios::app);
   if (!state.file.is_open()) {
     Error("Cannot open the log file " + path.string() + ": check that the data folder is writable");
@@ -66,6 +71,7 @@ bool Log::OpenFile(const std::filesystem::path& path) {
 
 void Log::CloseFile() {
   State().file.close();
+  State().path.clear();
 }
 
 void Log::SetEchoMessages(bool echo) {

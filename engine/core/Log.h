@@ -21,6 +21,7 @@ class Log {
   static void Write(LogLevel level, const std::string& text);
 
   // Appends every later line to this file (created when missing); false and an error if it cannot.
+  // Asked again for the file already open (or already refused), it changes nothing.
   static bool OpenFile(const std::filesystem::path& path);
   static void CloseFile();
   // Quiet mode keeps standard error for warnings and errors only (tests and self-play).
