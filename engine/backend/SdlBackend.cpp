@@ -226,13 +226,21 @@ void SdlBackend::UseStore(KeyValueStore* store) {
   fallback.width = options_.width;
   fallback.height = options_.height;
   Place(OnScreen(WindowPlacement::Read(*store_, fallback)));
-  Show();
 }
 
+// The size is set while the window is hidden, the position once it is shown (framed by the window
+// manager). Under some window managers SDL then reports the window a frame's width and height away
+// from where it was asked to go; moving it back by that once keeps it still from run to run instead of
+// creeping down the screen.
 void SdlBackend::Place(const WindowPlacement& placement) {
   SDL_SetWindowSize(window_, placement.width, placement.height);
+  Show();
   if (placement.positioned) {
     SDL_SetWindowPosition(window_, placement.x, placement.y);
+    int x = placement.x, y = placement.y;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x != placement.x || y != placement.y)
+      SDL_SetWindowPosition(window_, 2 * placement.x - x, 2 * placement.y - y);
   } else {
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }

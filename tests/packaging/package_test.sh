@@ -9,9 +9,9 @@ build=$(realpath "$1")
 work=$2
 id=$3
 
-for tool in cpack dpkg-deb dpkg-shlibdeps desktop-file-validate appstreamcli strings; do
+for tool in cpack dpkg-deb dpkg-shlibdeps file desktop-file-validate appstreamcli strings; do
   if ! command -v "$tool" >/dev/null; then
-    echo "$tool is missing: run scripts/install-deps (packages dpkg-dev, desktop-file-utils, appstream)"
+    echo "$tool is missing: run scripts/install-deps (packages dpkg-dev, file, desktop-file-utils, appstream)"
     case "${CI:-}" in "" | 0 | false) echo "SKIPPED: the package test needs $tool"; exit 77 ;; esac
     exit 1
   fi
