@@ -94,6 +94,15 @@ bool ClaimDataFolder(const std::filesystem::path& folder, std::optional<Engine::
   return false;
 }
 
+// The one line a start prints on the console, and the log's first: which game runs (its version) and
+// where its save and log are. `console`: printed even though messages no longer reach the console.
+void AnnounceStart(const std::filesystem::path& folder, bool console) {
+  const std::string line = GameTitle() + ": progress and log in " +
+                           (folder.empty() ? std::string("memory only") : folder.string());
+  if (console) std::fprintf(stderr, "%s\n", line.c_str());
+  Engine::Log::Message(line);
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
@@ -144,9 +153,11 @@ int RunApp(int argc, char** argv) {
   const Engine::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options, content);
   std::optional<Engine::FolderLock> folderLock;
   if (!ClaimDataFolder(runtimeOptions.dataFolder, folderLock)) return 1;
-  // The log's first line says which game wrote it; the window's own lines follow it into the file.
-  Engine::Log::OpenFile(runtimeOptions.dataFolder / "game.log");
-  Engine::Log::Message(GameTitle());
+  // The console carries the start line, warnings and errors; every message goes to the log file.
+  // The content check's summary is its answer, so that run keeps its messages on the console.
+  if (!options.checkContent) Engine::Log::SetEchoMessages(false);
+  // The log's first line: which game this is, and where its save and log are.
+  AnnounceStart(runtimeOptions.dataFolder, !options.checkContent);
   Engine::Log::Message("Content from " + content.string());
   std::string windowError;
   // The content check draws nothing: it runs on machines with no display too.

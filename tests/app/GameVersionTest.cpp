@@ -30,7 +30,7 @@ TEST(GameVersionTest, VersionFlagLogAndWindowTitleShowTheSameVersion) {
   std::ifstream log(temp.path() / "game.log");
   std::string first;
   std::getline(log, first);
-  EXPECT_EQ(first, "Sticker Room " + version);
+  EXPECT_EQ(first, "Sticker Room " + version + ": progress and log in " + temp.path().string());
 
   EXPECT_EQ(WindowOptionsFor(AppOptions{}, "content").title, "Sticker Room " + version);
 }

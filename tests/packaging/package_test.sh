@@ -60,7 +60,8 @@ version=$(dpkg-deb -f "$deb" Version)
 (cd "$work/empty" && env -i HOME="$work/home" PATH=/usr/bin:/bin \
    "$game" --headless --autoplay 1 --data-dir "$work/data" >"$work/play.log" 2>&1) ||
   { tail -20 "$work/play.log"; fail "the installed game did not play a level"; }
-[ "$(head -1 "$work/data/game.log")" = "Sticker Room $version" ] || fail "the log does not start with the version"
+[ "$(head -1 "$work/data/game.log")" = "Sticker Room $version: progress and log in $work/data" ] ||
+  fail "the log does not start with the version"
 grep -qxF "Content from $root/usr/share/sticker-room" "$work/data/game.log" ||
   fail "the installed game did not take its content from $root/usr/share/sticker-room"
 echo "The package $version installs, validates and plays a level from $root"
