@@ -279,13 +279,15 @@ std::vector<int> StartedStickers(const std::filesystem::path& folder) {
 }
 
 // Twelve levels chosen at random on the level selection, by taps only: the first pack's tenth
-// completion opens the second pack, and no sticker starts while its pack is locked.
+// completion opens the second pack, and no sticker starts while its pack is locked. Self-play does not
+// shop here, since it goes on from a purchase with the home screen's PLAY, which takes the next sticker
+// in order rather than one chosen on the level selection.
 TEST(AutoplayTest, RandomOrderPlaysOnlyUnlockedStickersAndOpensTheSecondPack) {
   const Engine::Testing::TempFolder temp("autoplay-random");
   const std::filesystem::path& folder = temp.path();
   std::string out;
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "12", "--order", "random",
-                     "--seed", "5", "--speed", "4"},
+                     "--seed", "5", "--speed", "4", "--shop", "no"},
                     out),
             0);
   const std::vector<LevelLine> lines = LevelLines(out);
