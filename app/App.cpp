@@ -19,6 +19,7 @@
 #include "app/UiGallery.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/FolderLock.h"
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -131,6 +132,8 @@ void RegisterGameTypes() {
 }
 
 int RunApp(int argc, char** argv) {
+  // Before the window and its GL driver, whose start frees large blocks (see HeapPolicy).
+  Engine::HeapPolicy::KeepLargeBlocksOutOfTheHeap();
   const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "sticker-room: %s\n\n%s", parsed.error.c_str(), Usage().c_str());

@@ -9,6 +9,7 @@ namespace Engine::HeapPolicy {
 void KeepLargeBlocksOutOfTheHeap() {
 #if defined(__GLIBC__)
   mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
 #endif
 }
 

@@ -59,6 +59,14 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   // The world point of the sticker's mesh at texture coordinate `coord` (0 to 1); false when the
   // mesh does not cover it.
   bool TextureToWorld(Engine::vec2 coord, Engine::vec3& world) const;
+  struct DiscRow {
+    int first, last;  // the stamp's columns [first, last) in this row, relative to its centre
+  };
+  // The runs a stamp of `radius` walks, one per row from its bottom row (for measuring its floor).
+  const std::vector<DiscRow>& StampRows(int radius) {
+    MeasureDisc(radius);
+    return discRows;
+  }
 
  protected:
   void Awake() override;
@@ -69,6 +77,12 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   static std::shared_ptr<Engine::Texture> CopyWithoutMipmaps(const Engine::Texture& source);
   void MeasureDisc(int radius);
   int PaintDisc(int ix, int iy, int radius);
+  struct Stamp {
+    int ix, iy, radius;  // centre and radius in texels
+    int width, height;   // of the texture
+    uint8_t part;
+  };
+  static int PaintRows(const Stamp& stamp, const DiscRow* rows, const uint8_t* mask, uint8_t* texelBytes);
 
   Engine::Ref<Engine::MeshRenderer> myRenderer;
   std::shared_ptr<Engine::Material> mainMat;
@@ -84,9 +98,6 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   int curPartFilledPixels = 0;
   float curPartFillAmount = 0;
   std::vector<uint8_t> fillOriginalAlpha;
-  struct DiscRow {
-    int first, last;  // the stamp's columns [first, last) in this row, relative to its centre
-  };
   std::vector<DiscRow> discRows;  // per row of a stamp of discRadius, from its bottom row
   int discRadius = -1;
 };
