@@ -204,6 +204,7 @@ int RunApp(int argc, char** argv) {
   const int framesExitCode = RunFrames(runtime, options);
   if (profile) {
     for (const std::string& line : profile->Report()) std::printf("%s\n", line.c_str());
+    std::printf("profile scene_scale lowest=%.2f\n", runtime.backend().LowestSceneScale());
   }
   return exitCode != 0 ? exitCode : framesExitCode;
 }

@@ -27,6 +27,7 @@ std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, std::str
   window.width = options.width;
   window.height = options.height;
   window.vsync = options.vsync;
+  window.dynamicResolution = options.dynamicResolution;
   auto backend = Engine::SdlBackend::Create(window, error);
   return backend;
 }

@@ -19,6 +19,7 @@ struct AppOptions {
   int width = 540;
   int height = 960;
   bool vsync = true;
+  bool dynamicResolution = true;
   std::filesystem::path screenshot;
   std::string demo;  // "render", "ui", "peel", "skins" or "kit"
   bool checkContent = false;

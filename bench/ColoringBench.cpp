@@ -65,7 +65,7 @@ vec2 CellCentre(int64_t n) {
 // Bytes the renderer must send for one fresh stamp: the dirty rectangle it leaves.
 double UploadBytesOfOneStamp(Scene& scene) {
   StickerColoring* sticker = MakeSticker(scene, 1);
-  const Texture& layer = *sticker->gameObject().GetComponent<MeshRenderer>()->materials()[2]->mainTexture();
+  const Texture& layer = *sticker->Layer(2)->mainTexture();
   layer.ClearDirty();
   sticker->Draw(CellCentre(0), kRadius);
   const RectInt dirty = layer.dirtyRect();

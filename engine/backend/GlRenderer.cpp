@@ -49,14 +49,8 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 }
 
 void GlRenderer::Draw(Scene& scene, int width, int height) {
-  glViewport(0, 0, width, height);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  const Camera* camera = Camera::main();
-  const Color clear = camera ? camera->backgroundColor : kBlack;
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) DrawView(scene, *camera);
+  TimeFrame();
+  DrawMainView(scene, width, height);
   const std::vector<OverlaySource*> sources = OverlaySources(scene);
   size_t next = 0;
   for (const Camera* overUi : Camera::OverUiCameras()) {
@@ -65,6 +59,32 @@ void GlRenderer::Draw(Scene& scene, int width, int height) {
     DrawView(scene, *overUi);
   }
   DrawOverlay(sources, next, std::numeric_limits<int>::max(), width, height);
+}
+
+void GlRenderer::TimeFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  if (lastFrame_ != std::chrono::steady_clock::time_point{})
+    resolution_.FrameTook(std::chrono::duration<double, std::milli>(now - lastFrame_).count());
+  lastFrame_ = now;
+}
+
+void GlRenderer::DrawMainView(Scene& scene, int width, int height) {
+  const float scale = dynamic_ ? resolution_.scale() : 1.0f;
+  const bool reduced = scale < 1;
+  if (reduced) {
+    sceneTarget_.Begin(std::max(1, static_cast<int>(static_cast<float>(width) * scale + 0.5f)),
+                       std::max(1, static_cast<int>(static_cast<float>(height) * scale + 0.5f)));
+  } else {
+    glViewport(0, 0, width, height);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  const Camera* camera = Camera::main();
+  const Color clear = camera ? camera->backgroundColor : kBlack;
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (camera) DrawView(scene, *camera);
+  if (reduced) sceneTarget_.End(width, height);
 }
 
 void GlRenderer::DrawView(Scene& scene, const Camera& camera) {

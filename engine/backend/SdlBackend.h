@@ -24,6 +24,8 @@ struct WindowOptions {
   int width = 540;  // window coordinates; the drawable may have more pixels on high-DPI screens
   int height = 960;
   bool vsync = true;
+  // The 3D scene drawn at a lower resolution (down to 70 %) while frames run long; the UI stays sharp.
+  bool dynamicResolution = false;
 };
 
 class SdlBackend final : public Backend {
@@ -38,6 +40,7 @@ class SdlBackend final : public Backend {
   void Present(Scene& scene) override;
   double Now() const override;
   bool RequestScreenshot(const std::filesystem::path& path) override;
+  float LowestSceneScale() const override;
 
   // The size of the drawing surface in pixels.
   int drawableWidth() const;

@@ -19,6 +19,8 @@ class Backend {
   virtual double Now() const = 0;
   // Writes the next presented frame to `path` as a PNG; false when this backend draws nothing.
   virtual bool RequestScreenshot(const std::filesystem::path&) { return false; }
+  // The least share of the window's resolution the 3D scene has been drawn at (1: always full).
+  virtual float LowestSceneScale() const { return 1; }
 };
 
 // No window, no drawing: PollEvents never asks to quit and Present does nothing.

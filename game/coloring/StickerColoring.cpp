@@ -76,13 +76,15 @@ void StickerColoring::InitializeColoring(const std::shared_ptr<Material>& baseMa
         "the textures with their texels kept (releaseAfterUpload cleared before they are drawn)");
     return;
   }
-  myRenderer->SetMaterials({baseMat, fillMat, coloringMat, outlineMat});
-  fillMaterial = myRenderer->GetMaterial(1);
-  curOutlineMat = myRenderer->GetMaterial(3);
+  layers.clear();
+  for (const auto& layer : {baseMat, fillMat, coloringMat, outlineMat})
+    layers.push_back(layer ? std::make_shared<Material>(*layer) : nullptr);
+  fillMaterial = layers[1];
+  curOutlineMat = layers[3];
   width = originalTexture->width();
   height = originalTexture->height();
   coloringTex = CopyWithoutMipmaps(*originalTexture);
-  myRenderer->GetMaterial(2)->SetMainTexture(coloringTex);
+  if (layers[2]) layers[2]->SetMainTexture(coloringTex);
   fillTex = CopyWithoutMipmaps(*fillMaterial->mainTexture());
   for (const Color32& texel : fillTex->pixels()) fillOriginalAlpha.push_back(texel.a);
   fillMaterial->SetMainTexture(fillTex);
@@ -103,6 +105,39 @@ void StickerColoring::InitializeColoring(const std::shared_ptr<Material>& baseMa
   curPartNumber = 1;
   curPartFilledPixels = 0;
   HighlightCurrentPart();
+  onePass = std::make_shared<Material>(ColoringShaders::kSticker, Engine::BlendMode::Transparent);
+  onePass->name = gameObject().name + " (colouring)";
+  onePass->cull = baseMat ? baseMat->cull : Engine::CullMode::Back;
+  ComposeLayers(layers, *onePass);
+  myRenderer->SetSharedMaterial(onePass);
+}
+
+std::shared_ptr<Material> StickerColoring::Layer(int index) const {
+  return index >= 0 && index < static_cast<int>(layers.size()) ? layers[static_cast<size_t>(index)] : nullptr;
+}
+
+void StickerColoring::LateUpdate() {
+  if (onePass) ComposeLayers(layers, *onePass);
+}
+
+void StickerColoring::ComposeLayers(const std::vector<std::shared_ptr<Material>>& layers, Material& onePass) {
+  const auto layer = [&layers](size_t index) {
+    return index < layers.size() ? layers[index].get() : nullptr;
+  };
+  const Color none(0, 0, 0, 0);
+  const auto take = [&](size_t index, const char* map, const char* color) {
+    const Material* from = layer(index);
+    onePass.SetTexture(map, from ? from->mainTexture() : nullptr);
+    onePass.SetColor(color, from ? from->color() : none);
+  };
+  take(0, Material::kBaseMap, Material::kBaseColor);
+  take(1, ColoringShaders::kFillMap, ColoringShaders::kFillColor);
+  take(2, ColoringShaders::kColoringMap, ColoringShaders::kColoringColor);
+  take(3, ColoringShaders::kOutlineMap, ColoringShaders::kOutlineColor);
+  onePass.SetFloat(ColoringShaders::kBaseLit, layer(0) && layer(0)->shader == "Lit" ? 1.0f : 0.0f);
+  if (const Material* outline = layer(3)) {
+    for (const auto& [name, value] : outline->floats()) onePass.SetFloat(name, value);
+  }
 }
 
 bool StickerColoring::IsLightColor(const Color& color) {
@@ -313,6 +348,10 @@ bool StickerColoring::ActivateNextPart() {
 
 void StickerColoring::CleanInitialization() {
   if (myRenderer && mainMat) myRenderer->SetSharedMaterials({mainMat});
+  onePass = nullptr;
+  layers.clear();
+  fillMaterial = nullptr;
+  curOutlineMat = nullptr;
   fillTex = nullptr;
   coloringTex = nullptr;
 }

@@ -1,4 +1,5 @@
-// Makes a sticker paintable: layers the fill (highlight), colouring and outline materials over its base,
+// Makes a sticker paintable: layers the fill (highlight), colouring and outline materials over its base
+// (drawn as one material whose shader lays the four over one another, refreshed from them every frame),
 // keeps the colouring and fill textures in CPU memory, uncovers the artwork of the current part under
 // each brush stamp and measures how much of that part is painted. Lives on every sticker model; the
 // colouring section drives it and decides when a part is done.
@@ -29,7 +30,8 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   std::shared_ptr<Engine::Material> blankMat;
   std::shared_ptr<Engine::Material> fillMat;
 
-  // Puts the four layers [base, fill, colouring, outline] on the renderer and makes part 1 current.
+  // Takes the four layers [base, fill, colouring, outline], draws them in one pass and makes part 1
+  // current.
   void InitializeColoring(const std::shared_ptr<Engine::Material>& baseMat,
                           const std::shared_ptr<Engine::Material>& fillMat,
                           const std::shared_ptr<Engine::Material>& coloringMat);
@@ -41,6 +43,14 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   bool ActivateNextPart();
   // Back to the main material alone; frees both texture copies.
   void CleanInitialization();
+
+  // Layer `index` of the four (0 base, 1 fill, 2 colouring, 3 outline): this sticker's own copy, whose
+  // changes show from the next frame; none before InitializeColoring or out of range.
+  std::shared_ptr<Engine::Material> Layer(int index) const;
+  // Sets `onePass` (of the shader ColoringShaders::kSticker) to draw `layers` as they would draw one
+  // over another; a missing layer draws nothing.
+  static void ComposeLayers(const std::vector<std::shared_ptr<Engine::Material>>& layers,
+                            Engine::Material& onePass);
 
   float CurrentPartFillAmount() const { return curPartFillAmount; }
   const std::shared_ptr<ColoringData>& GetColoringData() const { return coloringMask; }
@@ -70,6 +80,7 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   bool MaskMatchesTextures() const;
@@ -91,6 +102,8 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   std::shared_ptr<Engine::Texture> originalTexture;
   std::shared_ptr<Engine::Texture> coloringTex;
   std::shared_ptr<Engine::Texture> fillTex;
+  std::vector<std::shared_ptr<Engine::Material>> layers;
+  std::shared_ptr<Engine::Material> onePass;
   std::shared_ptr<Engine::Material> fillMaterial;
   std::shared_ptr<Engine::Material> curOutlineMat;
   int partsCount = 0;
