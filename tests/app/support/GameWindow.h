@@ -22,6 +22,8 @@ class GameWindow {
   // Empty when the window is open; otherwise why it cannot be (the test then skips, or fails under CI).
   // The screen is 540×960 unless another size is given (a tall phone's 1080×2340).
   std::string Open(int width = kWidth, int height = kHeight);
+  // Closes the window and puts back the screen's size from before Open, so later tests see theirs.
+  ~GameWindow();
   Runtime& runtime() { return *runtime_; }
   Scene& scene() { return runtime_->scene(); }
 
@@ -37,6 +39,9 @@ class GameWindow {
  private:
   VirtualDisplay display_;
   std::unique_ptr<Runtime> runtime_;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  float screenDpi_ = 0;
+  bool screenSaved_ = false;
 };
 
 }  // namespace Engine::Testing
