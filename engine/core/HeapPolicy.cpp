@@ -13,4 +13,14 @@ void KeepLargeBlocksOutOfTheHeap() {
 #endif
 }
 
+HeapUse CurrentHeapUse() {
+  HeapUse use;
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || __GLIBC_MINOR__ >= 33)
+  const struct mallinfo2 info = mallinfo2();
+  use.heldKb = static_cast<long>((info.arena + info.hblkhd) / 1024);
+  use.freeKb = static_cast<long>(info.fordblks / 1024);
+#endif
+  return use;
+}
+
 }  // namespace Engine::HeapPolicy

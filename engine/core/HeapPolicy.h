@@ -16,4 +16,11 @@ inline constexpr int kLargeBlockBytes = 256 * 1024;
 // library has no such settings. Call it first thing in main; the runtime calls it too (for tests).
 void KeepLargeBlocksOutOfTheHeap();
 
+struct HeapUse {
+  long heldKb = 0;  // what the C library holds from the system: its heaps and its mapped blocks
+  long freeKb = 0;  // of that, free in its heaps (kept for reuse, or lost to fragmentation)
+};
+// Zero where the C library does not say.
+HeapUse CurrentHeapUse();
+
 }  // namespace Engine::HeapPolicy

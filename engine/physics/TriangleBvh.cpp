@@ -31,12 +31,13 @@ void TriangleBvh::Build(const Mesh& mesh) {
   const vec3 size = mesh.bounds().size();
   padding_ = 1e-5f * std::max({size.x, size.y, size.z, 1e-3f});
   nodes_.clear();
+  builtTopology_ = mesh.topologyVersion();
+  fittedVersion_ = mesh.version();
+  if (count == 0) return;  // no node: nothing is hit
   nodes_.reserve(2 * (count / kLeafSize + 1));
   nodes_.push_back({vec3(0), 0, vec3(0), count});
   Split(mesh, 0);
   centroids_ = {};
-  builtTopology_ = mesh.topologyVersion();
-  fittedVersion_ = mesh.version();
 }
 
 // Halves a node at the median centroid along its boxes' longest side, so that the tree is balanced

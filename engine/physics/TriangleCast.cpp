@@ -1,14 +1,15 @@
 #include "engine/physics/TriangleCast.h"
 
-#include <cmath>
-
 namespace Engine {
 
 bool IntersectTriangle(const Ray& ray, const vec3& a, const vec3& b, const vec3& c, TriangleHit& out) {
   const vec3 e1 = b - a, e2 = c - a;
   const vec3 p = glm::cross(ray.direction, e2);
   const float det = glm::dot(e1, p);
-  if (std::abs(det) < 1e-12f) return false;
+  // A ray along the triangle's plane, or a triangle of no area (a sliver at a sphere's pole), misses:
+  // the test is relative to their sizes, since an absolute one lets rounding through as far-off hits.
+  if (det * det <= 1e-14f * glm::dot(e1, e1) * glm::dot(e2, e2) * glm::dot(ray.direction, ray.direction))
+    return false;
   const float inverse = 1.0f / det;
   const vec3 s = ray.origin - a;
   const float u = glm::dot(s, p) * inverse;
