@@ -1,5 +1,9 @@
 #include "engine/core/HeapPolicy.h"
 
+// Any C library header defines __GLIBC__ where the C library is glibc: without one first, the test
+// below never held, and the settings were never made.
+#include <cstdlib>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
