@@ -55,6 +55,8 @@ size_t TagLength(std::string_view rest) {
 
 void WriteToFile(LogState& state, const std::string& line) {
   if (state.file.is_open()) {
+    // A write that failed (a full disk) leaves the stream failed: try each line afresh.
+    state.file.clear();
     state.file << line << '\n' << std::flush;
   } else if (state.keepingStartLines && state.startLines.size() < kMostStartLines) {
     state.startLines.push_back(line);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "tests/support/SmallVolume.h"
 #include "tests/support/TempFolder.h"
 
 namespace Engine::Testing {
@@ -70,6 +71,25 @@ TEST(LogDeathTest, TheStartsLinesReachTheFileOpenedLater) {
             lines == std::vector<std::string>{"before the file", "warning: also before", "after it"} ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
+}
+
+// A full disk loses the lines written while it is full, not every line after it.
+TEST(LogTest, LinesReachTheFileAgainOnceTheDiskHasRoom) {
+  SmallVolume volume(256 * 1024);
+  if (!volume.mounted()) GTEST_SKIP() << volume.whyNot();
+  const auto file = volume.path() / "game.log";
+  Log::SetEchoMessages(false);
+  ASSERT_TRUE(Log::OpenFile(file));
+  ASSERT_TRUE(volume.Fill(0));
+  for (int i = 0; i < 200; ++i) Log::Message("while the disk is full, line " + std::to_string(i));
+  volume.Unfill();
+  Log::Message("after room came back");
+  Log::CloseFile();
+  Log::SetEchoMessages(true);
+  std::ifstream in(file);
+  std::string last;
+  for (std::string line; std::getline(in, line);) last = line;
+  EXPECT_EQ(last, "after room came back");
 }
 
 }  // namespace
