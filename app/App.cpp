@@ -21,6 +21,7 @@
 #include "app/UiGallery.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/FolderLock.h"
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -122,6 +123,8 @@ void RegisterGameTypes() {
 }
 
 int RunApp(int argc, char** argv) {
+  // Before the window and its GL driver, whose start frees large blocks (see HeapPolicy).
+  Engine::HeapPolicy::KeepLargeBlocksOutOfTheHeap();
   const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "sticker-room: %s\n\n%s", parsed.error.c_str(), Usage().c_str());
@@ -201,6 +204,7 @@ int RunApp(int argc, char** argv) {
   const int framesExitCode = RunFrames(runtime, options);
   if (profile) {
     for (const std::string& line : profile->Report()) std::printf("%s\n", line.c_str());
+    std::printf("profile scene_scale lowest=%.2f\n", runtime.backend().LowestSceneScale());
   }
   return exitCode != 0 ? exitCode : framesExitCode;
 }

@@ -128,6 +128,10 @@ const std::vector<Flag>& Flags() {
          return Check(ParseSize(v, o.width, o.height));
        }},
       {"--no-vsync", nullptr, "do not wait for the display's refresh", Switch(&AppOptions::vsync, false)},
+      {"--fixed-resolution", nullptr,
+       "always draw the 3D scene at full resolution (by default it drops,\nnever below 70 %, while frames "
+       "run long)",
+       Switch(&AppOptions::dynamicResolution, false)},
       {"--screenshot", "FILE.png", "with --frames N: write the last frame to FILE.png",
        PathFlag(&AppOptions::screenshot)},
       {"--demo", "render|ui|peel|skins|kit", "show a demo scene instead of the game",

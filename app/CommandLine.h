@@ -20,6 +20,7 @@ struct AppOptions {
   int height = 960;
   bool sizeGiven = false;  // --size fixes the window's size: the remembered one is neither used nor saved
   bool vsync = true;
+  bool dynamicResolution = true;
   std::filesystem::path screenshot;
   std::string demo;  // "render", "ui", "peel", "skins" or "kit"
   bool checkContent = false;

@@ -177,9 +177,14 @@ bool SdlBackend::Start(std::string& error) {
   Log::Message("Rendering with OpenGL " + Text(glGetString(GL_VERSION)) + " on " +
                Text(glGetString(GL_RENDERER)));
   renderer_ = GlRenderer::Create(context_, error);
+  if (renderer_) renderer_->SetDynamicResolution(options_.dynamicResolution);
   UpdateScreen();
   Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   return renderer_ != nullptr;
+}
+
+float SdlBackend::LowestSceneScale() const {
+  return renderer_ ? renderer_->resolution().lowestScale() : 1.0f;
 }
 
 SdlBackend::~SdlBackend() {

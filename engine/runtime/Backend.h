@@ -23,6 +23,8 @@ class Backend {
   // The run's store once it is open, and none before it closes: a backend may keep its own few
   // settings there (the window's place). Called by the runtime only.
   virtual void UseStore(KeyValueStore*) {}
+  // The least share of the window's resolution the 3D scene has been drawn at (1: always full).
+  virtual float LowestSceneScale() const { return 1; }
 };
 
 // No window, no drawing: PollEvents never asks to quit and Present does nothing.
