@@ -37,6 +37,7 @@ class SdlBackend final : public Backend {
   bool PollEvents() override;
   void Present(Scene& scene) override;
   double Now() const override;
+  void WaitUntil(double seconds) override;
   bool RequestScreenshot(const std::filesystem::path& path) override;
 
   // The size of the drawing surface in pixels.
