@@ -159,7 +159,8 @@ const std::vector<Flag>& Flags() {
        "game's state every 60 frames",
        PathFlag(&AppOptions::record)},
       {"--replay", "FILE",
-       "play FILE (written by --record) back frame by frame, in the window or\n--headless; exits 1 naming the "
+       "play FILE (written by --record) back frame by frame, in the window or\n--headless; exits 1 naming "
+       "the "
        "frame and field where the game differs",
        PathFlag(&AppOptions::replay)},
       {"--version", nullptr, "print the version and exit", Switch(&AppOptions::version)},

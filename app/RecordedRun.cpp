@@ -105,7 +105,8 @@ void RecordedRun::AdjustKit(const AppOptions& options, LocalPublisherKitSettings
     return;
   }
   // Read once, recorded and played: the kit never reads the file again during the run.
-  if (!options.record.empty()) kit.remoteValues = RemoteConfig::ReadValues(LocalPublisherKit::RemoteConfigPath(kit));
+  if (!options.record.empty())
+    kit.remoteValues = RemoteConfig::ReadValues(LocalPublisherKit::RemoteConfigPath(kit));
 }
 
 bool RecordedRun::Begin(Engine::Runtime& runtime, const AppOptions& options,
@@ -116,8 +117,9 @@ bool RecordedRun::Begin(Engine::Runtime& runtime, const AppOptions& options,
     if (options.headless) Engine::Screen::Set(start.width, start.height, start.dpi);
     if (Engine::Screen::width() != start.width || Engine::Screen::height() != start.height) {
       Engine::Log::Warning("The window is " + std::to_string(Engine::Screen::width()) + "x" +
-                           std::to_string(Engine::Screen::height()) + " pixels and the recording was made on " +
-                           std::to_string(start.width) + "x" + std::to_string(start.height) +
+                           std::to_string(Engine::Screen::height()) +
+                           " pixels and the recording was made on " + std::to_string(start.width) + "x" +
+                           std::to_string(start.height) +
                            ": it replays only on the same screen (try --headless)");
     }
     if (!start.build.empty() && start.build != BuildName(runtime))
@@ -169,7 +171,8 @@ int RecordedRun::End() {
 std::string RecordedRun::BuildName(const Engine::Runtime& runtime) const {
   // The main scene stands for the content: a designer's change to it changes how a recording plays.
   std::string scene;
-  Engine::ReadWholeFile(runtime.options().contentFolder / (std::string(kMainSceneFile) + ".scene.json"), scene);
+  Engine::ReadWholeFile(runtime.options().contentFolder / (std::string(kMainSceneFile) + ".scene.json"),
+                        scene);
   char hash[20];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::HashText(scene)));
   return std::string("sticker-room ") + STICKER_ROOM_VERSION + " scene " + hash;

@@ -78,7 +78,8 @@ bool StartFromJson(const json& in, RecordingStart& start) {
     if (!value.is_string()) return false;
     start.settings[key] = value.get<std::string>();
   }
-  return start.step > 0 && start.width > 0 && start.height > 0 && SaveFromJson(Member(in, "save"), start.save);
+  return start.step > 0 && start.width > 0 && start.height > 0 &&
+         SaveFromJson(Member(in, "save"), start.save);
 }
 
 json InputToJson(int frame, const FrameInput& input) {
@@ -130,7 +131,8 @@ bool InputFromJson(const json& in, FrameInput& input) {
 bool CheckFromJson(const json& in, StateFields& fields) {
   if (!in.is_array()) return false;
   for (const json& field : in) {
-    if (!field.is_array() || field.size() != 2 || !field[0].is_string() || !field[1].is_string()) return false;
+    if (!field.is_array() || field.size() != 2 || !field[0].is_string() || !field[1].is_string())
+      return false;
     fields.emplace_back(field[0].get<std::string>(), field[1].get<std::string>());
   }
   return true;

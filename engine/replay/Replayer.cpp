@@ -47,8 +47,8 @@ void Replayer::Diverge(int frame, const std::string& field, const std::string& r
 
 std::string Replayer::Report() const {
   const std::string& recordedBy = recording_.start.build;
-  const std::string builds = recordedBy == build_ ? std::string()
-                                                  : " (recorded by " + recordedBy + ", replayed by " + build_ + ")";
+  const std::string builds =
+      recordedBy == build_ ? std::string() : " (recorded by " + recordedBy + ", replayed by " + build_ + ")";
   switch (outcome_) {
     case Outcome::Diverged: {
       std::string report = "replay-diverged frame=" + std::to_string(divergedFrame_) +
@@ -62,7 +62,8 @@ std::string Replayer::Report() const {
     case Outcome::Matched:
       return "replay-matched frames=" + std::to_string(recording_.lastFrame) +
              " checks=" + std::to_string(checksMatched_) + builds +
-             (recording_.ended ? "" : " (the recording stops without its end: the recorded run did not finish)");
+             (recording_.ended ? ""
+                               : " (the recording stops without its end: the recorded run did not finish)");
     case Outcome::Running:
       break;
   }

@@ -123,7 +123,8 @@ TEST(CommandLineTest, AReplayTakesNoFlagThatItsRecordingDecides) {
     args.insert(args.end(), extra.begin(), extra.end());
     const ParseResult parsed = ParseCommandLine(args);
     ASSERT_EQ(parsed.error, "");
-    EXPECT_NE(CheckRecordingOptions(parsed.options).find("leave out " + extra[0]), std::string::npos) << extra[0];
+    EXPECT_NE(CheckRecordingOptions(parsed.options).find("leave out " + extra[0]), std::string::npos)
+        << extra[0];
   }
   EXPECT_EQ(CheckRecordingOptions(ParseCommandLine({"--headless", "--replay", "run.rec"}).options), "");
   EXPECT_EQ(CheckRecordingOptions(ParseCommandLine({"--autoplay", "2", "--record", "run.rec"}).options), "");

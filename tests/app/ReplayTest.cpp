@@ -93,7 +93,8 @@ TEST_P(ChangedRecording, StopsAndSaysWhere) {
   const Tampering& t = GetParam();
   const Replayed replayed = Replay(Tampered(folder, t.recording, t.pattern, t.replacement));
   EXPECT_EQ(replayed.exitCode, 1) << replayed.output;
-  EXPECT_TRUE(std::regex_search(replayed.output, std::regex(t.expected))) << t.what << "\n" << replayed.output;
+  EXPECT_TRUE(std::regex_search(replayed.output, std::regex(t.expected))) << t.what << "\n"
+                                                                          << replayed.output;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -102,11 +103,12 @@ INSTANTIATE_TEST_SUITE_P(
         // Another seed draws another reward: the coins differ at the first check after the win.
         Tampering{"the seed", "first-level-by-hand.rec", "\"seed\":1,", "\"seed\":2,",
                   "replay-diverged frame=2100 field=coins: recorded 24, replayed 27"},
-        Tampering{"a recorded value", "win-with-gift.rec", "\\[\"peel\",\"0.059995424\"\\]", "[\"peel\",\"0.06\"]",
+        Tampering{"a recorded value", "win-with-gift.rec", "\\[\"peel\",\"0.059995424\"\\]",
+                  "[\"peel\",\"0.06\"]",
                   "replay-diverged frame=120 field=peel: recorded 0.06, replayed 0.059995424"},
         // A slower clock: the first pull of the peel lands elsewhere.
-        Tampering{"the time step", "level-quit-half-way.rec", "\"step\":0.01666666753590107",
-                  "\"step\":0.02", "replay-diverged frame=[0-9]+ field=[a-zA-Z]+: recorded"},
+        Tampering{"the time step", "level-quit-half-way.rec", "\"step\":0.01666666753590107", "\"step\":0.02",
+                  "replay-diverged frame=[0-9]+ field=[a-zA-Z]+: recorded"},
         Tampering{"an older format", "level-quit-half-way.rec", "\"format\":1,", "\"format\":0,",
                   "was recorded by an older build .*recording format 0.* record it again"},
         Tampering{"a damaged line", "level-quit-half-way.rec", "\\{\"frame\":([0-9]+),\"pointer\"",
@@ -120,10 +122,11 @@ INSTANTIATE_TEST_SUITE_P(
 // A recording made by another build says so when it no longer replays.
 TEST(ReplayTest, ARecordingOfAnotherBuildThatDivergesNamesBothBuilds) {
   TempFolder folder;
-  const std::filesystem::path once =
-      Tampered(folder, "win-with-gift.rec", "\"build\":\"sticker-room [^\"]*\"", "\"build\":\"sticker-room 0.0.1\"");
-  const std::string changed = std::regex_replace(ReadText(once), std::regex("\\[\"coins\",\"49\"\\]"),
-                                                 "[\"coins\",\"50\"]", std::regex_constants::format_first_only);
+  const std::filesystem::path once = Tampered(
+      folder, "win-with-gift.rec", "\"build\":\"sticker-room [^\"]*\"", "\"build\":\"sticker-room 0.0.1\"");
+  const std::string changed =
+      std::regex_replace(ReadText(once), std::regex("\\[\"coins\",\"49\"\\]"), "[\"coins\",\"50\"]",
+                         std::regex_constants::format_first_only);
   std::ofstream(once, std::ios::binary) << changed;
   const Replayed replayed = Replay(once);
   EXPECT_EQ(replayed.exitCode, 1);

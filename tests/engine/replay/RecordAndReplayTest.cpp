@@ -188,7 +188,8 @@ TEST_F(RecordAndReplayTest, ARecordingCutShortReplaysToItsLastFrameAndSaysSo) {
   recording.checks.erase(150);
   std::string report;
   EXPECT_EQ(Replay(recording, report), Replayer::Outcome::Matched);
-  EXPECT_NE(report.find("frames=130 checks=2 (the recording stops without its end"), std::string::npos) << report;
+  EXPECT_NE(report.find("frames=130 checks=2 (the recording stops without its end"), std::string::npos)
+      << report;
 }
 
 TEST_F(RecordAndReplayTest, FilesThatAreNoRecordingOfThisFormatAreRefusedWithTheFix) {
