@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/GameTimedAudioOutput.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/HeapPolicy.h"
@@ -41,6 +42,9 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
   AssetDatabase::SetCurrent(assets_.get());
   if (options_.openAudio) audio_ = options_.openAudio();
   if (!audio_) audio_ = std::make_unique<SilentAudioOutput>();
+  // A device's own clock would decide when a sound ends, and with it what the game does next.
+  if (options_.repeatable && !audio_->silent())
+    audio_ = std::make_unique<GameTimedAudioOutput>(std::move(audio_));
   Audio::SetOutput(audio_.get());
   Audio::SetVolume(1);
   scene_ = std::make_unique<Scene>();
