@@ -99,8 +99,12 @@ void RecordedRun::AdjustKit(const AppOptions& options, LocalPublisherKitSettings
     const Engine::RecordingStart& start = replay_->start;
     kit.dataFolder.clear();
     kit.remoteValues = start.remoteValues;
-    ValueOf(Setting(start, "consent"), kConsents, kit.consent);
-    ValueOf(Setting(start, "ads"), kAdOutcomes, kit.ads);
+    if (!ValueOf(Setting(start, "consent"), kConsents, kit.consent) ||
+        !ValueOf(Setting(start, "ads"), kAdOutcomes, kit.ads)) {
+      Engine::Log::Warning("The recording names a consent or an ad outcome this build does not know (" +
+                           Setting(start, "consent") + ", " + Setting(start, "ads") +
+                           "): the defaults play instead, and the replay may differ");
+    }
     kit.autoCloseAds = Setting(start, "autoCloseAds") == "yes";
     return;
   }
@@ -112,23 +116,39 @@ void RecordedRun::AdjustKit(const AppOptions& options, LocalPublisherKitSettings
 bool RecordedRun::Begin(Engine::Runtime& runtime, const AppOptions& options,
                         const LocalPublisherKitSettings& kit, std::string& error) {
   if (replay_) {
-    const Engine::RecordingStart& start = replay_->start;
-    runtime.store().SetAll(start.save);
-    if (options.headless) Engine::Screen::Set(start.width, start.height, start.dpi);
-    if (Engine::Screen::width() != start.width || Engine::Screen::height() != start.height) {
-      Engine::Log::Warning("The window is " + std::to_string(Engine::Screen::width()) + "x" +
-                           std::to_string(Engine::Screen::height()) +
-                           " pixels and the recording was made on " + std::to_string(start.width) + "x" +
-                           std::to_string(start.height) +
-                           ": it replays only on the same screen (try --headless)");
-    }
-    if (!start.build.empty() && start.build != BuildName(runtime))
-      Engine::Log::Warning("The recording was made by " + start.build + "; this is " + BuildName(runtime));
-    replayer_ = std::make_unique<Engine::Replayer>(*replay_, fields_, runtime, BuildName(runtime));
-    runtime.SetFrameObserver(replayer_.get());
+    BeginReplay(runtime, options);
     return true;
   }
   if (options.record.empty()) return true;
+  recorder_ = std::make_unique<Engine::Recorder>(options.record, StartOf(runtime, kit), fields_);
+  if (!recorder_->ok()) {
+    error = recorder_->error();
+    return false;
+  }
+  recordPath_ = options.record;
+  runtime.SetFrameObserver(recorder_.get());
+  return true;
+}
+
+void RecordedRun::BeginReplay(Engine::Runtime& runtime, const AppOptions& options) {
+  const Engine::RecordingStart& start = replay_->start;
+  runtime.store().SetAll(start.save);
+  if (options.headless) Engine::Screen::Set(start.width, start.height, start.dpi);
+  if (Engine::Screen::width() != start.width || Engine::Screen::height() != start.height) {
+    Engine::Log::Warning("The window is " + std::to_string(Engine::Screen::width()) + "x" +
+                         std::to_string(Engine::Screen::height()) + " pixels and the recording was made on " +
+                         std::to_string(start.width) + "x" + std::to_string(start.height) +
+                         ": it replays only on the same screen (try --headless)");
+  }
+  const std::string build = BuildName(runtime);
+  if (start.build != build)
+    Engine::Log::Warning("The recording was made by " + start.build + "; this is " + build);
+  replayer_ = std::make_unique<Engine::Replayer>(*replay_, fields_, runtime, build);
+  runtime.SetFrameObserver(replayer_.get());
+}
+
+Engine::RecordingStart RecordedRun::StartOf(Engine::Runtime& runtime,
+                                            const LocalPublisherKitSettings& kit) const {
   Engine::RecordingStart start;
   start.build = BuildName(runtime);
   start.seed = runtime.options().seed;
@@ -140,15 +160,9 @@ bool RecordedRun::Begin(Engine::Runtime& runtime, const AppOptions& options,
   start.settings = {{"consent", NameOf(kit.consent, kConsents)},
                     {"ads", NameOf(kit.ads, kAdOutcomes)},
                     {"autoCloseAds", kit.autoCloseAds ? "yes" : "no"}};
+  // Taken before the scene loads: what the game reads at its start is part of the recording.
   start.save = runtime.store().Snapshot();
-  recorder_ = std::make_unique<Engine::Recorder>(options.record, start, fields_);
-  if (!recorder_->ok()) {
-    error = recorder_->error();
-    return false;
-  }
-  recordPath_ = options.record;
-  runtime.SetFrameObserver(recorder_.get());
-  return true;
+  return start;
 }
 
 int RecordedRun::End() {

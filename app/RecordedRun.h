@@ -41,6 +41,10 @@ class RecordedRun {
   bool replaying() const { return replay_.has_value(); }
 
  private:
+  void BeginReplay(Engine::Runtime& runtime, const AppOptions& options);
+  // What a recording made now starts from.
+  Engine::RecordingStart StartOf(Engine::Runtime& runtime, const LocalPublisherKitSettings& kit) const;
+  // This game as a recording names it: the version and a hash of the main scene.
   std::string BuildName(const Engine::Runtime& runtime) const;
 
   GameStateFields fields_;
