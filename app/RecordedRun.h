@@ -38,8 +38,6 @@ class RecordedRun {
   // (0 when there is nothing to say).
   int End();
 
-  bool replaying() const { return replay_.has_value(); }
-
  private:
   void BeginReplay(Engine::Runtime& runtime, const AppOptions& options);
   // What a recording made now starts from.

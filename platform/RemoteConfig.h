@@ -18,7 +18,6 @@ class RemoteConfig {
 
   // The file's object, or an empty one (with the reason logged) when it is missing or unreadable.
   static nlohmann::json ReadValues(const std::filesystem::path& file);
-  const nlohmann::json& values() const { return values_; }
 
   // Fills `value` from the member `name`; leaves it and logs a warning naming the value otherwise.
   void Load(const std::string& name, int32_t& value) const;

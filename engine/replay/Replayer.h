@@ -22,8 +22,6 @@ class Replayer final : public FrameObserver {
   void AfterFrame(int frame) override;
 
   Outcome outcome() const { return outcome_; }
-  int divergedFrame() const { return divergedFrame_; }
-  const std::string& divergedField() const { return divergedField_; }
   // One line: the frame and field of a divergence with both values (and the builds when they differ),
   // or how many frames and checks matched.
   std::string Report() const;
