@@ -1,7 +1,7 @@
 // Records a run as it plays: the input queued for each frame, taken where the runtime applies it (so
-// a window's pointer and self-play's events alike), and the game state's fields every
-// kFramesPerCheck frames and at the end. Installed on the runtime by the app as its frame observer;
-// the state comes through a StateSource, and the recorder knows none of its fields.
+// a window's pointer and self-play's events alike), a change of the screen's size, and the game
+// state's fields every kFramesPerCheck frames and at the end. Installed on the runtime by the app as
+// its frame observer; the state comes through a StateSource, and the recorder knows none of its fields.
 #pragma once
 
 #include <filesystem>
@@ -32,6 +32,7 @@ class Recorder final : public FrameObserver {
  private:
   RecordingWriter writer_;
   const StateSource& state_;
+  int width_, height_;  // the screen as last recorded
   int lastFrame_ = 0;
   bool finished_ = false;
 };

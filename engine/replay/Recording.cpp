@@ -138,6 +138,13 @@ bool CheckFromJson(const json& in, StateFields& fields) {
   return true;
 }
 
+bool ScreenFromJson(const json& in, std::pair<int, int>& size) {
+  if (!in.is_array() || in.size() != 2 || !in[0].is_number_integer() || !in[1].is_number_integer())
+    return false;
+  size = {in[0].get<int>(), in[1].get<int>()};
+  return size.first > 0 && size.second > 0;
+}
+
 // One line after the start: an input, a check or the end. False when it is none of them.
 bool ReadLine(const json& line, Recording& out) {
   if (line.contains("end")) {
@@ -150,6 +157,7 @@ bool ReadLine(const json& line, Recording& out) {
   if (frame < 1) return false;
   out.lastFrame = std::max(out.lastFrame, frame);
   if (line.contains("check")) return CheckFromJson(Member(line, "check"), out.checks[frame]);
+  if (line.contains("screen")) return ScreenFromJson(Member(line, "screen"), out.screens[frame]);
   return InputFromJson(line, out.inputs[frame]);
 }
 
@@ -188,6 +196,10 @@ void RecordingWriter::WriteCheck(int frame, const StateFields& fields) {
   json check = json::array();
   for (const auto& [name, value] : fields) check.push_back({name, value});
   WriteLine({{"frame", frame}, {"check", check}});
+}
+
+void RecordingWriter::WriteScreen(int frame, int width, int height) {
+  WriteLine({{"frame", frame}, {"screen", {width, height}}});
 }
 
 void RecordingWriter::WriteEnd(int frame) {

@@ -38,10 +38,11 @@ struct RecordingStart {
 
 struct Recording {
   RecordingStart start;
-  std::map<int, FrameInput> inputs;   // by frame, only frames with input
-  std::map<int, StateFields> checks;  // by frame
-  int lastFrame = 0;                  // the last frame the file tells of
-  bool ended = false;                 // its end line is there (else the recorded run stopped short)
+  std::map<int, FrameInput> inputs;            // by frame, only frames with input
+  std::map<int, StateFields> checks;           // by frame
+  std::map<int, std::pair<int, int>> screens;  // a new screen size (a resized window) by frame
+  int lastFrame = 0;                           // the last frame the file tells of
+  bool ended = false;                          // its end line is there (else the recorded run stopped short)
 };
 
 class RecordingWriter {
@@ -52,6 +53,7 @@ class RecordingWriter {
   const std::string& error() const { return error_; }
   void WriteInput(int frame, const FrameInput& input);
   void WriteCheck(int frame, const StateFields& fields);
+  void WriteScreen(int frame, int width, int height);
   void WriteEnd(int frame);
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Screen.h"
+
 namespace Engine {
 
 Replayer::Replayer(Recording recording, const StateSource& state, Runtime& runtime, std::string build)
@@ -12,6 +14,8 @@ void Replayer::BeforeInput(int frame) {
   Input::TakeQueued();
   if (const auto found = recording_.inputs.find(frame); found != recording_.inputs.end())
     Input::Queue(found->second);
+  if (const auto found = recording_.screens.find(frame); found != recording_.screens.end())
+    Screen::Set(found->second.first, found->second.second, Screen::dpi());
 }
 
 void Replayer::AfterFrame(int frame) {

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Random.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/replay/Recorder.h"
 #include "engine/replay/Replayer.h"
@@ -190,6 +191,26 @@ TEST_F(RecordAndReplayTest, ARecordingCutShortReplaysToItsLastFrameAndSaysSo) {
   EXPECT_EQ(Replay(recording, report), Replayer::Outcome::Matched);
   EXPECT_NE(report.find("frames=130 checks=2 (the recording stops without its end"), std::string::npos)
       << report;
+}
+
+// A window resized during the recording: the replay's screen changes in the same frame.
+TEST_F(RecordAndReplayTest, AResizedScreenIsRecordedAndReplayedInItsFrame) {
+  {
+    auto runtime = TallyRuntime(1);
+    Recorder recorder(file_, RecordingStart{}, fields_);
+    runtime->SetFrameObserver(&recorder);
+    runtime->Step(1.0f / 60.0f);
+    Screen::Set(600, 800);
+    runtime->Step(1.0f / 60.0f);
+  }
+  Screen::Set(540, 960);
+  const Recording recording = Read();
+  EXPECT_EQ(recording.screens, (std::map<int, std::pair<int, int>>{{2, {600, 800}}}));
+  std::string report;
+  EXPECT_EQ(Replay(recording, report), Replayer::Outcome::Matched) << report;
+  EXPECT_EQ(Screen::width(), 600);
+  EXPECT_EQ(Screen::height(), 800);
+  Screen::Set(540, 960);
 }
 
 TEST_F(RecordAndReplayTest, FilesThatAreNoRecordingOfThisFormatAreRefusedWithTheFix) {
