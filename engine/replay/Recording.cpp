@@ -1,6 +1,8 @@
 #include "engine/replay/Recording.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "engine/serialize/JsonFile.h"
 
@@ -19,6 +21,11 @@ const json& Member(const json& in, const char* name) {
   return found != in.end() ? *found : none;
 }
 
+// A number a float can hold: a wider one would make its conversion undefined.
+bool IsFloat(const json& value) {
+  return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
 json SaveToJson(const StoredValues& save) {
   json out = json::object();
   for (const auto& [key, value] : save) {
@@ -35,7 +42,7 @@ bool SaveFromJson(const json& in, StoredValues& save) {
     if (!value.is_object() || value.size() != 1) return false;
     if (Member(value, "i").is_number_integer()) {
       save[key] = value["i"].get<int32_t>();
-    } else if (Member(value, "f").is_number()) {
+    } else if (IsFloat(Member(value, "f"))) {
       save[key] = value["f"].get<float>();
     } else if (Member(value, "s").is_string()) {
       save[key] = value["s"].get<std::string>();
@@ -60,13 +67,11 @@ json StartToJson(const RecordingStart& start) {
 
 bool StartFromJson(const json& in, RecordingStart& start) {
   const json& screen = Member(in, "screen");
-  if (!Member(in, "seed").is_number_unsigned() || !Member(in, "step").is_number() ||
+  if (!Member(in, "seed").is_number_unsigned() || !IsFloat(Member(in, "step")) ||
       !Member(in, "build").is_string() || !screen.is_array() || screen.size() != 3 ||
+      !screen[0].is_number_integer() || !screen[1].is_number_integer() || !IsFloat(screen[2]) ||
       !Member(in, "remote").is_object() || !Member(in, "settings").is_object())
     return false;
-  for (const json& number : screen) {
-    if (!number.is_number()) return false;
-  }
   start.build = in["build"].get<std::string>();
   start.seed = in["seed"].get<uint64_t>();
   start.step = in["step"].get<float>();
@@ -98,7 +103,7 @@ json InputToJson(int frame, const FrameInput& input) {
 }
 
 bool PointerFromJson(const json& in, PointerEvent& event) {
-  if (!in.is_array() || in.size() != 5 || !in[0].is_string() || !in[1].is_number() || !in[2].is_number() ||
+  if (!in.is_array() || in.size() != 5 || !in[0].is_string() || !IsFloat(in[1]) || !IsFloat(in[2]) ||
       !in[3].is_string() || !in[4].is_number_integer())
     return false;
   size_t action = 0;

@@ -221,6 +221,10 @@ TEST_F(RecordAndReplayTest, FilesThatAreNoRecordingOfThisFormatAreRefusedWithThe
        "was recorded by an older build (sticker-room 0.0.9, recording format 0)"},
       {"{\"recording\":\"sticker-room recording\",\"format\":99}\n", "was recorded by a newer build"},
       {"{\"recording\":\"sticker-room recording\",\"format\":1,\"seed\":\"x\"}\n", "line 1 of the recording"},
+      // A step no float holds: refused, not converted.
+      {"{\"recording\":\"sticker-room recording\",\"format\":1,\"build\":\"b\",\"seed\":1,\"step\":1e300,"
+       "\"screen\":[540,960,160],\"remote\":{},\"settings\":{},\"save\":{}}\n",
+       "line 1 of the recording"},
   };
   for (const auto& [text, expected] : cases) {
     std::ofstream(file_, std::ios::binary | std::ios::trunc) << text;
