@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/GameVersion.h"
 #include "app/MainScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -189,5 +190,5 @@ std::string RecordedRun::BuildName(const Engine::Runtime& runtime) const {
                         scene);
   char hash[20];
   std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(Engine::HashText(scene)));
-  return std::string("sticker-room ") + STICKER_ROOM_VERSION + " scene " + hash;
+  return std::string("sticker-room ") + GameVersion() + " scene " + hash;
 }

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class KeyValueStore;
 class Scene;
 
 class Backend {
@@ -21,6 +22,9 @@ class Backend {
   virtual void WaitUntil(double /*seconds*/) {}
   // Writes the next presented frame to `path` as a PNG; false when this backend draws nothing.
   virtual bool RequestScreenshot(const std::filesystem::path&) { return false; }
+  // The run's store once it is open, and none before it closes: a backend may keep its own few
+  // settings there (the window's place). Called by the runtime only.
+  virtual void UseStore(KeyValueStore*) {}
 };
 
 // No window, no drawing: PollEvents never asks to quit and Present does nothing.
