@@ -34,7 +34,9 @@ struct AppOptions {
   std::string order;            // self-play's choice of sticker: "next" (also when not given) or "random"
   float speed = 1;
   std::filesystem::path shotsDir;
-  bool profile = false;  // self-play reports frame times per section and resident memory
+  bool profile = false;          // self-play reports frame times per section and resident memory
+  std::filesystem::path record;  // the run's recording is written here
+  std::filesystem::path replay;  // the recording this run plays back instead of anyone's input
   bool help = false;
   bool version = false;
 };

@@ -280,6 +280,13 @@ double SdlBackend::Now() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+void SdlBackend::WaitUntil(double seconds) {
+  // SDL_Delay sleeps at least as long as asked: the last millisecond is waited out on the clock.
+  for (double left = seconds - Now(); left > 0; left = seconds - Now()) {
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+  }
+}
+
 bool SdlBackend::RequestScreenshot(const std::filesystem::path& path) {
   screenshot_ = path;
   return true;

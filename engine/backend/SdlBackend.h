@@ -46,6 +46,7 @@ class SdlBackend final : public Backend {
   bool PollEvents() override;
   void Present(Scene& scene) override;
   double Now() const override;
+  void WaitUntil(double seconds) override;
   bool RequestScreenshot(const std::filesystem::path& path) override;
   // With `remember`, puts the window where the store last saw it and shows it.
   void UseStore(KeyValueStore* store) override;

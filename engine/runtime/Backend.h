@@ -18,6 +18,8 @@ class Backend {
   virtual void Present(Scene& scene) = 0;
   // Seconds of real time since some fixed moment, for the frame's length in real-time runs.
   virtual double Now() const = 0;
+  // Sleeps until Now() reaches `seconds` (paced fixed-step runs); the null backend never waits.
+  virtual void WaitUntil(double /*seconds*/) {}
   // Writes the next presented frame to `path` as a PNG; false when this backend draws nothing.
   virtual bool RequestScreenshot(const std::filesystem::path&) { return false; }
   // The run's store once it is open, and none before it closes: a backend may keep its own few
