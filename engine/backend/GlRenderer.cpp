@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/backend/GlMesh.h"
+#include "engine/backend/GlShadowMap.h"
 #include "engine/backend/GlTexture.h"
 #include "engine/core/Log.h"
 #include "engine/math/Frustum.h"
@@ -22,8 +23,10 @@ bool InMask(int layer, int mask) {
   return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u);
 }
 
-vec3 Rgb(const Color& c) {
-  return vec3(c.r, c.g, c.b);
+// Light adds up in linear light: the shaders get the lights' colours that way.
+vec3 LinearRgb(const Color& c) {
+  const Color linear = c.linear();
+  return vec3(linear.r, linear.g, linear.b);
 }
 
 }  // namespace
@@ -33,6 +36,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlContextRef& context, std:
   if (!renderer->BuildPrograms(error)) return nullptr;
   renderer->overlay_ = GlOverlay::Create(context, error);
   if (!renderer->overlay_) return nullptr;
+  renderer->shadows_ = GlShadowMap::Create(context, error);
+  if (!renderer->shadows_) return nullptr;
   renderer->white_ = std::make_shared<Texture>(1, 1, false);
   renderer->white_->name = "white";
   renderer->white_->Fill(Color32(255, 255, 255));
@@ -49,10 +54,11 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 }
 
 void GlRenderer::Draw(Scene& scene, int width, int height) {
+  const Camera* camera = Camera::main();
+  if (camera) shadows_->Render(scene, *camera, Light::main());
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
-  const Camera* camera = Camera::main();
   const Color clear = camera ? camera->backgroundColor : kBlack;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -68,7 +74,11 @@ void GlRenderer::Draw(Scene& scene, int width, int height) {
 }
 
 void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
-  const View view{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform().position()};
+  const Light* light = Light::main();
+  View view{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform().position()};
+  view.lightDirection = light ? light->transform().forward() : kForward;
+  view.lightColor = light ? LinearRgb(light->color) * light->intensity : vec3(0);
+  view.ambient = LinearRgb(light ? light->ambient : Light::kDefaultAmbient);
   Collect(scene, camera, view.viewProjection);
   DrawPass(opaque_, view, false);
   DrawPass(transparent_, view, true);
@@ -131,10 +141,11 @@ void GlRenderer::DrawOne(const DrawItem& item, const View& view) {
   program.Set("u_viewProjection", view.viewProjection);
   program.Set("u_cameraPosition", view.cameraPosition);
   program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-  const Light* light = Light::main();
-  program.Set("u_lightDirection", light ? light->transform().forward() : kForward);
-  program.Set("u_lightColor", light ? Rgb(light->color) * light->intensity : vec3(0));
-  program.Set("u_ambient", Rgb(Light::ambient));
+  program.Set("u_lightDirection", view.lightDirection);
+  program.Set("u_lightColor", view.lightColor);
+  program.Set("u_ambient", view.ambient);
+  shadows_->Apply(program);
+  program.Set("u_tiling", item.material->tiling);
   BindMaterial(program, *item.material);
   if (item.material->cull == CullMode::Back) {
     glEnable(GL_CULL_FACE);
@@ -163,9 +174,10 @@ GlProgram& GlRenderer::ProgramFor(const std::string& shader) {
 void GlRenderer::BindMaterial(GlProgram& program, const Material& material) {
   MaterialUniforms set;
   int unit = 0;
+  const bool repeat = material.tiling != vec2(1);
   const auto bind = [&](const std::string& name, const Texture& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    GlTexture::Sync(texture, context_);
+    GlTexture::Sync(texture, context_, repeat);
     program.Set(name, unit++);
     set.emplace(name, UniformKind::Texture);
   };

@@ -1,8 +1,8 @@
 // Draws a scene with OpenGL: what Camera::main() sees and nothing outside its view (opaque layers
-// first, in scene order, then transparent ones far to near), lit by Light::main() and the ambient
-// colour, then the 2D overlay of every OverlaySource, with each camera over the UI drawn in between. Every
-// shader of the library is built when the renderer is made, so a broken shader stops the program at start.
-// Backend-internal.
+// first, in scene order, then transparent ones far to near), lit by Light::main() and its ambient
+// colour with the light's shadow map drawn first, then the 2D overlay of every OverlaySource, with each
+// camera over the UI drawn in between. Every shader of the library is built when the renderer is made, so a
+// broken shader stops the program at start. Backend-internal.
 #pragma once
 
 #include <map>
@@ -14,6 +14,7 @@
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlOverlay.h"
 #include "engine/backend/GlProgram.h"
+#include "engine/backend/GlShadowMap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayBatch.h"
@@ -42,6 +43,9 @@ class GlRenderer {
   struct View {
     mat4 viewProjection;
     vec3 cameraPosition;
+    vec3 lightDirection{0, 0, 1};
+    vec3 lightColor{0};  // linear light
+    vec3 ambient{0};     // linear light
   };
 
   enum class UniformKind { Texture, Color, Float };
@@ -68,6 +72,7 @@ class GlRenderer {
   std::map<std::string, std::unique_ptr<GlProgram>> programs_;
   std::map<const GlProgram*, MaterialUniforms> materialUniforms_;  // what the last material set
   std::unique_ptr<GlOverlay> overlay_;
+  std::unique_ptr<GlShadowMap> shadows_;
   std::shared_ptr<Texture> white_;
   std::vector<DrawItem> opaque_;
   std::vector<DrawItem> transparent_;
