@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <cstdio>
 
@@ -17,6 +18,7 @@
 #include "app/SkinsDemo.h"
 #include "app/UiGallery.h"
 #include "engine/core/DataFolder.h"
+#include "engine/core/FolderLock.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -37,8 +39,10 @@
 
 namespace {
 
-// The baked content sits beside the executable in the build folder, wherever the game is started from.
-std::filesystem::path ContentFolder() {
+// The baked content sits beside the executable in the build folder, wherever the game is started from;
+// --content-dir names any other (an installed game keeps it elsewhere).
+std::filesystem::path ContentFolder(const AppOptions& options) {
+  if (!options.contentDir.empty()) return options.contentDir;
   std::error_code error;
   const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
   const std::filesystem::path beside = executable.parent_path() / ".." / "content";
@@ -48,14 +52,12 @@ std::filesystem::path ContentFolder() {
 
 Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
   Engine::RuntimeOptions runtime;
-  runtime.contentFolder = ContentFolder();
+  runtime.contentFolder = ContentFolder(options);
   runtime.dataFolder = options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
   runtime.seed = options.seedGiven ? options.seed : 1;
   // Screenshots step a fixed time per frame, so that the same command line gives the same picture.
   runtime.realTime = !options.headless && options.screenshot.empty() && options.shotsDir.empty();
-  // The sound device when one opens; without one the game falls back to silence by itself. The
-  // content check plays nothing.
-  runtime.soundDevice = !options.headless && !options.checkContent;
+  runtime.openAudio = AudioOpener(options);
   runtime.fixedStep *= options.speed;  // self-play in headless runs goes X times faster
   return runtime;
 }
@@ -68,6 +70,7 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   autoplay->levelsToPlay = options.autoplay;
   autoplay->openGifts = options.openGifts;
   autoplay->claimMultiplied = options.claimMultiplied;
+  autoplay->shop = options.shop;
   autoplay->order = options.order == "random" ? LevelOrder::Random : LevelOrder::Next;
   autoplay->onDone = [&runtime, &exitCode](int code) {
     exitCode = code;
@@ -85,6 +88,19 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   autoplay->onShot = [&runtime, folder = options.shotsDir](const std::string& name) {
     runtime.backend().RequestScreenshot(folder / (name + ".png"));
   };
+}
+
+// The data folder must be a folder, and this run the only one on it: a second run would write the same
+// save. False, with the reason printed, when the run cannot go on.
+bool ClaimDataFolder(const std::filesystem::path& folder, std::optional<Engine::FolderLock>& lock) {
+  if (!Engine::EnsureFolder(folder)) return false;  // it said why
+  lock.emplace(folder);
+  if (!lock->takenByOther()) return true;
+  std::fprintf(stderr,
+               "sticker-room: the data folder %s is in use by another run of the game: close that one first, "
+               "or give this one a folder of its own with --data-dir\n",
+               folder.c_str());
+  return false;
 }
 
 }  // namespace
@@ -127,6 +143,9 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "sticker-room: %s\n\n%s", bad.c_str(), Usage().c_str());
     return 2;
   }
+  const Engine::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options);
+  std::optional<Engine::FolderLock> folderLock;
+  if (!ClaimDataFolder(runtimeOptions.dataFolder, folderLock)) return 1;
   std::string windowError;
   // The content check draws nothing: it runs on machines with no display too.
   auto backend = options.checkContent ? nullptr : MakeBackend(options, windowError);
@@ -134,7 +153,7 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "sticker-room: %s\n", windowError.c_str());
     return 1;
   }
-  Engine::Runtime runtime(RuntimeOptionsFor(options), std::move(backend));
+  Engine::Runtime runtime(runtimeOptions, std::move(backend));
   ColoringDataFile::Register(runtime.assets());
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
   const LocalPublisherKitSettings kitSettings =

@@ -1,5 +1,6 @@
 #include "app/AppBackend.h"
 
+#include "engine/backend/OpenALOutput.h"
 #include "engine/backend/SdlBackend.h"
 
 std::string CheckPresentationOptions(const AppOptions& options) {
@@ -28,6 +29,11 @@ std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, std::str
   window.vsync = options.vsync;
   auto backend = Engine::SdlBackend::Create(window, error);
   return backend;
+}
+
+std::function<std::unique_ptr<Engine::AudioOutput>()> AudioOpener(const AppOptions& options) {
+  if (options.headless || options.checkContent) return nullptr;
+  return Engine::OpenALOutput::OpenOrSilent;
 }
 
 int RunFrames(Engine::Runtime& runtime, const AppOptions& options) {

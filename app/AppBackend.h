@@ -1,12 +1,15 @@
-// How the executable presents itself: the window (SDL2 + OpenGL) unless --headless, and the frames
-// it runs, with --screenshot writing the last one. Kept apart from RunApp so that the flags' rules
-// about windows live in one place.
+// How the executable presents itself: the window (SDL2 + OpenGL) and the sound device (OpenAL) unless
+// --headless, and the frames it runs, with --screenshot writing the last one. Kept apart from RunApp so
+// that the flags' rules about windows live in one place; the only part of the app that includes the
+// engine's backend.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/runtime/Backend.h"
 #include "engine/runtime/Runtime.h"
 
@@ -15,5 +18,8 @@ std::string CheckPresentationOptions(const AppOptions& options);
 // None for --headless (the runtime then uses the null backend); otherwise the window, or none with
 // `error` set when it cannot open.
 std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, std::string& error);
+// What opens the sound device for a run that plays sound (none for --headless and --check-content); it
+// falls back to the silent output by itself when no device opens.
+std::function<std::unique_ptr<Engine::AudioOutput>()> AudioOpener(const AppOptions& options);
 // Runs the command line's frames; with --screenshot the last frame is written. Returns the exit code.
 int RunFrames(Engine::Runtime& runtime, const AppOptions& options);

@@ -18,12 +18,14 @@
 #include "engine/ui/UiEventSystem.h"
 #include "game/coloring/ColoringSection.h"
 #include "game/customization/CustomizationManager.h"
+#include "game/customization/CustomizationScreen.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levelselection/LevelSelection.h"
 #include "game/peeling/PeelingSection.h"
 #include "game/peeling/StickerPeeling.h"
 #include "game/rewards/GiftsManager.h"
+#include "game/rewards/UpgradesManager.h"
 #include "game/rewards/WinScreen.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
@@ -48,6 +50,8 @@ constexpr int kDragFrames = 24;          // frames of the drag on the wall
 constexpr int kStillFramesToAct = 6;     // frames the camera keeps still before self-play acts
 constexpr float kSamplesPerSecond = 60;  // pace of the finger along a colouring stroke
 constexpr int kFramesToSeeMenu = 30;     // a menu's fade has ended when its button is tapped
+constexpr int kLevelsBetweenVisits =
+    4;  // the customisation screen is visited this often, or when a pen is affordable
 
 const char* const kShotNames[] = {"1-ready-to-peel", "2-peeled-halfway", "3-dragging-on-wall",
                                   "4-colouring-halfway", "5-level-won"};
@@ -160,6 +164,8 @@ void Autoplay::Update() {
     return;
   }
   if (!section && PlayObjectUnlockedMenu()) return;
+  if (!section && VisitCustomization()) return;
+  if (!section && PlayUpgrades()) return;
   if (!section) return ChooseLevel();
   if (!section->IsControllable()) return;
   if (dynamic_cast<PeelingSection*>(section)) return Peel(*section);
@@ -609,6 +615,65 @@ bool Autoplay::PlayObjectUnlockedMenu() {
   return true;
 }
 
+bool Autoplay::NextUpgradeAffordable() const {
+  const UpgradesManager* upgrades = UpgradesManager::Instance();
+  auto* coins = KeloCasualGameKit::ConsumablesManager::Instance();
+  return upgrades && coins && upgrades->GetNextUpgrade() < upgrades->GetUpgradesCount() &&
+         coins->GetConsumableUnits("coins") >= static_cast<float>(upgrades->GetNextUpgradePrice());
+}
+
+// Nothing on level selection is left to choose: no sticker is unlocked and not yet completed.
+bool Autoplay::NothingLeftToChoose() const {
+  const GameManager* game = GameManager::Instance();
+  const auto& packs = game->GetAllStickerPacksStates().packs;
+  const int stickers = static_cast<int>(game->stickersOrder.size()), perPack = game->GetStickersPerPack();
+  for (int i = 0; i < stickers; ++i) {
+    const auto& pack = packs[static_cast<size_t>(i / perPack)].state;
+    if (static_cast<size_t>(i % perPack) < pack.size() && pack[static_cast<size_t>(i % perPack)] == 1)
+      return false;
+  }
+  return true;
+}
+
+// Whenever the coins reach the next upgrade (and self-play may spend), it leaves level selection by
+// its home button and taps the upgrade button on the home screen, again while it stays affordable;
+// then PLAY. A visit of the customisation screen goes first. Once every sticker is completed it goes
+// home to play on as well, since the home screen's PLAY starts the next sticker round again. True
+// while it is on its way to or on the home screen.
+bool Autoplay::PlayUpgrades() {
+  ReportUpgradeBought();
+  GameManager* game = GameManager::Instance();
+  UpgradesManager* upgrades = UpgradesManager::Instance();
+  const MenuScreen* home = game ? game->homeScreenMENU.get() : nullptr;
+  if (!shop || !upgrades || !home) return false;
+  if (home->IsVisible()) {
+    if (!NextUpgradeAffordable()) {
+      TapWhenShown(ButtonAt(home->transform(), "PlayBTN"), home);
+    } else if (upgradeTapped_ < 0 && TapWhenShown(upgrades->upgradeBTN.get(), home)) {
+      upgradeTapped_ = upgrades->GetNextUpgrade();
+    }
+    return true;
+  }
+  const MenuScreen* levels = game->levelSelectionMENU.get();
+  if (!levels || !levels->IsVisible() || !(NextUpgradeAffordable() || NothingLeftToChoose())) return false;
+  TapWhenShown(ButtonAt(levels->transform(), "HomeBTN"), levels);
+  return true;
+}
+
+// Prints `upgrade-bought upgrade=U price=P coins=C` once the tapped upgrade is paid for; the purchase
+// is progress, so the clock that gives up on a stuck screen starts again.
+void Autoplay::ReportUpgradeBought() {
+  const UpgradesManager* upgrades = UpgradesManager::Instance();
+  if (upgradeTapped_ < 0 || !upgrades || upgrades->GetNextUpgrade() <= upgradeTapped_) return;
+  auto* coins = KeloCasualGameKit::ConsumablesManager::Instance();
+  std::printf("upgrade-bought upgrade=%d price=%d coins=%d\n", upgradeTapped_,
+              UpgradesManager::PriceOf(upgradeTapped_),
+              coins ? static_cast<int>(coins->GetConsumableUnits("coins")) : 0);
+  std::fflush(stdout);
+  upgradeTapped_ = -1;
+  sectionStart_ = Engine::Time::time();
+}
+
 // The name of what the player sees now: the top pop-up, a gift screen or the current menu.
 std::string Autoplay::ScreenOnShow() const {
   const UiScreens* screens = UiScreens::Instance();
@@ -627,4 +692,68 @@ void Autoplay::GiveUp(const std::string& where) {
                      " seconds of game time: nothing it can tap there leads on");
   finished_ = true;
   if (onDone) onDone(1);
+}
+
+// From the level selection, now and then: HOME, the home screen's customisation button, the coins
+// button of the pens tab when a pen is affordable, the new pen's slot, BACK and PLAY. Each step taps
+// what it sees on screen, again until the next screen comes. True while a visit is under way.
+bool Autoplay::VisitCustomization() {
+  GameManager* game = GameManager::Instance();
+  const CustomizationManager* customization = CustomizationManager::Instance();
+  const MenuScreen* screen = customization ? customization->customizationMenu.get() : nullptr;
+  const MenuScreen* home = game ? game->homeScreenMENU.get() : nullptr;
+  const MenuScreen* levels = game ? game->levelSelectionMENU.get() : nullptr;
+  if (!screen || !home || !levels) return false;
+  if (!visiting_) {
+    if (!shop || !CustomizationVisitDue()) return false;
+    visiting_ = true;
+    visitedAfter_ = played_;
+    buyTried_ = penPicked_ = leaving_ = false;
+    boughtPen_ = -1;
+  }
+  if (screen->IsVisible()) {
+    PlayCustomizationScreen(*screen);
+  } else if (home->IsVisible()) {
+    const char* button = leaving_ ? "PlayBTN" : "CustomizationBTN";
+    if (TapWhenShown(ButtonAt(home->transform(), button), home) && leaving_) visiting_ = false;
+  } else if (levels->IsVisible()) {
+    TapWhenShown(ButtonAt(levels->transform(), "HomeBTN"), levels);
+  }
+  return true;
+}
+
+// Once the level selection shows after a level: when a normal pen is affordable, and every few levels.
+bool Autoplay::CustomizationVisitDue() const {
+  const GameManager* game = GameManager::Instance();
+  const CustomizationManager* customization = CustomizationManager::Instance();
+  if (played_ == 0 || played_ == visitedAfter_ || !game->levelSelectionMENU->IsVisible()) return false;
+  const bool affordable = customization->IsThereUnpurchasedPen(0) && customization->IsPenAffordable(0);
+  return affordable || played_ % kLevelsBetweenVisits == 0;
+}
+
+void Autoplay::PlayCustomizationScreen(const MenuScreen& menu) {
+  const auto* screen = menu.gameObject().GetComponent<CustomizationScreen>();
+  const CustomizationManager& customization = *CustomizationManager::Instance();
+  if (!screen) return GiveUp("the customisation screen (its menu has no CustomizationScreen)");
+  const Engine::Button* coins = screen->unlockPenWithCoinsBTN.get();
+  if (!buyTried_) {
+    pensBefore_ = customization.GetAvailablePenSkins(0).size();
+    const bool affordable = coins && coins->IsInteractable();
+    buyTried_ = !affordable || TapWhenShown(coins, &menu);
+    return;
+  }
+  const std::vector<int>& owned = customization.GetAvailablePenSkins(0);
+  if (boughtPen_ < 0 && owned.size() > pensBefore_) {
+    boughtPen_ = owned.back();
+    std::printf(
+        "pen-bought pen=%d price=%d coins=%d\n", boughtPen_, customization.GetPenPrice(),
+        static_cast<int>(KeloCasualGameKit::ConsumablesManager::Instance()->GetConsumableUnits("coins")));
+    std::fflush(stdout);
+  }
+  if (boughtPen_ >= 0 && !penPicked_ && boughtPen_ < static_cast<int>(screen->penSlots.size())) {
+    const CustomizationSlot* slot = screen->penSlots[static_cast<size_t>(boughtPen_)].get();
+    penPicked_ = !slot || TapWhenShown(slot->gameObject().GetComponent<Engine::Button>(), &menu);
+    return;
+  }
+  if (TapWhenShown(ButtonAt(menu.transform(), "BackBTN"), &menu)) leaving_ = true;
 }

@@ -2,10 +2,11 @@
 // presses on the sticker and pulls across it, drags the sticker on the wall and taps the next button
 // where it is drawn, paints each highlighted part with strokes, opens or declines gifts, claims the
 // multiplied reward on every third level, taps the win screen's next button, tries a skin of a newly
-// opened room's object, taps a playable slot on level selection (turning its pages when it must) and
-// closes ads and pop-ups. It only queues pointer events; it never calls the game. Prints one line per
-// finished level and asks the runtime to quit after N; a screen it cannot get past in a minute of game
-// time ends the run with an error naming it.
+// opened room's object, taps a playable slot on level selection (turning its pages when it must), goes
+// home to buy a room upgrade whenever the coins reach the next one, and closes ads and pop-ups. It
+// only queues pointer events; it never calls the game. Prints one line per finished level and asks the
+// runtime to quit after N; a screen it cannot get past in a minute of game time ends the run with an
+// error naming it.
 #pragma once
 
 #include <functional>
@@ -20,6 +21,7 @@
 #include "engine/scene/Component.h"
 
 class LevelSection;
+class MenuScreen;
 class LevelSelection;
 class LevelSlot;
 class StickingSection;
@@ -40,6 +42,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   int levelsToPlay = 1;
   bool openGifts = true;        // false: earned gifts are declined
   bool claimMultiplied = true;  // the multiplied reward is claimed when the level number is a multiple of 3
+  bool shop = true;             // false: self-play never spends coins (tests that count every coin earned)
   LevelOrder order = LevelOrder::Next;
   float stuckSeconds = 60;  // game time in one section after which self-play gives up
   // Called once at the end: 0 after levelsToPlay levels, 1 when stuck (the message is logged).
@@ -69,6 +72,13 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void PlayWinScreen();
   bool PlayGiftScreens();
   bool PlayObjectUnlockedMenu();
+  bool VisitCustomization();
+  bool CustomizationVisitDue() const;
+  void PlayCustomizationScreen(const MenuScreen& menu);
+  bool PlayUpgrades();
+  bool NextUpgradeAffordable() const;
+  bool NothingLeftToChoose() const;
+  void ReportUpgradeBought();
   bool TapWhenShown(const Engine::Button* button, const UiElement* element);
   void LeaveWinScreen();
   std::string ScreenOnShow() const;
@@ -93,9 +103,17 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   int played_ = 0;
   int waitFrames_ = 0;
   bool finished_ = false;
-  bool onWinScreen_ = false;           // from a level's completion until its next button is tapped
-  bool claimTapped_ = false;           // the multiplied reward was asked for on this win screen
-  bool skinTried_ = false;             // a video skin was tried on the object-unlocked menu
+  bool onWinScreen_ = false;  // from a level's completion until its next button is tapped
+  bool claimTapped_ = false;  // the multiplied reward was asked for on this win screen
+  bool skinTried_ = false;    // a video skin was tried on the object-unlocked menu
+  bool visiting_ = false;     // on the way to, through or back from the customisation screen
+  int visitedAfter_ = 0;      // levels played when the last visit started
+  bool buyTried_ = false;     // the visit tapped the coins button, or had too few coins
+  size_t pensBefore_ = 0;     // normal pens owned before that tap
+  int boughtPen_ = -1;        // the pen it bought, to be picked on its slot
+  bool penPicked_ = false;
+  bool leaving_ = false;               // the screen's back button was tapped: PLAY on the home screen
+  int upgradeTapped_ = -1;             // the upgrade whose button was tapped, until it is seen bought
   const void* shownTarget_ = nullptr;  // what the next tap waits for, and for how many frames it showed
   int shownFrames_ = 0;
   int grid_ = 0;                           // samples per side for the next colouring stroke

@@ -3,7 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <functional>
-#include <map>
+#include <optional>
+#include <system_error>
 
 namespace {
 
@@ -37,80 +38,145 @@ bool ParseSize(const std::string& text, int& width, int& height) {
   return true;
 }
 
-bool OneOf(const std::string& value, std::initializer_list<const char*> allowed) {
-  for (const char* a : allowed) {
+bool OneOf(const std::string& value, const std::vector<std::string>& allowed) {
+  for (const std::string& a : allowed) {
     if (value == a) return true;
   }
   return false;
 }
 
-using ValueParser = std::function<bool(const std::string&, AppOptions&)>;
+// What a flag does with its value: none when the value is valid, else why it is not (may be empty).
+using Apply = std::function<std::optional<std::string>(const std::string& value, AppOptions&)>;
+const std::optional<std::string> kValid;
+const std::optional<std::string> kInvalid = std::string();
 
-// Flags that take a value; each parser says whether the value is valid.
-const std::map<std::string, ValueParser>& ValueFlags() {
-  static const std::map<std::string, ValueParser> flags = {
-      {"--data-dir", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.dataDir = v, true); }},
-      {"--frames",
+std::optional<std::string> Check(bool valid) {
+  return valid ? kValid : kInvalid;
+}
+
+Apply IntFlag(long long min, long long max, int AppOptions::*field) {
+  return [=](const std::string& v, AppOptions& o) {
+    long long n = 0;
+    return Check(ParseInt(v, min, max, n) && (o.*field = static_cast<int>(n), true));
+  };
+}
+
+Apply PathFlag(std::filesystem::path AppOptions::*field) {
+  return [=](const std::string& v, AppOptions& o) { return Check(!v.empty() && (o.*field = v, true)); };
+}
+
+// The choices are copied: an initializer list's values end with the table's construction.
+Apply ChoiceFlag(std::vector<std::string> allowed, std::string AppOptions::*field) {
+  return
+      [=](const std::string& v, AppOptions& o) { return Check(OneOf(v, allowed) && (o.*field = v, true)); };
+}
+
+// A choice of two words that sets a switch: `on` sets it, `off` clears it.
+Apply YesNoFlag(std::string on, std::string off, bool AppOptions::*field) {
+  return [=](const std::string& v, AppOptions& o) {
+    return Check(OneOf(v, {on, off}) && (o.*field = v == on, true));
+  };
+}
+
+Apply Switch(bool AppOptions::*field, bool value = true) {
+  return [=](const std::string&, AppOptions& o) {
+    o.*field = value;
+    return kValid;
+  };
+}
+
+std::optional<std::string> ContentFolder(const std::string& value, AppOptions& options) {
+  std::error_code error;
+  if (value.empty() || !std::filesystem::is_directory(value, error)) {
+    return std::string(
+        "there is no folder there; give the game's content folder, the one that holds "
+        "Scenes/, UI/ and Stickers/ (the build's content/ folder)");
+  }
+  options.contentDir = value;
+  return kValid;
+}
+
+struct Flag {
+  const char* name;
+  const char* value;  // how the usage names the flag's value; none for a switch
+  const char* help;   // the usage's text; "\n" starts a line under it
+  Apply apply;
+};
+
+// Every flag, in the order the usage lists them.
+const std::vector<Flag>& Flags() {
+  static const std::vector<Flag> flags = {
+      {"--data-dir", "DIR",
+       "where the save, log and analytics live\n"
+       "(default $XDG_DATA_HOME/sticker-room or ~/.local/share/sticker-room)",
+       PathFlag(&AppOptions::dataDir)},
+      {"--content-dir", "DIR",
+       "where the game's content is (default: ../content from the executable's folder)", &ContentFolder},
+      {"--headless", nullptr, "no window, GPU or sound card; fixed time step", Switch(&AppOptions::headless)},
+      {"--frames", "N", "run N frames, then quit", IntFlag(1, 1LL << 30, &AppOptions::frames)},
+      {"--seed", "N", "seed of the random generator, so that a run repeats",
        [](const std::string& v, AppOptions& o) {
          long long n = 0;
-         return ParseInt(v, 1, 1LL << 30, n) && (o.frames = static_cast<int>(n), true);
+         return Check(ParseInt(v, 0, (1LL << 62), n) &&
+                      (o.seed = static_cast<uint64_t>(n), o.seedGiven = true));
        }},
-      {"--seed",
-       [](const std::string& v, AppOptions& o) {
-         long long n = 0;
-         return ParseInt(v, 0, (1LL << 62), n) && (o.seed = static_cast<uint64_t>(n), o.seedGiven = true);
-       }},
-      {"--size", [](const std::string& v, AppOptions& o) { return ParseSize(v, o.width, o.height); }},
-      {"--screenshot",
-       [](const std::string& v, AppOptions& o) { return !v.empty() && (o.screenshot = v, true); }},
-      {"--demo",
-       [](const std::string& v, AppOptions& o) {
-         return OneOf(v, {"render", "ui", "peel", "skins", "kit"}) && (o.demo = v, true);
-       }},
-      {"--remote-config",
-       [](const std::string& v, AppOptions& o) { return !v.empty() && (o.remoteConfig = v, true); }},
-      {"--consent",
-       [](const std::string& v, AppOptions& o) {
-         return OneOf(v, {"applies", "not-applies", "unknown"}) && (o.consent = v, true);
-       }},
-      {"--ads",
-       [](const std::string& v, AppOptions& o) {
-         return OneOf(v, {"ok", "fail", "no-reward"}) && (o.ads = v, true);
-       }},
-      {"--autoplay",
-       [](const std::string& v, AppOptions& o) {
-         long long n = 0;
-         return ParseInt(v, 1, 100000, n) && (o.autoplay = static_cast<int>(n), true);
-       }},
-      {"--gifts",
-       [](const std::string& v, AppOptions& o) {
-         return OneOf(v, {"open", "decline"}) && (o.openGifts = v == "open", true);
-       }},
-      {"--multiplied",
-       [](const std::string& v, AppOptions& o) {
-         return OneOf(v, {"yes", "no"}) && (o.claimMultiplied = v == "yes", true);
-       }},
-      {"--order",
-       [](const std::string& v, AppOptions& o) {
-         return OneOf(v, {"next", "random"}) && (o.order = v, true);
-       }},
-      {"--speed", [](const std::string& v, AppOptions& o) { return ParseFloat(v, 0.01f, 1000.0f, o.speed); }},
-      {"--shots", [](const std::string& v, AppOptions& o) { return !v.empty() && (o.shotsDir = v, true); }},
+      {"--size", "WxH", "window size in pixels (default 540x960)",
+       [](const std::string& v, AppOptions& o) { return Check(ParseSize(v, o.width, o.height)); }},
+      {"--no-vsync", nullptr, "do not wait for the display's refresh", Switch(&AppOptions::vsync, false)},
+      {"--screenshot", "FILE.png", "with --frames N: write the last frame to FILE.png",
+       PathFlag(&AppOptions::screenshot)},
+      {"--demo", "render|ui|peel|skins|kit", "show a demo scene instead of the game",
+       ChoiceFlag({"render", "ui", "peel", "skins", "kit"}, &AppOptions::demo)},
+      {"--check-content", nullptr, "load every asset and the scene, report problems, exit 1 if any",
+       Switch(&AppOptions::checkContent)},
+      {"--remote-config", "FILE", "remote values for the publisher kit", PathFlag(&AppOptions::remoteConfig)},
+      {"--consent", "applies|not-applies|unknown", "the consent status the publisher kit reports",
+       ChoiceFlag({"applies", "not-applies", "unknown"}, &AppOptions::consent)},
+      {"--ads", "ok|fail|no-reward", "how the local ads behave",
+       ChoiceFlag({"ok", "fail", "no-reward"}, &AppOptions::ads)},
+      {"--autoplay", "N", "the game plays N levels by itself, then exits",
+       IntFlag(1, 100000, &AppOptions::autoplay)},
+      {"--gifts", "open|decline", "self-play opens earned gifts or declines them (default open)",
+       YesNoFlag("open", "decline", &AppOptions::openGifts)},
+      {"--multiplied", "yes|no", "self-play claims the multiplied reward on every third level\n(default yes)",
+       YesNoFlag("yes", "no", &AppOptions::claimMultiplied)},
+      {"--shop", "yes|no",
+       "self-play buys a pen on the customisation screen and the room's next\nupgrade on the home screen "
+       "when it "
+       "can afford them\n(default yes)",
+       YesNoFlag("yes", "no", &AppOptions::shop)},
+      {"--order", "next|random",
+       "with --autoplay: play the first playable sticker (default) or any\nplayable one at random",
+       ChoiceFlag({"next", "random"}, &AppOptions::order)},
+      {"--speed", "X", "with --headless: play X times faster",
+       [](const std::string& v, AppOptions& o) { return Check(ParseFloat(v, 0.01f, 1000.0f, o.speed)); }},
+      {"--shots", "DIR", "self-play writes screenshots of each section to DIR",
+       PathFlag(&AppOptions::shotsDir)},
+      {"--profile", nullptr, "self-play reports frame times per section and resident memory",
+       Switch(&AppOptions::profile)},
+      {"--version", nullptr, "print the version and exit", Switch(&AppOptions::version)},
+      {"--help", nullptr, "print this help and exit (also -h)", Switch(&AppOptions::help)},
   };
   return flags;
 }
 
-const std::map<std::string, bool AppOptions::*>& SwitchFlags() {
-  static const std::map<std::string, bool AppOptions::*> flags = {
-      {"--headless", &AppOptions::headless},
-      {"--no-vsync", nullptr},
-      {"--check-content", &AppOptions::checkContent},
-      {"--profile", &AppOptions::profile},
-      {"--help", &AppOptions::help},
-      {"-h", &AppOptions::help},
-      {"--version", &AppOptions::version},
-  };
-  return flags;
+const Flag* FindFlag(const std::string& name) {
+  const std::string wanted = name == "-h" ? "--help" : name;
+  for (const Flag& flag : Flags()) {
+    if (wanted == flag.name) return &flag;
+  }
+  return nullptr;
+}
+
+// One flag's lines: its name and value, then its help from the 27th column on.
+std::string UsageOf(const Flag& flag) {
+  constexpr size_t kHelpColumn = 26;
+  std::string line = std::string("  ") + flag.name + (flag.value ? std::string(" ") + flag.value : "");
+  line += line.size() < kHelpColumn ? std::string(kHelpColumn - line.size(), ' ')
+                                    : "\n" + std::string(kHelpColumn, ' ');
+  for (const char* c = flag.help; *c; ++c)
+    line += *c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, *c);
+  return line + "\n";
 }
 
 }  // namespace
@@ -118,26 +184,18 @@ const std::map<std::string, bool AppOptions::*>& SwitchFlags() {
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult result;
   for (size_t i = 0; i < args.size(); ++i) {
-    const std::string& flag = args[i];
-    if (const auto sw = SwitchFlags().find(flag); sw != SwitchFlags().end()) {
-      if (sw->second) {
-        result.options.*(sw->second) = true;
-      } else {
-        result.options.vsync = false;
-      }
-      continue;
-    }
-    const auto parser = ValueFlags().find(flag);
-    if (parser == ValueFlags().end()) {
-      result.error = "unknown option '" + flag + "'";
+    const Flag* flag = FindFlag(args[i]);
+    if (!flag) {
+      result.error = "unknown option '" + args[i] + "'";
       return result;
     }
-    if (i + 1 >= args.size()) {
-      result.error = "option " + flag + " needs a value";
+    if (flag->value && i + 1 >= args.size()) {
+      result.error = "option " + args[i] + " needs a value";
       return result;
     }
-    if (!parser->second(args[++i], result.options)) {
-      result.error = "bad value '" + args[i] + "' for " + flag;
+    const std::string value = flag->value ? args[++i] : std::string();
+    if (const std::optional<std::string> why = flag->apply(value, result.options)) {
+      result.error = "bad value '" + value + "' for " + flag->name + (why->empty() ? "" : ": " + *why);
       return result;
     }
   }
@@ -145,31 +203,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string Usage() {
-  return "Usage: sticker-room [options]\n"
-         "  --data-dir DIR          where the save, log and analytics live\n"
-         "                          (default $XDG_DATA_HOME/sticker-room or ~/.local/share/sticker-room)\n"
-         "  --headless              no window, GPU or sound card; fixed time step\n"
-         "  --frames N              run N frames, then quit\n"
-         "  --seed N                seed of the random generator, so that a run repeats\n"
-         "  --size WxH              window size in pixels (default 540x960)\n"
-         "  --no-vsync              do not wait for the display's refresh\n"
-         "  --screenshot FILE.png   with --frames N: write the last frame to FILE.png\n"
-         "  --demo render|ui|peel|skins|kit\n"
-         "                          show a demo scene instead of the game\n"
-         "  --check-content         load every template and the scene, report problems, exit 1 if any\n"
-         "  --remote-config FILE    remote values for the publisher kit\n"
-         "  --consent applies|not-applies|unknown\n"
-         "                          the consent status the publisher kit reports\n"
-         "  --ads ok|fail|no-reward how the local ads behave\n"
-         "  --autoplay N            the game plays N levels by itself, then exits\n"
-         "  --gifts open|decline    self-play opens earned gifts or declines them (default open)\n"
-         "  --multiplied yes|no     self-play claims the multiplied reward on every third level\n"
-         "                          (default yes)\n"
-         "  --order next|random     with --autoplay: play the first playable sticker (default) or any\n"
-         "                          playable one at random\n"
-         "  --speed X               with --headless: play X times faster\n"
-         "  --shots DIR             self-play writes screenshots of each section to DIR\n"
-         "  --profile               self-play reports frame times per section and resident memory\n"
-         "  --version               print the version and exit\n"
-         "  --help                  print this help and exit\n";
+  std::string usage = "Usage: sticker-room [options]\n";
+  for (const Flag& flag : Flags()) usage += UsageOf(flag);
+  return usage;
 }

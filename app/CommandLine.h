@@ -1,5 +1,6 @@
-// Every flag of the executable, parsed in one place. An unknown flag or a bad value is an error that
-// names it; the caller prints the error and the usage and exits with code 2.
+// Every flag of the executable, in one table that both the parser and the usage read. An unknown flag
+// or a bad value is an error that names it; the caller prints the error and the usage and exits with
+// code 2.
 #pragma once
 
 #include <cstdint>
@@ -9,7 +10,8 @@
 #include <vector>
 
 struct AppOptions {
-  std::filesystem::path dataDir;  // empty: the default data folder
+  std::filesystem::path dataDir;     // empty: the default data folder
+  std::filesystem::path contentDir;  // empty: content/ beside the executable's folder
   bool headless = false;
   int frames = 0;  // 0: run until quit
   uint64_t seed = 0;
@@ -26,6 +28,7 @@ struct AppOptions {
   int autoplay = 0;
   bool openGifts = true;        // self-play opens earned gifts (--gifts open) or declines them
   bool claimMultiplied = true;  // self-play claims the multiplied reward on every third level
+  bool shop = true;             // self-play spends coins on pens and room upgrades when it can afford them
   std::string order;            // self-play's choice of sticker: "next" (also when not given) or "random"
   float speed = 1;
   std::filesystem::path shotsDir;

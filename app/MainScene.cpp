@@ -16,21 +16,31 @@
 
 namespace {
 
-// The component of type T on the scene file's object at `path`; none, with an error naming both,
+// The component of type T on the scene file's object at `path`; none, with a problem naming both,
 // when a change to the file took it away.
 template <class T>
-T* Required(Engine::Scene& scene, const std::string& path) {
+void Find(Engine::Scene& scene, const std::string& path, T*& found, std::vector<std::string>& problems) {
   Engine::GameObject* object = scene.Find(path);
-  T* found = object ? object->GetComponent<T>() : nullptr;
-  if (!found) {
-    Engine::Log::Error(std::string(kMainSceneFile) + ".scene.json: the game needs the " +
-                       Engine::TypeRegistry::Global().NameOf(typeid(T)) + " of the object '" + path +
-                       "': put it back, or run --check-content");
-  }
-  return found;
+  found = object ? object->GetComponent<T>() : nullptr;
+  if (found) return;
+  problems.push_back(std::string(kMainSceneFile) + ".scene.json: the game needs the " +
+                     Engine::TypeRegistry::Global().NameOf(typeid(T)) + " of the object '" + path +
+                     "': put it back, or run --check-content");
 }
 
 }  // namespace
+
+MainSceneParts FindMainSceneParts(Engine::Scene& scene) {
+  MainSceneParts parts;
+  Find(scene, "GameManager", parts.game, parts.problems);
+  Find(scene, "LevelManager", parts.levels, parts.problems);
+  Find(scene, "StickingSection", parts.sticking, parts.problems);
+  Find(scene, "ColoringSection", parts.coloring, parts.problems);
+  Find(scene, "ScreensCanvas/Screens", parts.screens, parts.problems);
+  Find(scene, "CustomizationManager", parts.customization, parts.problems);
+  Find(scene, "GiftsManager", parts.gifts, parts.problems);
+  return parts;
+}
 
 bool BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSettings) {
   Engine::Scene::ConstructionScope scope(scene);
@@ -38,14 +48,7 @@ bool BuildMainScene(Engine::Scene& scene, const LocalPublisherKitSettings& kitSe
   scene.CreateObject("OrvoGDPRManager")->AddComponent<OrvoGDPRManager>();
   scene.CreateObject("OrvoAdsManager")->AddComponent<OrvoAdsManager>();
   if (!Engine::SceneFile::LoadInto(kMainSceneFile, scene)) return false;
-  auto* game = Required<GameManager>(scene, "GameManager");
-  auto* levels = Required<LevelManager>(scene, "LevelManager");
-  auto* sticking = Required<StickingSection>(scene, "StickingSection");
-  auto* coloring = Required<ColoringSection>(scene, "ColoringSection");
-  // The file's menus show through it: without it the game would start with no screen at all.
-  auto* screens = Required<UiScreens>(scene, "ScreensCanvas/Screens");
-  // The pen, the pet and the room objects wear the saved choices through it; the gifts need both.
-  auto* customization = Required<CustomizationManager>(scene, "CustomizationManager");
-  auto* gifts = Required<GiftsManager>(scene, "GiftsManager");
-  return game && levels && sticking && coloring && screens && customization && gifts;
+  const MainSceneParts parts = FindMainSceneParts(scene);
+  for (const std::string& problem : parts.problems) Engine::Log::Error(problem);
+  return parts.problems.empty();
 }

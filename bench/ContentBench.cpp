@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/App.h"
+#include "bench/support/Iterations.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Time.h"
 #include "engine/render/TexelFile.h"
@@ -116,7 +117,10 @@ void BM_StickerTemplateAtOnce(benchmark::State& state) {
   state.SetLabel(content.label);
   state.counters["goal_ms"] = kGoalAtOnceMs;
 }
-BENCHMARK(BM_StickerTemplateAtOnce)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StickerTemplateAtOnce)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(10));
 
 void BM_StickerTemplateAsync(benchmark::State& state) {
   const Case content = CaseOf(static_cast<int>(state.range(0)));
@@ -145,7 +149,10 @@ void BM_StickerTemplateAsync(benchmark::State& state) {
   state.counters["frames"] = frames;
   state.counters["goal_frame_ms"] = kGoalFrameMs;
 }
-BENCHMARK(BM_StickerTemplateAsync)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_StickerTemplateAsync)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(Bench::Iterations(10));
 
 // The whole executable, headless, from its entry to the end of the main scene's first frame.
 void BM_StartupToFirstFrame(benchmark::State& state) {
@@ -159,6 +166,6 @@ void BM_StartupToFirstFrame(benchmark::State& state) {
     benchmark::DoNotOptimize(RunApp(static_cast<int>(argv.size()), argv.data()));
   }
 }
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(Bench::Iterations(5));
 
 }  // namespace

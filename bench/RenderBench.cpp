@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/RenderDemo.h"
+#include "bench/support/Iterations.h"
 #include "engine/backend/GlTexture.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Log.h"
@@ -62,7 +63,7 @@ void BM_RenderDemoFrame(benchmark::State& state) {
 BENCHMARK(BM_RenderDemoFrame)
     ->Args({540, 960})
     ->Args({1080, 1920})
-    ->Iterations(400)
+    ->Iterations(Bench::Iterations(400))
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
@@ -81,6 +82,11 @@ void BM_TextureUpload(benchmark::State& state) {
   state.SetLabel(region ? "100x100 dirty rectangle" : "whole 1024x1024");
   ReportMachine(state);
 }
-BENCHMARK(BM_TextureUpload)->Arg(0)->Arg(1)->Iterations(2000)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TextureUpload)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(Bench::Iterations(2000))
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 }  // namespace

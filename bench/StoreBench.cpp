@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "bench/support/Iterations.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
@@ -41,6 +42,6 @@ void BM_StoreSetInt(benchmark::State& state) {
   state.counters["p999_us"] = Percentile(micros, 0.999);
   state.counters["max_us"] = *std::max_element(micros.begin(), micros.end());
 }
-BENCHMARK(BM_StoreSetInt)->Iterations(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StoreSetInt)->Iterations(Bench::Iterations(20000))->Unit(benchmark::kMicrosecond);
 
 }  // namespace

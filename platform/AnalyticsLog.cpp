@@ -9,7 +9,8 @@ namespace {
 nlohmann::ordered_json ParamsObject(const AnalyticsParams& params) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
   for (const auto& [key, value] : params) {
-    std::visit([&](const auto& typed) { object[key] = typed; }, value);
+    const std::string& name = key;  // clang 14 cannot capture a structured binding
+    std::visit([&object, &name](const auto& typed) { object[name] = typed; }, value);
   }
   return object;
 }

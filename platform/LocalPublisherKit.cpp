@@ -1,5 +1,7 @@
 #include "platform/LocalPublisherKit.h"
 
+#include <system_error>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -31,7 +33,8 @@ std::filesystem::path LocalPublisherKit::RemoteConfigPath() const {
   if (settings.dataFolder.empty()) return {};
   const std::filesystem::path inData = settings.dataFolder / "remote-config.json";
   // A data folder without the file is the usual case: the values keep their defaults.
-  return std::filesystem::exists(inData) ? inData : std::filesystem::path();
+  std::error_code error;
+  return std::filesystem::exists(inData, error) ? inData : std::filesystem::path();
 }
 
 void LocalPublisherKit::Update() {

@@ -1,20 +1,28 @@
 #include "platform/RemoteConfig.h"
 
-#include <fstream>
 #include <limits>
+#include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/serialize/JsonFile.h"
 
 namespace {
 
 nlohmann::json ReadObject(const std::filesystem::path& file) {
   if (file.empty()) return nlohmann::json::object();
-  std::ifstream in(file);
-  if (!in) {
+  std::error_code error;
+  if (!std::filesystem::exists(file, error)) {
     Engine::Log::Warning("No remote config at " + file.string() + ": remote values keep their defaults");
     return nlohmann::json::object();
   }
-  nlohmann::json parsed = nlohmann::json::parse(in, nullptr, false);
+  std::string text;
+  if (!Engine::ReadWholeFile(file, text)) {
+    Engine::Log::Error("Remote config " + file.string() +
+                       " cannot be read (a folder, or not readable): make it a JSON file, or remove it; "
+                       "remote values keep their defaults");
+    return nlohmann::json::object();
+  }
+  nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (parsed.is_discarded() || !parsed.is_object()) {
     Engine::Log::Error("Remote config " + file.string() +
                        " is not a JSON object: write it as {\"name\": integer, ...}");

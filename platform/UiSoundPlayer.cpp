@@ -36,6 +36,13 @@ void UiSoundPlayer::PlayClick() {
   PlayUiSound(clickSound, clickVolume);
 }
 
+void UiSoundPlayer::SetMuted(bool mute) {
+  muted = mute;
+  for (const auto& source : sources_) {
+    if (source) source->mute = mute;
+  }
+}
+
 void UiSoundPlayer::PlayUiSound(const std::shared_ptr<Engine::AudioClip>& clip, float volume) {
   if (!clip || muted) return;
   Engine::AudioSource& source = FreeSource();

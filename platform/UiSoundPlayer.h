@@ -26,6 +26,9 @@ class UiSoundPlayer : public Engine::ComponentOf<UiSoundPlayer> {
 
   // The live instance, or none.
   static UiSoundPlayer* Instance() { return instance_.get(); }
+  // Sets `muted`, silencing at once the sounds that still ring (and letting them ring again when
+  // unmuted), so that the switch is heard the moment it is made.
+  void SetMuted(bool mute);
   // Plays `clip` once at `volume` (0 to 1) beside the sounds still playing; a missing clip does nothing.
   void PlayUiSound(const std::shared_ptr<Engine::AudioClip>& clip, float volume = 1);
   // Through the live instance; nothing when there is none.

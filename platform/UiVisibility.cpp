@@ -15,3 +15,11 @@ void UiVisibility::StartIn(bool startVisible) {
   if (startPending_) SetVisibilityImmediate(startVisible);
   startPending_ = false;
 }
+
+void UiVisibility::ChangeVisibility(bool visible, bool immediate) {
+  if (immediate) {
+    SetVisibilityImmediate(visible);
+  } else {
+    SetVisibility(visible);
+  }
+}

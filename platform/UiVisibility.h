@@ -18,6 +18,8 @@ class UiVisibility : public Engine::Component {
   virtual void SetVisibility(bool visible) = 0;
   // Shows or hides at once, without delay or animation.
   virtual void SetVisibilityImmediate(bool visible) = 0;
+  // One of the two above: at once when `immediate`, else animated.
+  void ChangeVisibility(bool visible, bool immediate);
 
  protected:
   friend class UiScreens;

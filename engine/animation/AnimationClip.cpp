@@ -1,10 +1,12 @@
 #include "engine/animation/AnimationClip.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
+#include "engine/serialize/FieldReader.h"
 #include "engine/serialize/JsonFile.h"
 #include "engine/serialize/TypeRegistry.h"
 
@@ -30,7 +32,8 @@ float* FieldOf(GameObject& object, const std::string& property, int& count) {
       info && dot != std::string::npos ? info->FindField(property.substr(dot + 1)) : nullptr;
   if (!field || !field->floats) return nullptr;
   for (const auto& component : object.components()) {
-    if (std::type_index(typeid(*component)) != info->type) continue;
+    const Component& held = *component;
+    if (std::type_index(typeid(held)) != info->type) continue;
     count = field->floatCount;
     return field->floats(info->fieldsOfComponent(*component));
   }
@@ -89,15 +92,16 @@ namespace Engine {
 namespace {
 
 void ReadKey(const nlohmann::json& json, AnimationKey& key, ReadContext& context) {
-  if (!json.is_array() || json.size() != 2 || !json[0].is_number()) {
+  if (!json.is_array() || json.size() != 2 || !FieldReading::IsFloat(json[0])) {
     return context.Error("a key is [time, value]: value a number, a list of numbers, true/false or a colour");
   }
   key.time = json[0].get<float>();
   const nlohmann::json& value = json[1];
   if (value.is_boolean()) {
     key.value = {value.get<bool>() ? 1.0f : 0.0f};
-  } else if (value.is_number()) {
-    key.value = {value.get<float>()};
+  } else if (double number = 0; value.is_number()) {
+    if (FieldReading::ReadFloat(value, number, std::numeric_limits<float>::max(), context))
+      key.value = {static_cast<float>(number)};
   } else if (value.is_string()) {
     vec4 color(1);
     FieldReading::ReadColor(value, color, context);

@@ -109,9 +109,12 @@ std::vector<std::string> AssetDatabase::Names(std::type_index type) const {
   const AssetLoader* loader = LoaderFor(type);
   std::error_code error;
   if (!loader || !std::filesystem::is_directory(folder_, error)) return names;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder_, error)) {
-    const std::string relative = entry.path().lexically_relative(folder_).generic_string();
-    if (entry.is_regular_file() && EndsWith(relative, loader->extension)) {
+  // Stepped with an error code: the range-for's increment throws at a folder it cannot read.
+  for (auto entry = std::filesystem::recursive_directory_iterator(folder_, error);
+       !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
+    const std::string relative = entry->path().lexically_relative(folder_).generic_string();
+    std::error_code unreadable;  // one entry that cannot be examined does not end the walk
+    if (entry->is_regular_file(unreadable) && EndsWith(relative, loader->extension)) {
       names.push_back(relative.substr(0, relative.size() - loader->extension.size()));
     }
   }

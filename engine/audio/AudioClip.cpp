@@ -1,6 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include <cstring>
+#include <algorithm>
+#include <fstream>
 
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Log.h"
@@ -9,29 +10,17 @@
 namespace Engine {
 namespace {
 
-uint32_t ReadU32(const std::string& bytes, size_t at) {
-  uint32_t value = 0;
-  for (int i = 3; i >= 0; --i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
-  return value;
-}
+// Enough of a file's start for its header, whatever chunks an editor put before the samples.
+constexpr size_t kHeadBytes = 64 * 1024;
 
-uint16_t ReadU16(const std::string& bytes, size_t at) {
-  return static_cast<uint16_t>(static_cast<uint8_t>(bytes[at]) | (static_cast<uint8_t>(bytes[at + 1]) << 8));
-}
-
-struct WavFormat {
-  int channels = 0;
-  int frequency = 0;
-  int bits = 0;
-};
-
-std::vector<int16_t> ToSamples(const std::string& bytes, size_t at, size_t size, int bits) {
-  std::vector<int16_t> samples(size / (bits / 8));
-  for (size_t i = 0; i < samples.size(); ++i) {
-    samples[i] = bits == 16 ? static_cast<int16_t>(ReadU16(bytes, at + 2 * i))
-                            : static_cast<int16_t>((static_cast<uint8_t>(bytes[at + i]) - 128) << 8);
-  }
-  return samples;
+bool ReadHead(const std::filesystem::path& path, std::string& head, uint64_t& fileSize) {
+  std::ifstream file(path, std::ios::binary | std::ios::ate);
+  if (!file) return false;
+  fileSize = static_cast<uint64_t>(std::max<std::streamoff>(file.tellg(), 0));
+  head.resize(static_cast<size_t>(std::min<uint64_t>(fileSize, kHeadBytes)));
+  file.seekg(0);
+  file.read(head.data(), static_cast<std::streamsize>(head.size()));
+  return static_cast<size_t>(file.gcount()) == head.size();
 }
 
 }  // namespace
@@ -39,56 +28,58 @@ std::vector<int16_t> ToSamples(const std::string& bytes, size_t at, size_t size,
 AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int frequency)
     : samples_(std::move(samples)),
       channels_(channels < 1 ? 1 : channels),
-      frequency_(frequency < 1 ? 1 : frequency) {}
+      frequency_(frequency < 1 ? 1 : frequency),
+      frames_(static_cast<int>(samples_.size()) / channels_) {}
+
+AudioClip::AudioClip(std::shared_ptr<WavStream> stream)
+    : stream_(std::move(stream)),
+      channels_(std::max(stream_->layout().channels, 1)),
+      frequency_(std::max(stream_->layout().frequency, 1)),
+      frames_(static_cast<int>(stream_->layout().frameCount())) {}
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& bytes, std::string& error) {
-  if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) {
-    error = "not a WAV file (no RIFF/WAVE header)";
+  WavLayout layout;
+  if (!WavLayout::Parse(bytes, bytes.size(), layout, error)) return nullptr;
+  std::vector<int16_t> samples(layout.dataSize / (layout.bits / 8));
+  layout.Decode(bytes.data() + layout.dataOffset, samples.size(), samples.data());
+  return std::make_shared<AudioClip>(std::move(samples), layout.channels, layout.frequency);
+}
+
+std::shared_ptr<AudioClip> AudioClip::FromWavFile(const std::filesystem::path& path, std::string& error) {
+  std::string head;
+  uint64_t fileSize = 0;
+  if (!ReadHead(path, head, fileSize)) {
+    error = "cannot read the file";
     return nullptr;
   }
-  WavFormat format;
-  for (size_t at = 12; at + 8 <= bytes.size();) {
-    const std::string id = bytes.substr(at, 4);
-    const size_t size = ReadU32(bytes, at + 4);
-    const size_t body = at + 8;
-    if (body + size > bytes.size()) break;
-    if (id == "fmt " && size >= 16) {
-      if (ReadU16(bytes, body) != 1) {
-        error = "only uncompressed PCM WAV files are supported";
-        return nullptr;
-      }
-      format = {ReadU16(bytes, body + 2), static_cast<int>(ReadU32(bytes, body + 4)),
-                ReadU16(bytes, body + 14)};
-    } else if (id == "data") {
-      if ((format.channels != 1 && format.channels != 2) || (format.bits != 8 && format.bits != 16) ||
-          format.frequency <= 0) {
-        error = "a WAV file needs a mono or stereo, 8 or 16-bit \"fmt \" chunk before its data";
-        return nullptr;
-      }
-      return std::make_shared<AudioClip>(ToSamples(bytes, body, size, format.bits), format.channels,
-                                         format.frequency);
-    }
-    at = body + size + (size & 1);
+  WavLayout layout;
+  std::string headError;
+  if (WavLayout::Parse(head, fileSize, layout, headError) && layout.seconds() > kStreamLongerThan)
+    return std::make_shared<AudioClip>(std::make_shared<WavStream>(path, layout));
+  std::string bytes;
+  if (head.size() == fileSize) {
+    bytes = std::move(head);
+  } else if (!ReadWholeFile(path, bytes)) {
+    error = "cannot read the file";
+    return nullptr;
   }
-  error = "the WAV file has no complete data chunk";
-  return nullptr;
+  return FromWav(bytes, error);
 }
 
 void AudioClip::Register(AssetDatabase& assets) {
-  assets.RegisterLoader<AudioClip>(
-      {"audio clip",
-       ".wav",
-       [](AssetDatabase&, const AssetFile& file) -> std::shared_ptr<void> {
-         std::string bytes, error;
-         if (!ReadWholeFile(file.path, bytes)) error = "cannot read the file";
-         std::shared_ptr<AudioClip> clip = error.empty() ? FromWav(bytes, error) : nullptr;
-         if (!clip) {
-           Log::Error("The audio clip " + file.path.string() + " cannot be used: " + error);
-           return nullptr;
-         }
-         return clip;
-       },
-       {}});
+  assets.RegisterLoader<AudioClip>({"audio clip",
+                                    ".wav",
+                                    [](AssetDatabase&, const AssetFile& file) -> std::shared_ptr<void> {
+                                      std::string error;
+                                      std::shared_ptr<AudioClip> clip = FromWavFile(file.path, error);
+                                      if (!clip) {
+                                        Log::Error("The audio clip " + file.path.string() +
+                                                   " cannot be used: " + error);
+                                        return nullptr;
+                                      }
+                                      return clip;
+                                    },
+                                    {}});
 }
 
 }  // namespace Engine

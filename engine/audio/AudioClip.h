@@ -1,6 +1,7 @@
-// A sound held in memory as 16-bit PCM, read from a WAV file of the content folder. Shared by the
-// audio sources that play it; the audio output keeps its own copy of the samples (a device buffer)
-// attached to the clip and released with it. Never changes after loading.
+// A sound read from a WAV file of the content folder: held in memory as 16-bit PCM, or, when it is
+// long (the background music), streamed from its file as it plays. Shared by the audio sources that
+// play it; the audio output keeps its own form of a held clip (a device buffer) attached to the clip
+// and released with it. Never changes after loading.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "engine/audio/WavStream.h"
 
 namespace Engine {
 
@@ -16,28 +18,40 @@ class AssetDatabase;
 
 class AudioClip final : public Asset {
  public:
+  // Files of sound longer than this are streamed rather than held whole.
+  static constexpr float kStreamLongerThan = 10;  // seconds
+
   // Interleaved samples; `channels` is 1 or 2.
   AudioClip(std::vector<int16_t> samples, int channels, int frequency);
+  // A clip that reads its samples from `stream` as it plays; samples() is empty.
+  explicit AudioClip(std::shared_ptr<WavStream> stream);
 
   // A WAV file's bytes (PCM, 8 or 16 bits, mono or stereo); none with `error` set when it is not one.
   static std::shared_ptr<AudioClip> FromWav(const std::string& bytes, std::string& error);
+  // The WAV file at `path`: streamed when longer than kStreamLongerThan, else read whole; none with
+  // `error` set when it cannot be read or is not a playable WAV.
+  static std::shared_ptr<AudioClip> FromWavFile(const std::filesystem::path& path, std::string& error);
   static void Register(AssetDatabase& assets);
 
+  // Held clips only; empty for a streamed one.
   const std::vector<int16_t>& samples() const { return samples_; }
   int channels() const { return channels_; }
   int frequency() const { return frequency_; }  // samples per second, per channel
-  int sampleCount() const { return static_cast<int>(samples_.size()) / channels_; }
-  float length() const {
-    return static_cast<float>(sampleCount()) / static_cast<float>(frequency_);
-  }  // seconds
+  int sampleCount() const { return frames_; }   // frames: samples per channel
+  float length() const { return static_cast<float>(frames_) / static_cast<float>(frequency_); }  // seconds
+  bool streamed() const { return stream_ != nullptr; }
+  // The samples' source of a streamed clip; none for a held one.
+  WavStream* stream() const { return stream_.get(); }
 
   // The output's own form of the clip (a device buffer), made on first play. Audio outputs only.
   std::shared_ptr<void>& outputData() const { return outputData_; }
 
  private:
   std::vector<int16_t> samples_;
+  std::shared_ptr<WavStream> stream_;
   int channels_;
   int frequency_;
+  int frames_;
   mutable std::shared_ptr<void> outputData_;
 };
 

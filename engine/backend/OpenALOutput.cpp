@@ -3,11 +3,21 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
+#include <algorithm>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
+namespace {
+
+// A streamed voice keeps two seconds queued: frames that stall for a moment (a sticker loading) do
+// not starve it.
+constexpr float kStreamChunkSeconds = 0.5f;
+constexpr int kStreamBuffers = 4;
+
+}  // namespace
 
 // Shared with the clips' buffers, which may outlive the output: a buffer freed after the device
 // closed is simply dropped.
@@ -20,6 +30,7 @@ struct OpenALOutput::Device {
 OpenALOutput::OpenALOutput(std::shared_ptr<Device> device) : device_(std::move(device)) {}
 
 OpenALOutput::~OpenALOutput() {
+  while (!streams_.empty()) EndStream(streams_.begin()->first);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(device_->context);
   alcCloseDevice(device_->device);
@@ -57,6 +68,7 @@ AudioOutput::Voice OpenALOutput::CreateVoice() {
 void OpenALOutput::DestroyVoice(Voice voice) {
   const auto source = static_cast<ALuint>(voice);
   alSourceStop(source);
+  EndStream(voice);
   alDeleteSources(1, &source);
 }
 
@@ -84,20 +96,88 @@ void OpenALOutput::Play(Voice voice, const std::shared_ptr<const AudioClip>& cli
   if (!clip) return;
   const auto source = static_cast<ALuint>(voice);
   alSourceStop(source);
-  alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(*clip)));
+  EndStream(voice);
+  if (clip->streamed()) {
+    StartStream(voice, clip, settings.loop);
+  } else {
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(*clip)));
+  }
   Apply(voice, settings);
   alSourcePlay(source);
 }
 
+// A streamed clip loops by queueing its start again, never by OpenAL's own looping of one buffer.
 void OpenALOutput::Apply(Voice voice, const VoiceSettings& settings) {
   const auto source = static_cast<ALuint>(voice);
   alSourcef(source, AL_GAIN, settings.gain);
   alSourcef(source, AL_PITCH, settings.pitch);
-  alSourcei(source, AL_LOOPING, settings.loop ? AL_TRUE : AL_FALSE);
+  const auto stream = streams_.find(voice);
+  if (stream != streams_.end()) stream->second.loop = settings.loop;
+  alSourcei(source, AL_LOOPING, settings.loop && stream == streams_.end() ? AL_TRUE : AL_FALSE);
 }
 
 void OpenALOutput::Stop(Voice voice) {
   alSourceStop(static_cast<ALuint>(voice));
+  EndStream(voice);
+}
+
+void OpenALOutput::StartStream(Voice voice, const std::shared_ptr<const AudioClip>& clip, bool loop) {
+  Stream& stream = streams_[voice];
+  stream = {clip, std::vector<unsigned>(kStreamBuffers), 0, loop};
+  alGenBuffers(kStreamBuffers, stream.buffers.data());
+  for (const unsigned buffer : stream.buffers) {
+    if (!Fill(stream, buffer)) break;
+    alSourceQueueBuffers(static_cast<ALuint>(voice), 1, &buffer);
+  }
+}
+
+bool OpenALOutput::Fill(Stream& stream, unsigned buffer) {
+  WavStream& file = *stream.clip->stream();
+  const int chunk =
+      std::max(1, static_cast<int>(kStreamChunkSeconds * static_cast<float>(stream.clip->frequency())));
+  int frames = file.Read(stream.nextFrame, chunk, scratch_);
+  if (frames == 0 && stream.loop && stream.nextFrame > 0) {
+    stream.nextFrame = 0;
+    frames = file.Read(0, chunk, scratch_);
+  }
+  if (frames == 0) return false;
+  stream.nextFrame += frames;
+  alBufferData(buffer, stream.clip->channels() == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, scratch_.data(),
+               static_cast<ALsizei>(scratch_.size() * sizeof(int16_t)), stream.clip->frequency());
+  return true;
+}
+
+void OpenALOutput::Update(float) {
+  for (auto& [voice, stream] : streams_) Refill(voice, stream);
+}
+
+// Each buffer that has played takes the next frames; a queue that ran dry while there was more to
+// play (a long stall) starts again rather than leaving the voice silent.
+void OpenALOutput::Refill(Voice voice, Stream& stream) {
+  const auto source = static_cast<ALuint>(voice);
+  ALint processed = 0, queued = 0, state = AL_STOPPED;
+  alGetSourcei(source, AL_BUFFERS_PROCESSED, &processed);
+  bool refilled = false;
+  for (ALint i = 0; i < processed; ++i) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(source, 1, &buffer);
+    if (!Fill(stream, buffer)) break;
+    alSourceQueueBuffers(source, 1, &buffer);
+    refilled = true;
+  }
+  alGetSourcei(source, AL_BUFFERS_QUEUED, &queued);
+  alGetSourcei(source, AL_SOURCE_STATE, &state);
+  if (refilled && state == AL_STOPPED && queued > 0) alSourcePlay(source);
+}
+
+void OpenALOutput::EndStream(Voice voice) {
+  const auto found = streams_.find(voice);
+  if (found == streams_.end()) return;
+  const auto source = static_cast<ALuint>(voice);
+  alSourceStop(source);
+  alSourcei(source, AL_BUFFER, 0);  // unqueues every buffer
+  alDeleteBuffers(static_cast<ALsizei>(found->second.buffers.size()), found->second.buffers.data());
+  streams_.erase(found);
 }
 
 bool OpenALOutput::IsPlaying(Voice voice) const {

@@ -17,6 +17,10 @@ std::filesystem::path DefaultDataFolder() {
 
 bool EnsureFolder(const std::filesystem::path& folder) {
   std::error_code error;
+  if (std::filesystem::exists(folder, error) && !std::filesystem::is_directory(folder, error)) {
+    Log::Error("The data folder " + folder.string() + " is a file, not a folder: give --data-dir a folder");
+    return false;
+  }
   std::filesystem::create_directories(folder, error);
   if (error || !std::filesystem::is_directory(folder)) {
     Log::Error("Cannot create the data folder " + folder.string() + " (" + error.message() +

@@ -2,7 +2,8 @@
 // Raising calls the listeners in the order they were added. During a raise, a listener added is first
 // called on the next raise, and a listener removed is not called if it has not been reached yet.
 // A listener bound to a scene object (a member function or an owned callback) is skipped once that
-// object is destroyed. A copied event has no listeners.
+// object is destroyed. A copied event has no listeners. Keep an event beyond the current call through
+// an EventRef, which reads as none once the event is destroyed (with the object it is a member of).
 #pragma once
 
 #include <array>
@@ -18,6 +19,11 @@
 
 namespace Engine {
 
+// Shared by an event and the safe references to it; cleared when the event is destroyed.
+struct EventLifeToken {
+  void* event = nullptr;  // none once the event is destroyed
+};
+
 template <class... Args>
 class Event {
  public:
@@ -25,9 +31,19 @@ class Event {
   using Handle = uint64_t;
 
   Event() = default;
-  // A copy (of a cloned component, say) starts with no listeners: they listen to the original.
+  // A copy (of a cloned component, say) starts with no listeners: they listen to the original. It is
+  // another event, with a life token of its own.
   Event(const Event&) {}
   Event& operator=(const Event&) { return *this; }
+  ~Event() {
+    if (token_) token_->event = nullptr;
+  }
+
+  // Made on first use, so that events nobody keeps a reference to cost no allocation.
+  const std::shared_ptr<EventLifeToken>& lifeToken() const {
+    if (!token_) token_ = std::make_shared<EventLifeToken>(EventLifeToken{const_cast<Event*>(this)});
+    return token_;
+  }
 
   // A free callback; remove it with the returned handle.
   Handle AddListener(Callback callback) { return Add(std::move(callback), nullptr, {}, nullptr); }
@@ -131,6 +147,7 @@ class Event {
   std::vector<Listener> listeners_;
   Handle nextHandle_ = 1;
   int raising_ = 0;
+  mutable std::shared_ptr<EventLifeToken> token_;
 };
 
 using IntEvent = Event<int>;

@@ -4,7 +4,6 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/SilentAudioOutput.h"
-#include "engine/backend/OpenALOutput.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
@@ -36,11 +35,8 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
   KeyValueStore::SetCurrent(store_.get());
   assets_ = std::make_unique<AssetDatabase>(options_.contentFolder);
   AssetDatabase::SetCurrent(assets_.get());
-  if (options_.soundDevice) {
-    audio_ = OpenALOutput::OpenOrSilent();
-  } else {
-    audio_ = std::make_unique<SilentAudioOutput>();
-  }
+  if (options_.openAudio) audio_ = options_.openAudio();
+  if (!audio_) audio_ = std::make_unique<SilentAudioOutput>();
   Audio::SetOutput(audio_.get());
   Audio::SetVolume(1);
   scene_ = std::make_unique<Scene>();
@@ -64,7 +60,7 @@ void Runtime::LoadScene() {
 }
 
 void Runtime::Step(float unscaledSeconds) {
-  if (reloadRequested_) LoadScene();
+  if (reloadRequested_ || scene_->reloadRequested()) LoadScene();
   Time::BeginFrame(unscaledSeconds);
   Input::BeginFrame();
   AssetDatabase::Current().Poll();
@@ -75,6 +71,7 @@ void Runtime::Step(float unscaledSeconds) {
   scene_->LateUpdate();
   backend_->Present(*scene_);
   scene_->EndFrame();
+  store_->SaveUnsavedWhenDue();
 }
 
 int Runtime::Run(int frames) {

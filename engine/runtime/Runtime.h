@@ -23,7 +23,9 @@ struct RuntimeOptions {
   float fixedStep = 1.0f / 60.0f;    // seconds per frame for Run() when the backend has no real clock
   bool realTime = false;             // Run() measures frames with the backend's clock
   std::filesystem::path contentFolder = "content";  // where assets are loaded from by name
-  bool soundDevice = false;  // try the sound device (else, and when none opens, the silent output)
+  // Makes the sound output (the backend's sound device, say), called once the log file is open so that
+  // its warnings reach it. None, or none made: the silent output.
+  std::function<std::unique_ptr<AudioOutput>()> openAudio;
 };
 
 class Runtime {
@@ -46,7 +48,8 @@ class Runtime {
   int Run(int frames);
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
-  // Builds the scene afresh at the next frame boundary with `loader` (set by the app).
+  // Builds the scene afresh at the next frame boundary with `loader` (set by the app); the scene's
+  // own RequestReload asks for the same from inside the game.
   void SetSceneLoader(std::function<void(Scene&)> loader) { sceneLoader_ = std::move(loader); }
   void ReloadScene() { reloadRequested_ = true; }
   void LoadScene();

@@ -181,6 +181,7 @@ void Scene::Clear() {
   for (Transform* root : std::vector<Transform*>(roots_)) Destroy(&root->gameObject());
   DestroyPending();
   routines_.StopAll();
+  reloadRequested_ = false;
 }
 
 void Destroy(GameObject* object) {

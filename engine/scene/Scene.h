@@ -53,6 +53,10 @@ class Scene {
   void EndFrame();  // end-of-frame routines, then pending destruction
   // Destroys every object at once (reloading the scene); not to be called from inside a pass.
   void Clear();
+  // Asks the runtime to build the first scene afresh before the next frame: the frame in progress
+  // finishes, then everything is torn down and loaded again, as at start.
+  void RequestReload() { reloadRequested_ = true; }
+  bool reloadRequested() const { return reloadRequested_; }
 
  private:
   friend class Component;
@@ -80,6 +84,7 @@ class Scene {
   std::vector<Ref<Component>> destroyComponents_;
   RoutineScheduler routines_;
   int constructing_ = 0;
+  bool reloadRequested_ = false;
 };
 
 // Shorthands that reach the object's own scene.

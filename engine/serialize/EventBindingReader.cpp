@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
+#include "engine/serialize/FieldReader.h"
 #include "engine/serialize/ReadContext.h"
 #include "engine/serialize/TypeRegistry.h"
 
@@ -86,7 +87,8 @@ std::string FindByMethod(const GameObject& target, const Binding& binding, const
   int matches = 0;
   std::string offered;
   for (const auto& component : target.components()) {
-    const TypeInfo* type = types.Find(typeid(*component));
+    const Component& held = *component;
+    const TypeInfo* type = types.Find(typeid(held));
     if (!type) continue;
     offered += (offered.empty() ? "" : "; ") + type->name + ": " + type->MethodNames();
     if (const MethodInfo* method = type->FindMethod(binding.call)) {
@@ -118,7 +120,8 @@ std::string CheckArgument(const MethodInfo& method, const TypeInfo& type, const 
         return {};
       return name + " takes a whole number (of an int's range) as \"arg\"";
     case MethodArgument::Float:
-      return arg.is_number() ? std::string() : name + " takes a number as \"arg\"";
+      return FieldReading::IsFloat(arg) ? std::string()
+                                        : name + " takes a number (of a float's range) as \"arg\"";
     case MethodArgument::String:
       return arg.is_string() ? std::string() : name + " takes a string as \"arg\"";
   }

@@ -1,6 +1,8 @@
 #include "engine/serialize/FieldReader.h"
 
 #include <cmath>
+#include <limits>
+#include <sstream>
 
 #include "engine/assets/AssetName.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -48,9 +50,24 @@ void ReadInteger(const nlohmann::json& value, long long& out, long long min, lon
   out = read;
 }
 
-void ReadFloat(const nlohmann::json& value, double& out, ReadContext& context) {
-  if (!value.is_number()) return context.Error("expected a number");
-  out = value.get<double>();
+bool IsFloat(const nlohmann::json& value) {
+  return value.is_number() && std::abs(value.get<double>()) <= std::numeric_limits<float>::max();
+}
+
+bool ReadFloat(const nlohmann::json& value, double& out, double limit, ReadContext& context) {
+  if (!value.is_number()) {
+    context.Error("expected a number");
+    return false;
+  }
+  const double read = value.get<double>();
+  if (!(std::abs(read) <= limit)) {
+    std::ostringstream largest;
+    largest << limit;
+    context.Error("the number is out of this field's range (at most " + largest.str() + " either way)");
+    return false;
+  }
+  out = read;
+  return true;
 }
 
 void ReadString(const nlohmann::json& value, std::string& out, ReadContext& context) {
@@ -65,12 +82,11 @@ bool IsArrayOfSize(const nlohmann::json& value, size_t size, ReadContext& contex
 }
 
 void ReadFloats(const nlohmann::json& value, float* out, int count, ReadContext& context) {
-  if (!value.is_array() || value.size() != static_cast<size_t>(count)) {
-    return context.Error("expected a list of " + std::to_string(count) + " numbers");
-  }
+  const std::string expected =
+      "expected a list of " + std::to_string(count) + " numbers, each within a float's range";
+  if (!value.is_array() || value.size() != static_cast<size_t>(count)) return context.Error(expected);
   for (int i = 0; i < count; ++i) {
-    if (!value[i].is_number())
-      return context.Error("expected a list of " + std::to_string(count) + " numbers");
+    if (!IsFloat(value[i])) return context.Error(expected);
   }
   for (int i = 0; i < count; ++i) out[i] = value[i].get<float>();
 }
@@ -100,7 +116,7 @@ void ReadQuaternion(const nlohmann::json& value, quat& out, ReadContext& context
   const char* names[] = {"x", "y", "z", "w"};
   float parts[4];
   for (int i = 0; i < 4; ++i) {
-    if (!value.is_object() || !value.contains(names[i]) || !value[names[i]].is_number()) {
+    if (!value.is_object() || !value.contains(names[i]) || !IsFloat(value[names[i]])) {
       return context.Error(
           "expected Euler angles in degrees [x, y, z] or a quaternion {\"x\", \"y\", \"z\", \"w\"}");
     }

@@ -53,7 +53,11 @@ struct IsAsset<std::shared_ptr<T>> : std::is_base_of<Asset, T> {};
 void ReadBool(const nlohmann::json& value, bool& out, ReadContext& context);
 void ReadInteger(const nlohmann::json& value, long long& out, long long min, long long max,
                  ReadContext& context);
-void ReadFloat(const nlohmann::json& value, double& out, ReadContext& context);
+// A number that a float holds: past float's range the conversion is undefined, so such a number is
+// refused wherever a float is read.
+bool IsFloat(const nlohmann::json& value);
+// A number of at most `limit` either way (a float's or a double's largest); false, recorded, else.
+bool ReadFloat(const nlohmann::json& value, double& out, double limit, ReadContext& context);
 void ReadString(const nlohmann::json& value, std::string& out, ReadContext& context);
 void ReadFloats(const nlohmann::json& value, float* out, int count, ReadContext& context);
 void ReadColor(const nlohmann::json& value, vec4& out, ReadContext& context);
@@ -100,7 +104,8 @@ void ReadReference(const nlohmann::json& value, Ref<T>& out, ReadContext& contex
     context.Error("expected the path of an object in this file (\"Root/Child\") or null");
     return;
   }
-  context.DeferReference(value.get<std::string>(), [&out, &context](GameObject& target) -> std::string {
+  // The context is unused when T is GameObject; clang warns of an unused capture if it is named.
+  context.DeferReference(value.get<std::string>(), [&](GameObject& target) -> std::string {
     if constexpr (std::is_same_v<T, GameObject>) {
       out = &target;
       return {};
@@ -135,8 +140,7 @@ void ReadValue(const nlohmann::json& value, T& out, ReadContext& context) {
     out = static_cast<T>(read);
   } else if constexpr (std::is_floating_point_v<T>) {
     double read = out;
-    ReadFloat(value, read, context);
-    out = static_cast<T>(read);
+    if (ReadFloat(value, read, std::numeric_limits<T>::max(), context)) out = static_cast<T>(read);
   } else if constexpr (std::is_same_v<T, std::string>) {
     ReadString(value, out, context);
   } else if constexpr (std::is_enum_v<T>) {

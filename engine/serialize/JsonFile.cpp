@@ -1,8 +1,6 @@
 #include "engine/serialize/JsonFile.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -33,12 +31,7 @@ class FaultFinder final : public nlohmann::json_sax<nlohmann::json> {
 }  // namespace
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& out) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) return false;
-  std::ostringstream text;
-  text << file.rdbuf();
-  out = std::move(text).str();
-  return true;
+  return ReadFileBytes(path, out);
 }
 
 bool ReadJsonFile(const std::filesystem::path& path, nlohmann::json& out, std::string& error) {

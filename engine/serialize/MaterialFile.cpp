@@ -1,6 +1,7 @@
 #include "engine/serialize/MaterialFile.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/assets/AssetDatabase.h"
@@ -59,8 +60,9 @@ void CollectTextures(const nlohmann::json& document, std::vector<AssetReference>
 
 void ReadProperty(const std::string& key, const nlohmann::json& value, Material& material,
                   ReadContext& context) {
-  if (value.is_number()) {
-    material.SetFloat(key, value.get<float>());
+  if (double number = 0; value.is_number()) {
+    if (FieldReading::ReadFloat(value, number, std::numeric_limits<float>::max(), context))
+      material.SetFloat(key, static_cast<float>(number));
   } else if (IsColor(value)) {
     vec4 channels(1);
     FieldReading::ReadColor(value, channels, context);

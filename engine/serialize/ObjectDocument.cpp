@@ -27,17 +27,20 @@ std::vector<GameObject*> ObjectDocument::BuildAll(Scene& scene, Transform* paren
   return roots;
 }
 
-std::vector<std::string> ObjectDocument::Check(AssetDatabase& assets) const {
+std::vector<std::string> ObjectDocument::Check(AssetDatabase& assets, const Inspection& inspect) const {
   if (std::string problem = ShapeProblem(); !problem.empty()) return {file_ + ": " + problem};
   ReadContext context(file_, assets, TypeRegistry::Global());
   Scene scratch;
+  std::vector<std::string> problems;
   {
     // Cleared before the scope ends, so that no component of the check ever wakes.
     Scene::ConstructionScope scope(scratch);
     Build(scratch, nullptr, context);
+    problems = context.errors();
+    if (inspect && problems.empty()) inspect(scratch, problems);
     scratch.Clear();
   }
-  return context.errors();
+  return problems;
 }
 
 void ObjectDocument::HoldAssets(AssetDatabase& assets) {

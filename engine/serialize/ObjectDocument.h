@@ -28,8 +28,11 @@ class ObjectDocument : public Asset {
 
   // Builds every top object under `parent` inside one construction scope; logs each problem.
   std::vector<GameObject*> BuildAll(Scene& scene, Transform* parent) const;
-  // The problems of building it (empty: none), found without waking anything.
-  std::vector<std::string> Check(AssetDatabase& assets) const;
+  // What an inspection of the built objects finds wrong, added to the problems.
+  using Inspection = std::function<void(Scene& built, std::vector<std::string>& problems)>;
+  // The problems of building it (empty: none), found without waking anything. `inspect`, when given,
+  // sees the objects of a build without problems before they go (the content check's own rules).
+  std::vector<std::string> Check(AssetDatabase& assets, const Inspection& inspect = nullptr) const;
   // A type's own rules on top of the common ones (a template has one top object).
   virtual std::string ShapeProblem() const { return {}; }
   // Loads every asset the file names and keeps them, so that building never waits for a file.

@@ -49,7 +49,8 @@ void TypeRegistry::ReadFields(const TypeInfo& info, void* object, const nlohmann
                               ReadContext& context, std::initializer_list<const char*> reserved) const {
   if (!value.is_object()) return context.Error("expected an object of " + info.name + " fields");
   for (const auto& [key, fieldValue] : value.items()) {
-    if (std::find_if(reserved.begin(), reserved.end(), [&](const char* r) { return key == r; }) !=
+    const std::string& name = key;  // clang 14 cannot capture a structured binding
+    if (std::find_if(reserved.begin(), reserved.end(), [&name](const char* r) { return name == r; }) !=
         reserved.end())
       continue;
     ReadContext::Scope scope(context, "." + key);

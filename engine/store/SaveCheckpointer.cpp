@@ -10,6 +10,20 @@ namespace {
 constexpr int kWritesPerCheckpoint = 200;
 constexpr auto kQuietDelay = std::chrono::milliseconds(500);
 
+// Copies the WAL into the database without holding up the game's writes, then, when all of it was
+// copied, empties the file: without that last step the WAL keeps the size of its longest stretch.
+void Fold(sqlite3* db) {
+  // A connection finds the WAL only when it reads the database: without a read a checkpoint has no WAL
+  // to fold and does nothing at all.
+  sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  int logFrames = -1, copiedFrames = -1;
+  const int passive =
+      sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, &logFrames, &copiedFrames);
+  if (passive == SQLITE_OK && logFrames == copiedFrames) {
+    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  }
+}
+
 }  // namespace
 
 SaveCheckpointer::SaveCheckpointer(std::filesystem::path path) : path_(std::move(path)) {
@@ -47,8 +61,7 @@ void SaveCheckpointer::Work() {
     if (stopping_ || pendingWrites_ == 0) continue;
     pendingWrites_ = 0;
     lock.unlock();
-    // Passive: copies what it can without blocking the game's writes.
-    sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    Fold(db);
     lock.lock();
   }
   lock.unlock();

@@ -1,6 +1,7 @@
-// Folds the save's write-ahead log back into the database on a worker thread with its own connection,
-// so that no set ever waits for a checkpoint. Owned by the KeyValueStore of a file store. Where threads
-// are not available, checkpoints happen only when the store is flushed.
+// Folds the save's write-ahead log back into the database and empties it, on a worker thread with its
+// own connection, so that no set waits for the copying and the WAL stays small however long the game
+// runs. Owned by the KeyValueStore of a file store open for writing. Where threads are not available,
+// checkpoints happen only when the store is flushed.
 #pragma once
 
 #include <condition_variable>

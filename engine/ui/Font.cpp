@@ -3,9 +3,8 @@
 #include <stb_truetype.h>
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace Engine {
@@ -42,8 +41,8 @@ Font::Font(std::string name, std::vector<unsigned char> bytes)
 Font::~Font() = default;
 
 std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  std::vector<unsigned char> bytes;
+  ReadFileBytes(path, bytes);
   std::shared_ptr<Font> font(new Font(path.filename().string(), std::move(bytes)));
   const unsigned char* data = font->bytes_.data();
   if (font->bytes_.empty() ||

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/StoredRead.h"
 #include "kit/utilities/timing/Yielders.h"
 #include "platform/PublisherKit.h"
 
@@ -43,7 +44,8 @@ Engine::Routine OrvoGDPRManager::C_CheckForGDPR() {
 bool OrvoGDPRManager::UseStoredDecision() {
   Engine::KeyValueStore& store = Engine::KeyValueStore::Current();
   if (!store.HasKey(kApplicableKey)) return false;
-  const int stored = store.GetInt(kApplicableKey, 0);
+  // Its own message below says what a value other than 0 or 1 means here.
+  const int stored = StoredRead::Int(kApplicableKey, 0);
   Engine::Log::Message("<color=yellow> HAD KEY BEFORE: " + std::to_string(stored) + " </color>");
   if (stored != 0 && stored != 1) {
     Engine::Log::Warning(std::string(kApplicableKey) + " holds " + std::to_string(stored) +

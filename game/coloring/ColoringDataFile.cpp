@@ -2,8 +2,8 @@
 
 #include <cstring>
 #include <fstream>
-#include <iterator>
 
+#include "engine/core/FileBytes.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -161,13 +161,12 @@ bool ColoringDataFile::Decode(const std::vector<uint8_t>& bytes, const std::stri
 }
 
 std::shared_ptr<ColoringData> ColoringDataFile::Load(const std::filesystem::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
+  std::vector<uint8_t> bytes;
+  if (!Engine::ReadFileBytes(path, bytes)) {
     Engine::Log::Error("Colouring data '" + path.string() +
                        "' could not be opened: check that the sticker was baked");
     return nullptr;
   }
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
   auto data = std::make_shared<ColoringData>();
   return Decode(bytes, path.string(), *data) ? data : nullptr;
 }

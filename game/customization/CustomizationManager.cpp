@@ -10,6 +10,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
+#include "game/flow/StoredRead.h"
 #include "game/rewards/GiftsManager.h"
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "platform/PublisherKit.h"
@@ -29,11 +30,12 @@ bool Contains(const std::vector<int>& list, int value) {
 
 // A saved list with the parts that are not whole numbers left out (and named in a warning).
 std::vector<int> ReadList(const std::string& key, const std::string& fallback) {
-  const std::string text = Store().GetString(key, fallback);
+  const std::string text = StoredRead::Text(key, fallback);
   int badParts = 0;
   const std::vector<int32_t> values = StoredList::ParseInts(text, &badParts);
   if (badParts > 0) {
-    Engine::Log::Warning("Saved " + key + " \"" + text + "\" has " + std::to_string(badParts) +
+    Engine::Log::Warning("Saved " + key + " " + StoredRead::Quoted(text) + " has " +
+                         std::to_string(badParts) +
                          " parts that are not whole numbers: they are left out until the list is next saved");
   }
   return {values.begin(), values.end()};
@@ -51,7 +53,7 @@ void StoreFlag(const std::string& key, bool value) {
 }
 
 bool ReadFlag(const std::string& key) {
-  return Store().GetInt(key, 0) == 1;
+  return StoredRead::Flag(key);
 }
 
 }  // namespace
@@ -109,8 +111,9 @@ void CustomizationManager::SubscribeToGifts() {
 }
 
 void CustomizationManager::LoadPens() {
-  selectedPenSkinType = Store().GetInt(StoredKeys::SelectedPenSkinType, 0);
-  selectedPenSkin = Store().GetInt(StoredKeys::SelectedPenSkin, 0);
+  // The ranges are checked below, against the shipped pens.
+  selectedPenSkinType = StoredRead::Int(StoredKeys::SelectedPenSkinType, 0);
+  selectedPenSkin = StoredRead::Int(StoredKeys::SelectedPenSkin, 0);
   const bool knownType = selectedPenSkinType == kNormalPen || selectedPenSkinType == kPremiumPen;
   const int count = selectedPenSkinType == kPremiumPen ? premiumPenSkinsCount : penSkinsCount;
   if (!knownType || selectedPenSkin < 0 || selectedPenSkin >= count) {
@@ -122,13 +125,13 @@ void CustomizationManager::LoadPens() {
   }
   UpdatePensSkin();
   availablePenSkins = ReadList(StoredKeys::AvailablePenSkins, "0");
-  const std::string premium = Store().GetString(StoredKeys::AvailablePremiumPenSkins, "");
+  const std::string premium = StoredRead::Text(StoredKeys::AvailablePremiumPenSkins, "");
   availablePremiumPenSkins.clear();
   if (!premium.empty()) availablePremiumPenSkins = ReadList(StoredKeys::AvailablePremiumPenSkins, "");
 }
 
 void CustomizationManager::LoadPets() {
-  selectedPet = Store().GetInt(StoredKeys::SelectedPet, 0);
+  selectedPet = StoredRead::Int(StoredKeys::SelectedPet, 0);
   if (selectedPet < 0 || selectedPet >= petsCount) {
     Engine::Log::Error("The saved pet " + std::to_string(selectedPet) +
                        " is not a shipped pet: the room shows no pet until the player picks one");
@@ -149,7 +152,7 @@ void CustomizationManager::LoadObjects() {
     Engine::Log::Message("CustomizationManager has no objectSkinners: the room objects keep their own look");
   for (int i = 0; i < chapters; ++i) {
     availableObjectSkins.push_back(ReadList(StoredKeys::AvailableObjectSkins(i), "0"));
-    int selected = Store().GetInt(StoredKeys::SelectedObjectSkin(i), 0);
+    int selected = StoredRead::Int(StoredKeys::SelectedObjectSkin(i), 0);
     if (selected < 0) {
       Engine::Log::Error("Saved " + StoredKeys::SelectedObjectSkin(i) + " is " + std::to_string(selected) +
                          ": the room object shows skin 0 until the player picks a skin");

@@ -70,6 +70,8 @@ class CustomizationManager : public Engine::ComponentOf<CustomizationManager> {
   const std::vector<int>& GetAvailablePenSkins(int skinType) const;
   const std::vector<int>& GetAvailablePets() const { return availablePets; }
   const std::vector<int>& GetVisiblePets() const { return visiblePets; }
+  // One room object per chapter.
+  int GetObjectsCount() const { return static_cast<int>(selectedObjectSkins.size()); }
   int GetObjectSelectedSkin(int objectIndex) const;
   const std::vector<int>& GetAvailableObjectSkins(int objectIndex) const;
   bool IsThereUnpurchasedPen(int skinType) const;

@@ -1,7 +1,7 @@
 #include "game/customization/GroupObjectSkinner.h"
 
 void GroupObjectSkinner::Start() {
-  if (autoLoadSavedSkin) LoadSkin(ObjectSkinner::SavedSkin(objectID, defaultSkin));
+  if (autoLoadSavedSkin) LoadSkin(ObjectSkinner::SavedSkin(objectID, skinsPath, defaultSkin));
 }
 
 Engine::GameObject* GroupObjectSkinner::CurrentSkin() const {

@@ -1,9 +1,10 @@
 #include "game/customization/ObjectSkinner.h"
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/AssetName.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/store/KeyValueStore.h"
+#include "game/flow/StoredRead.h"
 
 namespace {
 
@@ -13,11 +14,23 @@ constexpr size_t kCloneSuffixLength = 7;
 }  // namespace
 
 void ObjectSkinner::Start() {
-  if (!controlledByGroup && autoLoadSavedSkin) LoadSkin(SavedSkin(objectID, defaultSkin));
+  if (!controlledByGroup && autoLoadSavedSkin) LoadSkin(SavedSkin(objectID, skinsPath, defaultSkin));
 }
 
-std::string ObjectSkinner::SavedSkin(const std::string& objectID, const std::string& fallback) {
-  return Engine::KeyValueStore::Current().GetString(objectID + "_SKIN", fallback);
+std::string ObjectSkinner::SavedSkin(const std::string& objectID, const std::string& folder,
+                                     const std::string& fallback) {
+  const std::string key = objectID + "_SKIN";
+  const std::string stored = StoredRead::Text(key, fallback);
+  if (stored == fallback) return stored;
+  // Only a plain name: the folder is the skinner's, never one that the saved text chooses.
+  const bool plain = !stored.empty() && stored.find_first_of("/\\") == std::string::npos &&
+                     Engine::AssetNameProblem(folder + "/" + stored).empty();
+  if (plain && Engine::AssetDatabase::Current().Exists<Engine::Template>(folder + "/" + stored))
+    return stored;
+  Engine::Log::Warning("Saved " + key + " " + StoredRead::Quoted(stored) + " names no skin in " + folder +
+                       ": wearing " + fallback +
+                       " instead; delete the key or store one of the folder's skin names");
+  return fallback;
 }
 
 void ObjectSkinner::LoadSkin(const std::string& skinName) {

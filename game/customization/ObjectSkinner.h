@@ -30,8 +30,11 @@ class ObjectSkinner : public Engine::ComponentOf<ObjectSkinner> {
   void ClearSkin();
   Engine::GameObject* CurrentSkin() const { return curSkinGO.get(); }
 
-  // The stored skin name of `objectID`, or `fallback` when none is stored.
-  static std::string SavedSkin(const std::string& objectID, const std::string& fallback);
+  // The stored skin name of `objectID`, or `fallback` when none is stored. A stored text that is not
+  // the plain name of a model in `folder` (a missing model, a path) gives `fallback` too, with a warning
+  // naming the key; the stored text is left as it is.
+  static std::string SavedSkin(const std::string& objectID, const std::string& folder,
+                               const std::string& fallback);
   // A load of the skin `skinName` from `folder`: false (with the message logged) when `current`
   // already wears it; otherwise the finished request is handed to `apply`.
   static Engine::Routine LoadRoutine(Engine::GameObject* current, std::string folder, std::string skinName,

@@ -6,10 +6,12 @@
 #include <string>
 
 struct SkinNames {
-  // The shipped skins: normal pens 0-7, premium pens 0-7, pets 0-8 (pet 0 is no pet).
+  // The shipped skins: normal pens 0-7, premium pens 0-7, pets 0-8 (pet 0 is no pet), skins 0-2 of
+  // every room object.
   static constexpr int kPenSkinsCount = 8;
   static constexpr int kPremiumPenSkinsCount = 8;
   static constexpr int kPetsCount = 9;
+  static constexpr int kObjectSkinsCount = 3;  // per room object
   static constexpr int kPremiumPenType = 1;
 
   // "Pen_" + index, with "Premium_" before the index for the premium type (1).

@@ -1,7 +1,9 @@
 #include "game/flow/FlowTypes.h"
 
 #include "engine/serialize/TypeRegistry.h"
+#include "game/flow/AdminController.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/SettingsManager.h"
 #include "game/flow/StickerData.h"
 #include "game/rewards/WinScreen.h"
 
@@ -54,4 +56,43 @@ void RegisterFlowTypes(Engine::TypeRegistry& types) {
       .Method("StartLevel", &GameManager::StartLevel)
       .Method("GoToHome", &GameManager::GoToHome)
       .Method("OpenLevelSelection", &GameManager::OpenLevelSelection);
+  using S = SettingsManager;
+  types.Component<S>("SettingsManager")
+      .Field("musicPlayer", &S::musicPlayer)
+      .Field("settingsPUP", &S::settingsPUP)
+      .Field("sfxToggleImage", &S::sfxToggleImage)
+      .Field("musicToggleImage", &S::musicToggleImage)
+      .Field("sfxOnSprite", &S::sfxOnSprite)
+      .Field("sfxOffSprite", &S::sfxOffSprite)
+      .Field("musicOnSprite", &S::musicOnSprite)
+      .Field("musicOffSprite", &S::musicOffSprite)
+      .Field("privacyPolicyBTN", &S::privacyPolicyBTN)
+      .Method("ShowSettings", &S::ShowSettings)
+      .Method("ToggleSFXMute", &S::ToggleSFXMute)
+      .Method("ToggleMusicMute", &S::ToggleMusicMute)
+      .Method("ShowPrivacyPolicy", &S::ShowPrivacyPolicy);
+  using A = AdminController;
+  types.Component<A>("AdminController")
+      .Field("adminControllerPUP", &A::adminControllerPUP)
+      .Field("upgradesManager", &A::upgradesManager)
+      .Field("gameManager", &A::gameManager)
+      .Field("customizationScreen", &A::customizationScreen)
+      .Field("levelManager", &A::levelManager)
+      .Field("InGameUI", &A::InGameUI)
+      .Field("uiToggleText", &A::uiToggleText)
+      .Field("instructionsToggleText", &A::instructionsToggleText)
+      .Field("adminButton", &A::adminButton)
+      .Field("itemUnlockedClips", &A::itemUnlockedClips)
+      .Field("clicksTargetCount", &A::clicksTargetCount)
+      .Method("ShowAdminPanel", &A::ShowAdminPanel)
+      .Method("AdminPanelClick", &A::AdminPanelClick)
+      .Method("ResetClickCounts", &A::ResetClickCounts)
+      .Method("UnlockAllLevels", &A::UnlockAllLevels)
+      .Method("UnlockAllCustomizations", &A::UnlockAllCustomizations)
+      .Method("GiveCurrency", &A::GiveCurrency)
+      .Method("ToggleUI", &A::ToggleUI)
+      .Method("ToggleInstructions", &A::ToggleInstructions)
+      .Method("DisplayDebugger", &A::DisplayDebugger)
+      .Method("DisplayGDPR", &A::DisplayGDPR)
+      .Method("ResetGame", &A::ResetGame);
 }

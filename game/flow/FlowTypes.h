@@ -1,5 +1,6 @@
 // Registers the designer-set fields of the game's spine (controller, level cycle, chapters, sticker
-// data, sticking surfaces) under their own names, so that scenes and templates can set them.
+// data, sticking surfaces, the settings and the admin panel) under their own names, with the operations
+// their buttons call, so that scenes and templates can set them.
 // Called once at start, before any content is loaded.
 #pragma once
 

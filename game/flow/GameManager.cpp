@@ -16,6 +16,7 @@
 #include "game/customization/CustomizationManager.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
+#include "game/flow/StoredRead.h"
 #include "game/levelselection/LevelSelection.h"
 #include "game/rewards/WinScreen.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
@@ -27,15 +28,6 @@ namespace {
 
 Engine::KeyValueStore& Store() {
   return Engine::KeyValueStore::Current();
-}
-
-// A saved counter below `minimum` is damage, not progress: warn and start from the minimum.
-int ReadCounter(const std::string& key, int defaultValue, int minimum) {
-  const int value = Store().GetInt(key, defaultValue);
-  if (value >= minimum) return value;
-  Engine::Log::Warning("Saved " + key + " is " + std::to_string(value) + ": using " +
-                       std::to_string(minimum) + " (the value is rewritten at the next level completion)");
-  return minimum;
 }
 
 }  // namespace
@@ -66,20 +58,21 @@ void GameManager::LoadSavedProgress() {
                        ": set it to 1 or more; using 12");
     stickersPerPack = 12;
   }
-  curChapterIndex = ReadCounter(StoredKeys::CurChapterIndex, 0, 0);
+  curChapterIndex = StoredRead::Int(StoredKeys::CurChapterIndex, 0, 0, StoredRead::kMaxCount);
   if (!chapters.empty() && curChapterIndex >= GetChaptersCount()) {
     Engine::Log::Warning("Saved " + StoredKeys::CurChapterIndex + " is " + std::to_string(curChapterIndex) +
                          " but there are " + std::to_string(GetChaptersCount()) +
                          " chapters: using the last one");
     curChapterIndex = GetChaptersCount() - 1;
   }
-  completedStickersCount = ReadCounter(StoredKeys::CompletedStickersCount, 0, 0);
-  unlockedPacksCount = ReadCounter(StoredKeys::UnlockedPacksCount, 1, 1);
+  completedStickersCount = StoredRead::Int(StoredKeys::CompletedStickersCount, 0, 0, StoredRead::kMaxCount);
+  // The count passes the number of packs by one once the last pack's threshold is met.
+  unlockedPacksCount = StoredRead::Int(StoredKeys::UnlockedPacksCount, 1, 1, GetPacksCount() + 1);
   LoadPackStates();
   specialStickersAvailability.clear();
   for (size_t s = 0; s < specialStickerIndecies.size(); ++s) {
-    specialStickersAvailability.push_back(
-        Store().GetInt(StoredKeys::SpecialStickerAvailability(static_cast<int>(s)), 0));
+    const std::string key = StoredKeys::SpecialStickerAvailability(static_cast<int>(s));
+    specialStickersAvailability.push_back(StoredRead::Flag(key) ? 1 : 0);
   }
 }
 
@@ -99,7 +92,8 @@ GameManager::PackState GameManager::ReadPackState(int packIndex) const {
   const std::string key = StoredKeys::StickerPackState(packIndex);
   const std::string fallback =
       StoredList::Join(std::vector<int32_t>(stickersPerPack, PackDefault(packIndex)));
-  const std::vector<std::string> parts = StoredList::Split(Store().GetString(key, fallback));
+  const std::vector<std::string> parts =
+      StoredList::Split(StoredRead::Text(key, fallback), static_cast<size_t>(stickersPerPack));
   PackState pack;
   int mended = 0;
   for (int i = 0; i < stickersPerPack; ++i) {
@@ -172,7 +166,7 @@ void GameManager::StartGame() {
     return;
   }
   levelManager->OnLevelCompleted.AddListener(this, &GameManager::OnCurrentLevelCompleted);
-  if (Store().GetInt(StoredKeys::CompletedStickersCount, 0) != 0) {
+  if (completedStickersCount != 0) {
     OpenLevelSelection();
   } else {
     StartLevel(0);

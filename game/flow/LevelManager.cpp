@@ -41,11 +41,7 @@ void LevelManager::ActivateSection(int index) {
 
 void LevelManager::SetBullet(int index, bool visible, bool animated) {
   if (index < 0 || index >= static_cast<int>(sectionBullets.size()) || !sectionBullets[index]) return;
-  if (animated) {
-    sectionBullets[index]->SetVisibility(visible);
-  } else {
-    sectionBullets[index]->SetVisibilityImmediate(visible);
-  }
+  sectionBullets[index]->ChangeVisibility(visible, !animated);
 }
 
 void LevelManager::SetupLevel(Engine::GameObject* sticker) {

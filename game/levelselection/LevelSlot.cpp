@@ -3,12 +3,7 @@
 namespace {
 
 void Show(const Engine::Ref<UiElement>& element, bool visible, bool immediate) {
-  if (!element) return;
-  if (immediate) {
-    element->SetVisibilityImmediate(visible);
-  } else {
-    element->SetVisibility(visible);
-  }
+  if (element) element->ChangeVisibility(visible, immediate);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/ads/OrvoAdsManager.h"
 #include "game/customization/CustomizationManager.h"
 #include "game/flow/StoredKeys.h"
+#include "game/flow/StoredRead.h"
 #include "kit/utilities/sound/SFXPlayer.h"
 #include "platform/PublisherKit.h"
 #include "platform/UiScreens.h"
@@ -36,12 +37,10 @@ void PlayOneOf(const std::vector<std::shared_ptr<Engine::AudioClip>>& clips) {
     sfx->PlayRandomClip(clips, kScreenSoundVolume, 1);
 }
 
-// A saved counter below zero is damage: warn and count from zero (rewritten at the next level).
+// A saved counter outside 0 to StoredRead::kMaxCount is damage: it counts from the nearest bound, with
+// a warning (rewritten at the next level).
 int ReadCount(const std::string& key) {
-  const int value = Store().GetInt(key, 0);
-  if (value >= 0) return value;
-  Engine::Log::Warning("Saved " + key + " is " + std::to_string(value) + ": counting from 0");
-  return 0;
+  return StoredRead::Int(key, 0, 0, StoredRead::kMaxCount);
 }
 
 }  // namespace

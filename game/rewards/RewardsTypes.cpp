@@ -2,6 +2,8 @@
 
 #include "engine/serialize/TypeRegistry.h"
 #include "game/rewards/GiftsManager.h"
+#include "game/rewards/Upgrade.h"
+#include "game/rewards/UpgradesManager.h"
 #include "game/rewards/WinScreen.h"
 
 void RegisterRewardsTypes(Engine::TypeRegistry& types) {
@@ -47,4 +49,20 @@ void RegisterRewardsTypes(Engine::TypeRegistry& types) {
       .Method("LoseGift", &G::LoseGift)
       .Method("UseGift", &G::UseGift)
       .Method("CloseGiftedItemScreen", &G::CloseGiftedItemScreen);
+  types.Component<Upgrade>("Upgrade")
+      .Field("parts", &Upgrade::parts)
+      .Field("particleSystems", &Upgrade::particleSystems)
+      .Field("camView", &Upgrade::camView)
+      .Field("showDuration", &Upgrade::showDuration);
+  using U = UpgradesManager;
+  types.Component<U>("UpgradesManager")
+      .Field("upgrades", &U::upgrades)
+      .Field("homeMenu", &U::homeMenu)
+      .Field("upgradeBTN", &U::upgradeBTN)
+      .Field("upgradePriceTXT", &U::upgradePriceTXT)
+      .Field("fullyUpgradedButton", &U::fullyUpgradedButton)
+      .Field("upgradeSFX", &U::upgradeSFX)
+      .Field("upgradeAvailableHighlighters", &U::upgradeAvailableHighlighters)
+      .Field("upgradeMotionHighlighters", &U::upgradeMotionHighlighters)
+      .Method("Upgrade", &U::Upgrade);
 }

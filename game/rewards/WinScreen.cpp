@@ -30,12 +30,7 @@ void SetFill(const Engine::Ref<Engine::Image>& image, float amount) {
 }
 
 void SetVisible(const Engine::Ref<UiElement>& element, bool visible, bool immediate) {
-  if (!element) return;
-  if (immediate) {
-    element->SetVisibilityImmediate(visible);
-  } else {
-    element->SetVisibility(visible);
-  }
+  if (element) element->ChangeVisibility(visible, immediate);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/serialize/Template.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/StoredRead.h"
 
 namespace {
 
@@ -19,11 +20,16 @@ using Json = nlohmann::ordered_json;
 
 const Engine::WaitForSeconds kClearDelay(2.0f);
 
+// Positions are a few units from the surface and rotations unit quaternions: a coordinate past this is
+// damage, and one past a float's range cannot even be converted.
+constexpr double kMaxStoredNumber = 1e4;
+
 bool HasNumbers(const Json& object, std::initializer_list<const char*> names) {
   if (!object.is_object()) return false;
   for (const char* name : names) {
     const auto found = object.find(name);
-    if (found == object.end() || !found->is_number() || !std::isfinite(found->get<double>())) return false;
+    if (found == object.end() || !found->is_number() || !(std::abs(found->get<double>()) <= kMaxStoredNumber))
+      return false;
   }
   return true;
 }
@@ -83,6 +89,11 @@ std::string StickingSurface::ToJson(const SurfaceState& state) {
 StickingSurface::SurfaceState StickingSurface::FromJson(const std::string& text, std::string& problem) {
   problem.clear();
   SurfaceState state;
+  if (text.size() > kMaxStoredBytes) {
+    problem = "it is " + std::to_string(text.size()) + " bytes long, more than any wall's " +
+              std::to_string(kMaxStoredBytes);
+    return state;
+  }
   const Json root = Json::parse(text, nullptr, false);
   if (root.is_discarded() || !root.is_object()) {
     problem = "it is not a JSON object";
@@ -91,9 +102,14 @@ StickingSurface::SurfaceState StickingSurface::FromJson(const std::string& text,
   const Json& names = ListMember(root, "stickers", problem);
   const Json& positions = ListMember(root, "stickerLocalPositions", problem);
   const Json& rotations = ListMember(root, "stickerLocalRotations", problem);
-  const size_t count = std::max({names.size(), positions.size(), rotations.size()});
+  size_t count = std::max({names.size(), positions.size(), rotations.size()});
   if (names.size() != count || positions.size() != count || rotations.size() != count) {
     problem += " its lists differ in length;";
+  }
+  if (count > static_cast<size_t>(kMaxStickers)) {
+    problem += " it lists " + std::to_string(count) + " stickers, more than a wall holds (" +
+               std::to_string(kMaxStickers) + "), and only the first are kept;";
+    count = kMaxStickers;
   }
   const auto levels = root.find("stickerLevels");
   const bool hasLevels = levels != root.end() && levels->is_array();
@@ -103,7 +119,9 @@ StickingSurface::SurfaceState StickingSurface::FromJson(const std::string& text,
       continue;
     }
     const bool levelKnown = hasLevels && i < levels->size() && (*levels)[i].is_number_integer();
-    state.stickerLevels.push_back(levelKnown ? std::max(0, (*levels)[i].get<int>()) : 0);
+    // Read wide and held to int's range: a stored 2^40 must not wrap into some other level.
+    const int64_t level = levelKnown ? (*levels)[i].get<int64_t>() : 0;
+    state.stickerLevels.push_back(static_cast<int>(std::clamp<int64_t>(level, 0, INT32_MAX)));
   }
   return state;
 }
@@ -131,7 +149,7 @@ void StickingSurface::RebuildStickers() {
 void StickingSurface::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  const std::string text = Engine::KeyValueStore::Current().GetString(StoreKey());
+  const std::string text = StoredRead::Text(StoreKey(), "");
   if (text.empty()) return;
   std::string problem;
   state = FromJson(text, problem);

@@ -24,6 +24,11 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
     std::vector<int> stickerLevels;
   };
 
+  // A wall holds stickers a few centimetres apart: far fewer than this. A stored state that lists
+  // more, or is longer than kMaxStoredBytes, is damage and is read only as far as these bounds.
+  static constexpr int kMaxStickers = 4096;
+  static constexpr size_t kMaxStoredBytes = 2 << 20;
+
   std::string surfaceId;
   Engine::vec2 extents{0};     // half-size of the placement rectangle along local x and local z
   float stickersScale = 0.5f;  // uniform local scale of stickers on this surface
@@ -45,7 +50,8 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
   // The stored form: {"stickers": [...], "stickerLocalPositions": [{x,y,z}], "stickerLocalRotations":
   // [{x,y,z,w}], "stickerLevels": [...]}; a form without "stickerLevels" holds finished stickers only.
   static std::string ToJson(const SurfaceState& state);
-  // The complete entries of a stored form; `problem` says what was dropped (empty when nothing was).
+  // The complete entries of a stored form, at most kMaxStickers; `problem` says what was dropped
+  // (empty when nothing was).
   static SurfaceState FromJson(const std::string& text, std::string& problem);
 
  protected:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -14,13 +15,12 @@
 #include "engine/math/Math.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/app/support/RunAppWith.h"
+#include "tests/app/support/SelfPlay.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-struct LevelLine {
-  int level, sticker, reward, coins, stuck;
-};
+using Engine::Testing::LevelLine;
 
 // Runs the game with `args`; its printed lines go to `out`.
 int RunWith(std::vector<std::string> args, std::string& out) {
@@ -30,22 +30,60 @@ int RunWith(std::vector<std::string> args, std::string& out) {
   return code;
 }
 
-// The level lines, exactly as self-play prints them; its other lines say a gift was opened or a
-// multiplied reward was claimed.
+// The level lines, exactly as self-play prints them; its other lines say a gift was opened, a
+// multiplied reward was claimed, a pen was bought on the customisation screen or a room upgrade on
+// the home screen.
 std::vector<LevelLine> LevelLines(const std::string& out) {
-  static const std::regex format(
-      R"(level-complete level=(\d+) sticker=(\d+) reward=(\d+) coins=(\d+) stuck=(\d+))");
-  static const std::regex other(R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+))");
+  static const std::regex other(
+      R"((gift-opened gift=\d+|multiplied-reward multiplier=[1-5] coins=\d+|pen-bought pen=\d+ price=\d+ coins=\d+)"
+      R"(|upgrade-bought upgrade=\d+ price=\d+ coins=\d+))");
   std::vector<LevelLine> lines;
   std::istringstream in(out);
   for (std::string line; std::getline(in, line);) {
-    std::smatch m;
     if (std::regex_match(line, other)) continue;
-    EXPECT_TRUE(std::regex_match(line, m, format)) << line;
-    if (m.empty()) continue;
-    lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4]), std::stoi(m[5])});
+    const std::optional<LevelLine> level = Engine::Testing::ParseLevelLine(line);
+    EXPECT_TRUE(level) << line;
+    if (level) lines.push_back(*level);
   }
   return lines;
+}
+
+// The coins spent on pens, and the pens bought, in order.
+int Spent(const std::string& out, std::vector<int>& pens) {
+  static const std::regex bought(R"(pen-bought pen=(\d+) price=(\d+) coins=\d+)");
+  int spent = 0;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (!std::regex_match(line, m, bought)) continue;
+    pens.push_back(std::stoi(m[1]));
+    spent += std::stoi(m[2]);
+  }
+  return spent;
+}
+
+struct UpgradeLine {
+  int upgrade, price, coins;
+};
+
+// The room upgrades bought, in order.
+std::vector<UpgradeLine> UpgradeLines(const std::string& out) {
+  static const std::regex format(R"(upgrade-bought upgrade=(\d+) price=(\d+) coins=(\d+))");
+  std::vector<UpgradeLine> lines;
+  std::istringstream in(out);
+  for (std::string line; std::getline(in, line);) {
+    std::smatch m;
+    if (std::regex_match(line, m, format))
+      lines.push_back({std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3])});
+  }
+  return lines;
+}
+
+// The coins spent on room upgrades.
+int UpgradesSpent(const std::string& out) {
+  int spent = 0;
+  for (const UpgradeLine& line : UpgradeLines(out)) spent += line.price;
+  return spent;
 }
 
 int Count(const std::string& out, const std::string& start) {
@@ -56,12 +94,14 @@ int Count(const std::string& out, const std::string& start) {
 }
 
 // The real game on its baked content, played through pointer events only: every level is won, paid
-// and saved, and a second run goes on from the saved progress.
+// and saved, and a second run goes on from the saved progress. Self-play spends nothing here.
 TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
   const Engine::Testing::TempFolder temp("autoplay");
   const std::filesystem::path& folder = temp.path();
   std::string out;
-  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4"}, out),
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4", "--shop",
+                     "no"},
+                    out),
             0);
   const std::vector<LevelLine> first = LevelLines(out);
   ASSERT_EQ(first.size(), 2u);
@@ -75,7 +115,8 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
     EXPECT_EQ(first[i].coins, coins);
     EXPECT_EQ(first[i].stuck, static_cast<int>(i) + 1);
   }
-  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1"}, out), 0);
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1", "--shop", "no"}, out),
+            0);
   const std::vector<LevelLine> second = LevelLines(out);
   ASSERT_EQ(second.size(), 1u);
   EXPECT_EQ(second[0].level, 3);
@@ -96,8 +137,9 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
 }
 
 // Twelve levels by pointer only: the win screen's gift bar earns gifts that are opened, every third
-// level claims the multiplied reward, every coin printed is in the balance, and a second run goes on
-// with sticker 13.
+// level claims the multiplied reward, the coins buy pens on the customisation screen and room
+// upgrades on the home screen, every coin printed is in the balance, and a second run goes on with
+// sticker 13.
 TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward) {
   const Engine::Testing::TempFolder temp("autoplay12");
   const std::string folder = temp.path().string();
@@ -107,10 +149,16 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
   ASSERT_EQ(lines.size(), 12u);
   int coins = 0, stuck = 0;
   for (const LevelLine& line : lines) coins += line.reward;
-  EXPECT_EQ(lines.back().coins, coins) << "the coins are the sum of the printed rewards";
+  std::vector<int> pens;
+  coins -= Spent(out, pens) + UpgradesSpent(out);
+  EXPECT_EQ(lines.back().coins, coins)
+      << "the coins are the printed rewards less the pens and upgrades bought";
   EXPECT_GE(Count(out, "gift-opened"), 1);
   EXPECT_EQ(Count(out, "multiplied-reward"), 4) << "levels 3, 6, 9 and 12";
+  ASSERT_GE(pens.size(), 1u) << "the rewards of twelve levels buy a pen on the customisation screen";
   const Engine::KeyValueStore save(temp.path() / "save.db");
+  const std::string owned = "," + save.GetString("AVAILABLE_PEN_SKINS", "") + ",";
+  for (const int pen : pens) EXPECT_NE(owned.find("," + std::to_string(pen) + ","), std::string::npos) << pen;
   for (const char* wall : {"SURFACE_STATERoom1", "SURFACE_STATERoom2"})
     stuck += static_cast<int>(
         nlohmann::json::parse(save.GetString(wall, R"({"stickers":[]})"))["stickers"].size());
@@ -120,7 +168,34 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
   const std::vector<LevelLine> next = LevelLines(out);
   ASSERT_EQ(next.size(), 1u);
   EXPECT_EQ(next[0].sticker, 13);
-  EXPECT_EQ(next[0].coins, coins + next[0].reward);
+  std::vector<int> laterPens;
+  EXPECT_EQ(next[0].coins, coins - Spent(out, laterPens) - UpgradesSpent(out) + next[0].reward);
+}
+
+// Forty levels from an empty folder, by pointer only: whenever the coins reach the next upgrade,
+// self-play goes home and buys it, in order and at 5 x (n + 1)^2; the coins at the end are the
+// rewards less the prices (of the pens it bought on its visits too), and the save keeps the count.
+TEST(AutoplayTest, FortyLevelsBuyRoomUpgradesOnTheHomeScreenWheneverTheCoinsReach) {
+  const Engine::Testing::TempFolder temp("autoplay40");
+  std::string out;
+  ASSERT_EQ(
+      RunWith({"--headless", "--data-dir", temp.path().string(), "--autoplay", "40", "--speed", "4"}, out), 0)
+      << out;
+  const std::vector<LevelLine> levels = LevelLines(out);
+  ASSERT_EQ(levels.size(), 40u);
+  const std::vector<UpgradeLine> upgrades = UpgradeLines(out);
+  ASSERT_GE(upgrades.size(), 4u);
+  int rewards = 0, prices = 0;
+  for (const LevelLine& line : levels) rewards += line.reward;
+  for (size_t i = 0; i < upgrades.size(); ++i) {
+    EXPECT_EQ(upgrades[i].upgrade, static_cast<int>(i));
+    EXPECT_EQ(upgrades[i].price, 5 * static_cast<int>((i + 1) * (i + 1)));
+    prices += upgrades[i].price;
+  }
+  std::vector<int> pens;
+  EXPECT_EQ(levels.back().coins, rewards - prices - Spent(out, pens));
+  const Engine::KeyValueStore save(temp.path() / "save.db");
+  EXPECT_EQ(save.GetInt("NEXT_UPGRADE", 0), static_cast<int>(upgrades.size()));
 }
 
 TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {
@@ -134,18 +209,21 @@ TEST(AutoplayTest, AnOrderOfStickersNeedsSelfPlay) {
   EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--order", "random"}, out), 2);
 }
 
+// A save with 23 of the 24 stickers completed, every pack open, the two packs' states as given.
+void SaveTwentyThreeDone(const std::filesystem::path& folder, const char* pack0, const char* pack1) {
+  Engine::KeyValueStore save(folder / "save.db");
+  save.SetInt("COMPLETED_STICKERS_COUNT", 23);
+  save.SetInt("UNLOCKED_PACKS_COUNT", 3);
+  save.SetString("STICKER_PACK_STATE_0", pack0);
+  save.SetString("STICKER_PACK_STATE_1", pack1);
+}
+
 // The one sticker left to play is on the first page while the screen opens on the last: self-play
 // drags the pages back to it.
 TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
   const Engine::Testing::TempFolder temp("autoplay-pages");
   const std::filesystem::path& folder = temp.path();
-  {
-    Engine::KeyValueStore save(folder / "save.db");
-    save.SetInt("COMPLETED_STICKERS_COUNT", 23);
-    save.SetInt("UNLOCKED_PACKS_COUNT", 3);
-    save.SetString("STICKER_PACK_STATE_0", "2,2,2,1,2,2,2,2,2,2,2,2");
-    save.SetString("STICKER_PACK_STATE_1", "2,2,2,2,2,2,2,2,2,2,2,2");
-  }
+  SaveTwentyThreeDone(folder, "2,2,2,1,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,2");
   std::string out;
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1", "--speed", "4"}, out),
             0);
@@ -154,19 +232,17 @@ TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
   EXPECT_EQ(lines[0].sticker, 4);
 }
 
-// With the last sticker done there is nothing left to tap: the run fails and says why.
+// With the last sticker done there is nothing left to tap on level selection, the only road of a
+// self-play that does not shop (shopping, it would go on from the home screen): the run fails and
+// says why.
 TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
   const Engine::Testing::TempFolder temp("autoplay-done");
   const std::filesystem::path& folder = temp.path();
-  {
-    Engine::KeyValueStore save(folder / "save.db");
-    save.SetInt("COMPLETED_STICKERS_COUNT", 23);
-    save.SetInt("UNLOCKED_PACKS_COUNT", 3);
-    save.SetString("STICKER_PACK_STATE_0", "2,2,2,2,2,2,2,2,2,2,2,2");
-    save.SetString("STICKER_PACK_STATE_1", "2,2,2,2,2,2,2,2,2,2,2,1");
-  }
+  SaveTwentyThreeDone(folder, "2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,1");
   std::string out;
-  EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4"}, out),
+  EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4", "--shop",
+                     "no"},
+                    out),
             1);
   ASSERT_EQ(LevelLines(out).size(), 1u);
   std::ifstream log(folder / "game.log");

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "tests/support/TempFolder.h"
+
 namespace {
 
 TEST(CommandLineTest, ValidFlagsAreParsed) {
-  const ParseResult result =
-      ParseCommandLine({"--headless", "--frames", "5", "--data-dir", "/tmp/d", "--seed", "42", "--size",
-                        "1080x2340", "--no-vsync", "--speed", "8", "--autoplay", "3", "--order", "random"});
+  const ParseResult result = ParseCommandLine(
+      {"--headless", "--frames",   "5",       "--data-dir", "/tmp/d",     "--seed",  "42",           "--size",
+       "1080x2340",  "--no-vsync", "--speed", "8",          "--autoplay", "3",       "--order",      "random",
+       "--demo",     "peel",       "--ads",   "fail",       "--gifts",    "decline", "--multiplied", "no"});
   ASSERT_EQ(result.error, "");
   EXPECT_TRUE(result.options.headless);
   EXPECT_EQ(result.options.frames, 5);
@@ -19,6 +24,60 @@ TEST(CommandLineTest, ValidFlagsAreParsed) {
   EXPECT_EQ(result.options.speed, 8.0f);
   EXPECT_EQ(result.options.autoplay, 3);
   EXPECT_EQ(result.options.order, "random");
+  EXPECT_EQ(result.options.demo, "peel");
+  EXPECT_EQ(result.options.ads, "fail");
+  EXPECT_FALSE(result.options.openGifts);
+  EXPECT_FALSE(result.options.claimMultiplied);
+}
+
+TEST(CommandLineTest, TheContentFolderIsAnyFolderGiven) {
+  const Engine::Testing::TempFolder folder("content-dir");
+  const ParseResult given = ParseCommandLine({"--content-dir", folder.path().string()});
+  ASSERT_EQ(given.error, "");
+  EXPECT_EQ(given.options.contentDir, folder.path());
+  EXPECT_TRUE(ParseCommandLine({}).options.contentDir.empty()) << "empty: the folder beside the executable";
+
+  const std::string file = (folder.path() / "file").string();
+  folder.Write("file", "not a folder");
+  for (const std::string& bad : {std::string(), file, (folder.path() / "missing").string()}) {
+    const std::string error = ParseCommandLine({"--content-dir", bad}).error;
+    EXPECT_EQ(error.rfind("bad value '" + bad + "' for --content-dir: ", 0), 0u) << error;
+    EXPECT_NE(error.find("Scenes"), std::string::npos) << "names what the folder must hold: " << error;
+  }
+}
+
+// The usage is made from the same table as the parser: every flag it accepts is listed, with its value.
+TEST(CommandLineTest, TheUsageListsEveryFlag) {
+  const std::string usage = Usage();
+  for (const char* flag : {"--data-dir DIR",
+                           "--content-dir DIR",
+                           "--headless",
+                           "--frames N",
+                           "--seed N",
+                           "--size WxH",
+                           "--no-vsync",
+                           "--screenshot FILE.png",
+                           "--demo render|ui|peel|skins|kit",
+                           "--check-content",
+                           "--remote-config FILE",
+                           "--consent applies|not-applies|unknown",
+                           "--ads ok|fail|no-reward",
+                           "--autoplay N",
+                           "--gifts open|decline",
+                           "--multiplied yes|no",
+                           "--shop yes|no",
+                           "--order next|random",
+                           "--speed X",
+                           "--shots DIR",
+                           "--profile",
+                           "--version",
+                           "--help"}) {
+    const size_t at = usage.find("  " + std::string(flag));
+    ASSERT_NE(at, std::string::npos) << flag << "\n" << usage;
+    const char after = usage[at + 2 + std::string(flag).size()];
+    EXPECT_TRUE(after == ' ' || after == '\n') << flag << " is followed by its help";
+  }
+  EXPECT_TRUE(ParseCommandLine({"-h"}).options.help);
 }
 
 struct BadCase {

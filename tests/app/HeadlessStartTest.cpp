@@ -55,4 +55,36 @@ TEST(HeadlessStartTest, TheContentCheckNeedsNoDisplay) {
   if (display) ::setenv("DISPLAY", kept.c_str(), 1);
 }
 
+// Folders where the data folder's files should be are errors that name them; the start goes on (a
+// folder named remote-config.json threw from the stream that read it and aborted every start).
+TEST(HeadlessStartTest, FoldersInPlaceOfTheDataFolderFilesStopNothing) {
+  const Engine::Testing::TempFolder data("folder-files");
+  for (const char* name : {"remote-config.json", "game.log", "analytics.jsonl"})
+    std::filesystem::create_directories(data.path() / name);
+  EXPECT_EQ(Engine::Testing::RunAppWith({"--headless", "--data-dir", data.path().string(), "--frames", "30"}),
+            0);
+  EXPECT_EQ(Engine::Testing::RunAppWith({"--headless", "--data-dir", data.path().string(), "--frames", "30",
+                                         "--remote-config", data.path().string()}),
+            0);
+}
+
+// The content comes from the folder given, not from the one beside the executable: a folder whose main
+// scene is broken fails both the check and the start, and a folder that is not there is a bad flag.
+TEST(HeadlessStartTest, TheContentFolderCanBeGiven) {
+  const Engine::Testing::TempFolder data("content-dir-data");
+  const Engine::Testing::TempFolder content("content-dir");
+  std::filesystem::create_directories(content.path() / "Scenes");
+  content.Write("Scenes/Main.scene.json", "{not json");
+  const std::vector<std::string> common = {"--data-dir", data.path().string(), "--content-dir",
+                                           content.path().string()};
+  auto with = [&common](std::vector<std::string> args) {
+    args.insert(args.end(), common.begin(), common.end());
+    return Engine::Testing::RunAppWith(args);
+  };
+  EXPECT_EQ(with({"--check-content"}), 1);
+  EXPECT_EQ(with({"--headless", "--frames", "5"}), 1);
+  EXPECT_EQ(Engine::Testing::RunAppWith({"--headless", "--content-dir", (content.path() / "none").string()}),
+            2);
+}
+
 }  // namespace

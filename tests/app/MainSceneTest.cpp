@@ -11,6 +11,7 @@
 #include <string>
 
 #include "app/App.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Rect.h"
@@ -21,11 +22,13 @@
 #include "game/coloring/ColoringDataFile.h"
 #include "game/coloring/ColoringSection.h"
 #include "game/customization/CustomizationManager.h"
+#include "game/customization/CustomizationScreen.h"
 #include "game/customization/ObjectSkinner.h"
 #include "game/flow/GameManager.h"
 #include "game/levelselection/LevelSelection.h"
 #include "game/peeling/PeelingSection.h"
 #include "game/rewards/GiftsManager.h"
+#include "game/rewards/UpgradesManager.h"
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/camera/KeloCamera.h"
@@ -77,13 +80,13 @@ class MainSceneTest : public MainSceneFixture {
     const Rect both = Rect::Intersect(a, b);
     return both.width * both.height;
   }
-  // Frames `view` and expects no part of the skin that `skinner` wears over the surface's placement
-  // rectangle, and, when `whole`, all of it on screen.
-  void ExpectClearOfTheStickers(const ObjectSkinner& skinner, const StickingSurface& surface,
+  // Frames `view` and expects no part of `model` over the surface's placement rectangle, and, when
+  // `whole`, all of it on screen.
+  void ExpectClearOfTheStickers(const GameObject& model, const StickingSurface& surface,
                                 const std::string& view, bool whole) {
     Get<KeloUtilities::KeloCamera>("Main Camera")->CoverViewEditor(Get<KeloUtilities::KeloCameraView>(view));
     const Rect area = OnScreen(surface);
-    const auto parts = skinner.CurrentSkin()->GetComponentsInChildren<MeshRenderer>();
+    const auto parts = model.GetComponentsInChildren<MeshRenderer>();
     Rect seen = OnScreen(*parts.front());
     for (const MeshRenderer* part : parts) {
       const Rect drawn = OnScreen(*part);
@@ -153,7 +156,7 @@ TEST_F(MainSceneTest, TheFilesPlaySlotHomeAndQuitButtonsStartAndEndLevels) {
   int quits = 0;
   game.levelManager->OnLevelQuit.AddListener([&quits] { ++quits; });
   StepFor(1);
-  Get<Button>("ScreensCanvas/Screens/LevelScreenMenu/QuitBTN")->Click();
+  Get<Button>("ScreensCanvas/Screens/LevelScreenMenu/InGameUI/QuitBTN")->Click();
   EXPECT_EQ(quits, 1) << "QUIT ends the level";
   EXPECT_EQ(UiScreens::Instance()->currentMenu(), game.levelSelectionMENU.get());
   StepFor(1);
@@ -291,10 +294,49 @@ TEST_F(MainSceneTest, EveryRoomObjectSkinStaysClearOfTheWallsStickersAndShowsWho
           SCOPED_TRACE(skin + " in " + room + "/" + view + " at " + std::to_string(size.x) + "x" +
                        std::to_string(size.y));
           const auto& whole = rooms[chapter].wholeIn;
-          ExpectClearOfTheStickers(*skinner, *game.chapters[chapter]->stickingSurface, room + "/" + view,
+          ExpectClearOfTheStickers(*skinner->CurrentSkin(), *game.chapters[chapter]->stickingSurface,
+                                   room + "/" + view,
                                    std::find(whole.begin(), whole.end(), std::string(view)) != whole.end());
         }
       }
+    }
+  }
+}
+
+// Eight upgrades a room, every one of them, once bought, clear of the stickers on its room's wall in
+// every view of the room and whole in its own view (the flight's end, where it grows in), at the
+// default and a tall phone shape.
+TEST_F(MainSceneTest, EveryUpgradeStaysClearOfTheWallsStickersAndShowsWholeInItsView) {
+  const std::map<std::string, std::vector<const char*>> views = {
+      {"Room1", {"HomeView", "WinView", "StickingView", "UnlockedView"}},
+      {"Room2", {"StickingView", "UnlockedView"}}};
+  store().SetInt(UpgradesManager::kNextUpgradeKey, 16);
+  GameManager& game = Build();
+  Step();
+  const UpgradesManager& upgrades = *UpgradesManager::Instance();
+  ASSERT_EQ(upgrades.upgrades.size(), 16u);
+  struct ScreenBack {
+    ~ScreenBack() { Screen::Set(540, 960); }
+  } screenBack;
+  for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
+    Screen::Set(size.x, size.y);
+    for (size_t i = 0; i < upgrades.upgrades.size(); ++i) {
+      const Upgrade& upgrade = *upgrades.upgrades[i];
+      ASSERT_TRUE(upgrade.gameObject().activeSelf());
+      const int chapter = i < 8 ? 0 : 1;
+      const std::string room = game.chapters[static_cast<size_t>(chapter)]->gameObject().name;
+      EXPECT_EQ(upgrade.transform().parent()->parent()->gameObject().name, room) << "eight in each room";
+      const StickingSurface& wall = *game.chapters[static_cast<size_t>(chapter)]->stickingSurface;
+      for (const char* view : views.at(room)) {
+        SCOPED_TRACE(upgrade.gameObject().name + " in " + room + "/" + view + " at " +
+                     std::to_string(size.x));
+        ExpectClearOfTheStickers(upgrade.gameObject(), wall, room + "/" + view, false);
+      }
+      SCOPED_TRACE(upgrade.gameObject().name + " in its own view at " + std::to_string(size.x));
+      ASSERT_TRUE(upgrade.GetCamView());
+      const std::string own = room + "/UpgradeViews/" + upgrade.gameObject().name;
+      EXPECT_EQ(upgrade.GetCamView(), Get<KeloUtilities::KeloCameraView>(own));
+      ExpectClearOfTheStickers(upgrade.gameObject(), wall, own, true);
     }
   }
 }
@@ -351,6 +393,83 @@ TEST_F(MainSceneTest, TheFilesObjectUnlockedMenuChoosesASkinAndGoesOnToTheLevelS
   EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
 }
 
+// The home screen's first button opens the customisation screen that the customisation state knows,
+// with a slot per pen, pet and room object, its tabs and their markers, and BACK goes home.
+TEST_F(MainSceneTest, TheHomeScreensStyleButtonOpensTheCustomisationScreenWiredToTheState) {
+  const std::string menuPath = "ScreensCanvas/Screens/CustomizationMenu";
+  GameManager& game = Build();
+  Step();
+  CustomizationManager& customization = *Get<CustomizationManager>("CustomizationManager");
+  auto* menu = Get<MenuScreen>(menuPath);
+  auto* screen = Get<CustomizationScreen>(menuPath);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(customization.customizationMenu.get(), menu);
+  EXPECT_EQ(customization.customizationScreen.get(), screen);
+  EXPECT_EQ(screen->penSlots.size(), 8u);
+  EXPECT_EQ(screen->premiumPenSlots.size(), 8u);
+  EXPECT_EQ(screen->petSlots.size(), 9u);
+  EXPECT_EQ(screen->objectsSlots.size(), game.chapters.size());
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_TRUE(screen->penUnlockedSprites[i] && screen->premiumPenLockedSprites[i]) << i;
+    EXPECT_EQ(screen->penUnlockedSprites[i]->name, "Sprites/SkinIcons/Pen_" + std::to_string(i));
+  }
+  for (size_t object = 0; object < game.chapters.size(); ++object)
+    EXPECT_EQ(screen->GetObjectSkinIcons(static_cast<int>(object)).Icons.size(), 3u);
+  const std::vector<Ref<GameObject>> markers = {
+      customization.penHighlighter, customization.premiumPenHighlighter, customization.objectsHighlighter,
+      customization.petHighlighter};
+  const char* const tabs[] = {"PensTabBTN", "PremiumTabBTN", "ObjectsTabBTN", "PetsTabBTN"};
+  for (int k = 0; k < 4; ++k)
+    EXPECT_EQ(markers[k].get(), scene().Find(menuPath + "/" + tabs[k] + "/Marker")) << k;
+
+  game.GoToHome();
+  StepFor(1);
+  const Transform& home = game.homeScreenMENU->transform();
+  ASSERT_GT(home.childCount(), 0);
+  EXPECT_EQ(home.GetChild(0)->gameObject().name, "CustomizationBTN")
+      << "the first of the home screen's buttons";
+  ASSERT_EQ(customization.enteranceHighlighters.size(), 1u);
+  EXPECT_TRUE(customization.enteranceHighlighters[0]->transform().IsChildOf(*home.GetChild(0)));
+  ASSERT_EQ(customization.enteranceMotionHighlighters.size(), 1u);
+  EXPECT_NE(customization.enteranceMotionHighlighters[0].get(), nullptr);
+  Get<Button>("ScreensCanvas/Screens/HomeMenu/CustomizationBTN")->Click();
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(), menu);
+  EXPECT_EQ(screen->LastOpenedTab(), CustomizationScreen::kPensTab);
+  StepFor(1);
+  for (int k = 3; k >= 0; --k) {
+    Get<Button>(menuPath + "/" + tabs[k])->Click();
+    EXPECT_EQ(screen->LastOpenedTab(), k);
+  }
+  Get<Button>(menuPath + "/BackBTN")->Click();
+  EXPECT_EQ(UiScreens::Instance()->currentMenu(), game.homeScreenMENU.get());
+  EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+// The chosen pet sits where the home view shows it, clear of the home screen's buttons, and a tap on
+// it plays one of its reactions.
+TEST_F(MainSceneTest, ThePetSitsInTheHomeViewAndReactsWhenTapped) {
+  store().SetString("AVAILABLE_PETS", "0,1");
+  store().SetInt("SELECTED_PET", 1);
+  GameManager& game = Build();
+  game.GoToHome();
+  StepFor(2);  // the camera reaches the home view
+  GameObject* pet = Get<ObjectSkinner>("Room1/PetSpot")->CurrentSkin();
+  ASSERT_NE(pet, nullptr);
+  const MeshRenderer* body = pet->GetComponentInChildren<MeshRenderer>();
+  ASSERT_NE(body, nullptr);
+  const vec2 at = vec2(Camera::main()->WorldToScreenPoint(body->bounds().center));
+  EXPECT_GT(at.x, 0.1f * static_cast<float>(Screen::width()));
+  EXPECT_LT(at.x, 0.9f * static_cast<float>(Screen::width()));
+  EXPECT_GT(at.y, 0.3f * static_cast<float>(Screen::height())) << "above the home screen's buttons";
+  EXPECT_LT(at.y, 0.7f * static_cast<float>(Screen::height()));
+  const Animator* animator = pet->GetComponentInChildren<Animator>();
+  ASSERT_NE(animator, nullptr);
+  const AnimationClip* idle = animator->currentClip();
+  Tap(at);
+  ASSERT_NE(animator->currentClip(), nullptr);
+  EXPECT_NE(animator->currentClip(), idle) << "a reaction plays";
+}
+
 // 25 coins: three coins, of which the first and the third pop and tick; the group whooshes once.
 TEST_F(MainSceneTest, ACoinGainPopsWhooshesAndTicksThroughTheScenesPlayer) {
   Build();
@@ -375,8 +494,8 @@ class BrokenMainSceneTest : public EngineFixture {
  protected:
   BrokenMainSceneTest() : previous(&AssetDatabase::Current()) {
     RegisterGameTypes();
-    for (const char* part :
-         {"Scenes", "Sounds", "Sprites", "StickerIcons", "Pens", "Guides", "UI", "Consumables"})
+    for (const char* part : {"Scenes", "Sounds", "Sprites", "StickerIcons", "Pens", "Guides", "UI",
+                             "Consumables", "Upgrades", "RoomObjects"})
       std::filesystem::copy(kBaked / part, folder.path() / part, std::filesystem::copy_options::recursive);
     copy = std::make_unique<AssetDatabase>(folder.path());
     AssetDatabase::SetCurrent(copy.get());

@@ -119,6 +119,26 @@ TEST_F(LocalPublisherKitTest, RemoteConfigFlagWinsAndABrokenFileIsAnError) {
   EXPECT_NE(LogLines(LogLevel::Error).back().find("broken.json"), std::string::npos);
 }
 
+// A folder where the file should be (given with --remote-config or in the data folder) is an error
+// that names it; the values keep their defaults and the start goes on.
+TEST_F(LocalPublisherKitTest, ARemoteConfigThatIsAFolderIsAnErrorNotACrash) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder.path() / "remote-config.json");
+  std::filesystem::create_directories(folder.path() / "given");
+  for (const bool given : {false, true}) {
+    LocalPublisherKitSettings settings;
+    settings.dataFolder = folder.path();
+    if (given) settings.remoteConfigFile = folder.path() / "given";
+    const size_t errorsBefore = LogLines(LogLevel::Error).size();
+    int32_t value = 7;
+    EXPECT_NO_THROW(MakeKit(settings).LoadRemoteValue("interstitialPlacement", value)) << given;
+    EXPECT_EQ(value, 7);
+    const auto errors = LogLines(LogLevel::Error);
+    ASSERT_EQ(errors.size(), errorsBefore + 1) << given;
+    EXPECT_NE(errors.back().find(given ? "given" : "remote-config.json"), std::string::npos) << errors.back();
+  }
+}
+
 TEST_F(LocalPublisherKitTest, AnalyticsAreAppendedOneObjectPerLine) {
   TempFolder folder;
   folder.Write("analytics.jsonl", "{\"event\":\"earlier run\",\"params\":{}}\n");

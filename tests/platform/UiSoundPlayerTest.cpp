@@ -71,6 +71,22 @@ TEST_F(UiSoundPlayerTest, AMissingClipOrAMutedPlayerPlaysNothing) {
   EXPECT_TRUE(LogLines(LogLevel::Error).empty());
 }
 
+// Muting silences a sound that still rings, at once and without cutting it short, and unmuting lets
+// it ring on; nothing new plays in between.
+TEST_F(UiSoundPlayerTest, MutingSilencesTheRingingSoundsAtOnce) {
+  player->PlayUiSound(SilentClip(1), 1);
+  AudioSource* ringing = player->gameObject().GetComponent<AudioSource>();
+  player->SetMuted(true);
+  EXPECT_TRUE(player->muted);
+  EXPECT_TRUE(ringing->mute);
+  EXPECT_TRUE(ringing->isPlaying());
+  player->PlayUiSound(SilentClip(1), 1);
+  EXPECT_EQ(player->playingCount(), 1);
+  player->SetMuted(false);
+  EXPECT_FALSE(ringing->mute);
+  EXPECT_TRUE(ringing->isPlaying());
+}
+
 TEST_F(UiSoundPlayerTest, PastTheVoiceLimitTheOldestSoundMakesWay) {
   for (int i = 0; i < UiSoundPlayer::kMaxVoices; ++i) {
     player->PlayUiSound(SilentClip(1), 0.1f * static_cast<float>(i + 1));

@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/LogRecorder.h"
 
 namespace Engine::Testing {
 
@@ -37,16 +38,15 @@ class EngineFixture : public ::testing::Test {
   void Tap(vec2 position, PointerSource source = PointerSource::Mouse, int finger = 0);
 
   // Every log line of the given level written since the fixture was made.
-  std::vector<std::string> LogLines(LogLevel level) const;
-  bool Logged(LogLevel level, const std::string& text) const;
+  std::vector<std::string> LogLines(LogLevel level) const { return log_.Lines(level); }
+  bool Logged(LogLevel level, const std::string& text) const { return log_.Logged(level, text); }
   // True when some line of the given level contains `part`.
-  bool Mentions(LogLevel level, const std::string& part) const;
+  bool Mentions(LogLevel level, const std::string& part) const { return log_.Mentions(level, part); }
   bool ErrorMentions(const std::string& part) const { return Mentions(LogLevel::Error, part); }
 
  private:
+  LogRecorder log_;
   std::unique_ptr<Runtime> runtime_;
-  std::vector<std::pair<LogLevel, std::string>> log_;
-  int logListener_ = 0;
 };
 
 }  // namespace Engine::Testing

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -64,13 +66,27 @@ Server& OwnServer() {
 
 }  // namespace
 
+bool WindowTestsMustRun() {
+  const char* ci = std::getenv("CI");
+  if (!ci) return false;
+  const std::string value = ci;
+  return !value.empty() && value != "0" && value != "false";
+}
+
+// A fatal failure (FAIL inside a lambda, which only leaves the lambda): GoogleTest then runs no test
+// body after the caller's SetUp, skip or not.
+std::string NoWindow(const std::string& why) {
+  if (WindowTestsMustRun()) [&why] { FAIL() << why << " (CI is set: window tests must run)"; }();
+  return why;
+}
+
 std::string VirtualDisplay::Start() {
   const char* display = std::getenv("DISPLAY");
   if (display && *display) return {};
   const std::string xvfb = FindXvfb();
-  if (xvfb.empty()) return "Xvfb is not installed and DISPLAY is not set: install the xvfb package";
+  if (xvfb.empty()) return NoWindow("Xvfb is not installed and DISPLAY is not set: install the xvfb package");
   int report[2];
-  if (pipe(report) != 0) return "no pipe to start Xvfb with";
+  if (pipe(report) != 0) return NoWindow("no pipe to start Xvfb with");
   pid_t& server = OwnServer().pid;
   server = fork();
   if (server == 0) {
@@ -82,7 +98,7 @@ std::string VirtualDisplay::Start() {
   close(report[0]);
   if (server < 0 || number.empty()) {
     OwnServer().Stop();
-    return "Xvfb did not start (" + xvfb + ")";
+    return NoWindow("Xvfb did not start (" + xvfb + ")");
   }
   setenv("DISPLAY", (":" + number).c_str(), 1);
   return {};

@@ -15,7 +15,7 @@ using Materials = std::vector<std::string>;
 using PartsMaker = json (*)();
 
 Materials Paint(const std::string& color) {
-  return {std::string(RoomObjectModels::kFolder) + "/Materials/" + color};
+  return RoomObjectModels::Paint(color);
 }
 
 // The legs of a piece of furniture, one under each corner at (±x, ±z), `height` tall and tapering.
@@ -170,13 +170,19 @@ const ObjectSkins kObjects[] = {
     {{"Armchair", vec3(1.05f, 1.2f, 1.05f)}, {ClubArmchair, BowlArmchair, WingbackArmchair}},
 };
 
+// The art direction's palette, a darker wood and the pale blue of daylight through a window.
 const std::pair<const char*, const char*> kColors[] = {
-    {"Walnut", "#7D5638"},     {"Cocoa", "#A47551"}, {"Sunflower", "#FFD43B"}, {"Cloud", "#F1F3F5"},
-    {"Coral", "#FF7B6B"},      {"Mint", "#69DB7C"},  {"Teal", "#38D9A9"},      {"Blush", "#F783AC"},
-    {"Periwinkle", "#748FFC"}, {"Lilac", "#DA77F2"},
+    {"Walnut", "#7D5638"},     {"Cocoa", "#A47551"},    {"Sunflower", "#FFD43B"}, {"Cloud", "#F1F3F5"},
+    {"Coral", "#FF7B6B"},      {"Mint", "#69DB7C"},     {"Teal", "#38D9A9"},      {"Blush", "#F783AC"},
+    {"Periwinkle", "#748FFC"}, {"Lilac", "#DA77F2"},    {"Sky", "#4DABF7"},       {"Tangerine", "#FFA94D"},
+    {"Ink", "#343A40"},        {"Daylight", "#A5D8FF"},
 };
 
 }  // namespace
+
+std::vector<std::string> RoomObjectModels::Paint(const std::string& color) {
+  return {std::string(kFolder) + "/Materials/" + color};
+}
 
 const std::vector<RoomObjectModels::RoomObject>& RoomObjectModels::Objects() {
   static const std::vector<RoomObject> objects = [] {

@@ -30,6 +30,10 @@ struct RoomObjectModels {
   // "Lamp_Skin_2": the object's name, "_Skin_" and the skin index.
   static std::string SkinName(const RoomObject& object, int skinIndex);
 
+  // The material of a colour of the rooms' palette ("Walnut", "Sunflower", ...), which Files() writes;
+  // the room upgrades are painted with them too.
+  static std::vector<std::string> Paint(const std::string& color);
+
   // Every file, as (name inside the content folder with its extension, contents).
   static std::vector<std::pair<std::string, nlohmann::ordered_json>> Files();
 };

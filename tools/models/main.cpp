@@ -1,5 +1,6 @@
-// sticker-models: writes the pen skins (PenSkins/), the pets (Pets/) and the room objects' skins
-// (RoomObjects/), templates and materials, into the build's content folder.
+// sticker-models: writes the pen skins (PenSkins/), the pets (Pets/), the room objects' skins
+// (RoomObjects/) and the room upgrades (Upgrades/), templates and materials, into the build's content
+// folder.
 //   sticker-models --out CONTENT_DIR
 #include <cstdio>
 #include <string>
@@ -7,6 +8,7 @@
 #include "tools/models/PenModels.h"
 #include "tools/models/PetModels.h"
 #include "tools/models/RoomObjectModels.h"
+#include "tools/models/UpgradeModels.h"
 #include "tools/stickers/StickerWriter.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +20,7 @@ int main(int argc, char** argv) {
   auto files = PenModels::Files();
   for (auto& file : PetModels::Files()) files.push_back(std::move(file));
   for (auto& file : RoomObjectModels::Files()) files.push_back(std::move(file));
+  for (auto& file : UpgradeModels::Files()) files.push_back(std::move(file));
   for (const auto& [name, contents] : files) {
     std::string error;
     if (!StickerWriter::WriteJson(contents, out / name, error)) {

@@ -29,21 +29,22 @@ float Oscillator(Waveform wave, float phase, unsigned& noise) {
 float Envelope(const SynthVoice& voice, float t) {
   float level = voice.attack > 0 ? std::min(t / voice.attack, 1.0f) : 1.0f;
   if (voice.decay > 0 && t > voice.attack) level *= std::exp(-(t - voice.attack) / voice.decay);
-  const float untilEnd = voice.duration - t;
-  if (untilEnd < kEdgeFade) level *= std::max(untilEnd, 0.0f) / kEdgeFade;
+  const float untilEnd = voice.duration - t, fade = std::max(voice.release, kEdgeFade);
+  if (untilEnd < fade) level *= std::max(untilEnd, 0.0f) / fade;
   if (voice.tremoloHz > 0)
     level *= 1 - voice.tremoloDepth * 0.5f * (1 + std::sin(kTwoPi * voice.tremoloHz * t));
   return level;
 }
 
-void AddVoice(const SynthVoice& voice, float rate, unsigned seed, std::vector<float>& mix) {
+// A voice of a loop that sounds past the end goes on from the start; otherwise it is cut there.
+void AddVoice(const SynthVoice& voice, float rate, unsigned seed, bool wrap, std::vector<float>& mix) {
   const size_t first = static_cast<size_t>(voice.start * rate);
   const size_t count = static_cast<size_t>(voice.duration * rate);
   const float smoothing = voice.lowpassHz > 0 ? 1 - std::exp(-kTwoPi * voice.lowpassHz / rate) : 1.0f;
   std::vector<float> phases(voice.harmonics.size(), 0);
   unsigned noise = seed;
   float filtered = 0;
-  for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
+  for (size_t i = 0; i < count && (wrap || first + i < mix.size()); ++i) {
     const float t = static_cast<float>(i) / rate;
     const float hz = voice.fromHz * std::pow(voice.toHz / voice.fromHz, t / voice.duration);
     float sample = 0;
@@ -52,7 +53,7 @@ void AddVoice(const SynthVoice& voice, float rate, unsigned seed, std::vector<fl
       sample += voice.harmonics[h] * Oscillator(voice.wave, phases[h], noise);
     }
     filtered += smoothing * (sample - filtered);
-    mix[first + i] += voice.volume * Envelope(voice, t) * filtered;
+    mix[(first + i) % mix.size()] += voice.volume * Envelope(voice, t) * filtered;
   }
 }
 
@@ -73,8 +74,9 @@ std::vector<int16_t> Synthesise(const SoundRecipe& recipe) {
   const float rate = static_cast<float>(recipe.sampleRate);
   std::vector<float> mix(static_cast<size_t>(recipe.length * rate), 0);
   unsigned seed = recipe.seed;
-  for (const SynthVoice& voice : recipe.voices) AddVoice(voice, rate, seed++ * 2654435761u, mix);
-  if (recipe.loop) MakeLoop(mix, static_cast<size_t>(0.05f * rate));
+  if (mix.empty()) return {};
+  for (const SynthVoice& voice : recipe.voices) AddVoice(voice, rate, seed++ * 2654435761u, recipe.loop, mix);
+  if (recipe.loop) MakeLoop(mix, static_cast<size_t>(recipe.loopBlend * rate));
   float peak = 0;
   for (float sample : mix) peak = std::max(peak, std::abs(sample));
   const float scale = peak > 0 ? std::clamp(recipe.gain, 0.0f, 1.0f) * 32767 / peak : 0;

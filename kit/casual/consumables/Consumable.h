@@ -34,9 +34,11 @@ class Consumable {
   Engine::Ref<UiElementGroup> OutOfUnitsUIEGOverride;  // none: the store's default group
   std::unique_ptr<ConsumableAnimator> Animator = std::make_unique<ConsumableAnimator>();
 
-  // The stored amount, read from the key/value store every time; StartingValue when never stored.
+  // The stored amount, read from the key/value store every time; StartingValue when never stored. While
+  // the file cannot be written the store answers with the amount it holds in memory, so a gain made
+  // then is never read back as the old amount.
   float Units() const;
-  // Writes the key/value store at once.
+  // Writes the key/value store at once (held by the store until its file can take it).
   void SetUnits(float units) const;
   // "CONSUMABLE_coins_UNITS" for the id "coins".
   std::string UnitsKey() const;

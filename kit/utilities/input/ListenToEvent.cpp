@@ -28,41 +28,34 @@ ListenToEvent& ListenToEvent::operator=(const ListenToEvent& other) {
 void ListenToEvent::Initialize(Engine::Event<>* target, std::function<void()> onTargetEventFired) {
   StopListening();
   targetEvent_ = target;
-  targetOwner_ = nullptr;
-  ownerKnown_ = false;
   if (onTargetEventFired) onEventFired_->AddListener(std::move(onTargetEventFired));
 }
 
 void ListenToEvent::Initialize(std::function<void()> onTargetEventFired) {
-  Engine::Component* owner = nullptr;
-  Engine::Event<>* target = GO ? NamedEvents::Find(*GO, ComponentName, EventName, &owner) : nullptr;
+  Engine::Event<>* target = GO ? NamedEvents::Find(*GO, ComponentName, EventName) : nullptr;
   if (!target) {
     Engine::Log::Error("ListenToEvent found no event '" + EventName + "' of a " + ComponentName + " on '" +
                        (GO ? GO->name : std::string("no object")) +
                        "'; check GO, ComponentName and EventName (and that the event is registered)");
   }
   Initialize(target, std::move(onTargetEventFired));
-  targetOwner_ = owner;
-  ownerKnown_ = owner != nullptr;
 }
 
 void ListenToEvent::StartListening() {
-  if (!TargetAlive()) return;
+  Engine::Event<>* target = targetEvent_.get();
+  if (!target) return;
   std::weak_ptr<Engine::Event<>> relay = onEventFired_;
-  relays_.push_back(targetEvent_->AddListener([relay] {
+  relays_.push_back(target->AddListener([relay] {
     if (const auto fired = relay.lock()) fired->Invoke();
   }));
 }
 
+// A target that is gone took its listeners, the relays among them, with it.
 void ListenToEvent::StopListening() {
-  if (TargetAlive()) {
-    for (Engine::Event<>::Handle relay : relays_) targetEvent_->RemoveListener(relay);
+  if (Engine::Event<>* target = targetEvent_.get()) {
+    for (Engine::Event<>::Handle relay : relays_) target->RemoveListener(relay);
   }
   relays_.clear();
-}
-
-bool ListenToEvent::TargetAlive() const {
-  return targetEvent_ && (!ownerKnown_ || targetOwner_);
 }
 
 }  // namespace KeloUtilities

@@ -1,7 +1,7 @@
 // Waits for one parameterless event and relays it through OnEventFired, so designers can point a
 // step at "this component's event" in data (GO, ComponentName, EventName). A plain record held by its
-// user; the watched event must outlive the listening, unless it was found by name on a component,
-// which is then checked before the relay is removed.
+// user; it keeps the watched event through a safe reference, so the event (or the object it belongs
+// to) may be destroyed while it listens: the record then watches nothing.
 #pragma once
 
 #include <functional>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
+#include "engine/core/EventRef.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -30,7 +30,8 @@ class ListenToEvent {
   // Raised each time the watched event fires while listening.
   Engine::Event<>& OnEventFired() { return *onEventFired_; }
 
-  // Watches `target`; `onTargetEventFired` (if any) is added to OnEventFired, once more per call.
+  // Watches `target` while it lives; `onTargetEventFired` (if any) is added to OnEventFired, once more
+  // per call.
   void Initialize(Engine::Event<>* target, std::function<void()> onTargetEventFired);
   // Watches the event named EventName of the component named ComponentName on GO.
   void Initialize(std::function<void()> onTargetEventFired);
@@ -38,17 +39,14 @@ class ListenToEvent {
   void StartListening();
   // Removes every relay this record added.
   void StopListening();
-  Engine::Event<>* targetEvent() const { return targetEvent_; }
+  // The watched event; none once it is destroyed.
+  Engine::Event<>* targetEvent() const { return targetEvent_.get(); }
 
  private:
-  bool TargetAlive() const;
-
   // Shared with the relays, which hold it weakly: a relay left on a target after this record is gone
   // does nothing.
   std::shared_ptr<Engine::Event<>> onEventFired_;
-  Engine::Event<>* targetEvent_ = nullptr;
-  Engine::Ref<Engine::Component> targetOwner_;  // set when found by name
-  bool ownerKnown_ = false;
+  Engine::EventRef<> targetEvent_;
   std::vector<Engine::Event<>::Handle> relays_;
 };
 

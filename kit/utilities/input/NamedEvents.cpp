@@ -8,15 +8,12 @@ std::vector<NamedEvents::Entry>& NamedEvents::Entries() {
 }
 
 Engine::Event<>* NamedEvents::Find(const Engine::GameObject& object, const std::string& componentName,
-                                   const std::string& eventName, Engine::Component** owner) {
+                                   const std::string& eventName) {
   for (const Entry& entry : Entries()) {
     if (entry.componentName != componentName || entry.eventName != eventName) continue;
     for (const auto& component : object.components()) {
       if (component->IsDestroying()) continue;
-      if (Engine::Event<>* event = entry.get(*component)) {
-        if (owner) *owner = component.get();
-        return event;
-      }
+      if (Engine::Event<>* event = entry.get(*component)) return event;
     }
   }
   return nullptr;

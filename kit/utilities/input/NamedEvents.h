@@ -27,7 +27,7 @@ class NamedEvents {
   }
   // The event `eventName` of the component named `componentName` on `object`, or none.
   static Engine::Event<>* Find(const Engine::GameObject& object, const std::string& componentName,
-                               const std::string& eventName, Engine::Component** owner = nullptr);
+                               const std::string& eventName);
 
  private:
   struct Entry {

@@ -15,10 +15,10 @@ std::string GameWindow::Open() {
   if (std::string why = display_.Start(); !why.empty()) return why;
   Log::SetEchoMessages(false);
   RegisterGameTypes();
-  if (!Font::LoadFaces()) return "the UI's font faces are not installed";
+  if (!Font::LoadFaces()) return NoWindow("the UI's font faces are not installed");
   std::string error;
   auto backend = SdlBackend::Create({"test", kWidth, kHeight, false}, error);
-  if (!backend) return error;
+  if (!backend) return NoWindow(error);
   RuntimeOptions options;
   options.contentFolder = STICKER_ROOM_CONTENT_DIR;
   options.seed = 1;

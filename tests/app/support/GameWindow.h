@@ -18,7 +18,7 @@ class GameWindow {
   static constexpr int kWidth = 540, kHeight = 960;
   static constexpr float kFrame = 1.0f / 60.0f;
 
-  // Empty when the window is open; otherwise why it cannot be (the test then skips).
+  // Empty when the window is open; otherwise why it cannot be (the test then skips, or fails under CI).
   std::string Open();
   Runtime& runtime() { return *runtime_; }
   Scene& scene() { return runtime_->scene(); }

@@ -122,5 +122,15 @@ TEST_F(AnimationTest, ABrokenClipIsRefusedWithItsFileAndCurve) {
   EXPECT_TRUE(ErrorMentions("Bad.anim.json: curves[1].keys[2]: keys must be in time order"));
 }
 
+TEST_F(AnimationTest, KeysPastAFloatsRangeAreRefused) {
+  WriteFile("Huge.anim.json", R"({"length": 1, "curves": [
+      {"property": "scale", "keys": [[1e300, [1, 1, 1]]]},
+      {"property": "active", "keys": [[0, -1e300]]}]})");
+  EXPECT_FALSE(assets().Load<AnimationClip>("Huge"));
+  EXPECT_TRUE(ErrorMentions("Huge.anim.json: .curves[0].keys[0]: a key is [time, value]"))
+      << ::testing::PrintToString(LogLines(LogLevel::Error));
+  EXPECT_TRUE(ErrorMentions("Huge.anim.json: .curves[1].keys[0]: the number is out"));
+}
+
 }  // namespace
 }  // namespace Engine::Testing

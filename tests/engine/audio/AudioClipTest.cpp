@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
 #include "tests/engine/audio/AudioTestClips.h"
 #include "tests/support/ContentFixture.h"
 
@@ -66,6 +69,49 @@ TEST_F(AudioClipAssetTest, LoadsByNameAndReportsABrokenFile) {
   EXPECT_FLOAT_EQ(pop->length(), 0.1f);
   EXPECT_FALSE(assets().Load<AudioClip>("Sounds/Broken"));
   EXPECT_TRUE(ErrorMentions("Broken.wav cannot be used"));
+}
+
+// A long file is read as it plays: the clip holds none of its samples, and a read anywhere gives the
+// file's own samples. A file just under the limit is held whole.
+TEST_F(AudioClipAssetTest, ALongFileIsStreamedAndReadsTheFilesSamplesFromAnyFrame) {
+  const int frequency = 1000, longFrames = 12000, shortFrames = 9000;
+  WriteFile("Sounds/Music.wav", RampWavBytes(2, frequency, longFrames));
+  WriteFile("Sounds/Jingle.wav", RampWavBytes(2, frequency, shortFrames));
+  const auto music = assets().Load<AudioClip>("Sounds/Music");
+  ASSERT_TRUE(music);
+  ASSERT_TRUE(music->streamed());
+  EXPECT_TRUE(music->samples().empty());
+  EXPECT_EQ(music->channels(), 2);
+  EXPECT_EQ(music->sampleCount(), longFrames);
+  EXPECT_FLOAT_EQ(music->length(), 12.0f);
+
+  std::vector<int16_t> read;
+  const std::pair<int64_t, int> cases[] = {{0, 500}, {7321, 1000}, {longFrames - 300, 300}};
+  for (const auto& [start, frames] : cases) {
+    ASSERT_EQ(music->stream()->Read(start, frames, read), frames) << "from " << start;
+    for (int i = 0; i < 2 * frames; i += 97)
+      ASSERT_EQ(read[static_cast<size_t>(i)], RampSample(2 * start + i));
+  }
+  EXPECT_EQ(music->stream()->Read(longFrames - 100, 500, read), 100) << "the end of the file";
+  EXPECT_EQ(music->stream()->Read(longFrames, 500, read), 0);
+
+  const auto jingle = assets().Load<AudioClip>("Sounds/Jingle");
+  ASSERT_TRUE(jingle);
+  EXPECT_FALSE(jingle->streamed());
+  ASSERT_EQ(jingle->samples().size(), static_cast<size_t>(2 * shortFrames));
+  EXPECT_EQ(jingle->samples()[12345], RampSample(12345));
+}
+
+TEST_F(AudioClipAssetTest, AStreamedFileThatGoesAwayFallsSilentWithOneError) {
+  WriteFile("Sounds/Music.wav", RampWavBytes(1, 1000, 11000));
+  const auto music = assets().Load<AudioClip>("Sounds/Music");
+  ASSERT_TRUE(music && music->streamed());
+  std::filesystem::resize_file(contentFolder() / "Sounds/Music.wav", 2000);
+  std::vector<int16_t> read;
+  EXPECT_EQ(music->stream()->Read(5000, 100, read), 0);
+  EXPECT_EQ(music->stream()->Read(6000, 100, read), 0);
+  EXPECT_EQ(LogLines(LogLevel::Error).size(), 1u);
+  EXPECT_TRUE(ErrorMentions("can no longer be read"));
 }
 
 }  // namespace

@@ -2,13 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/backend/OpenALOutput.h"
 #include "engine/core/Time.h"
+#include "engine/serialize/JsonFile.h"
+#include "tests/engine/audio/AudioTestClips.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/SilentClip.h"
+#include "tests/support/TempFolder.h"
 
 namespace Engine::Testing {
 namespace {
@@ -125,6 +130,49 @@ TEST_F(SoundDeviceTest, ADeviceThatOpensPlaysAndStopsThroughOpenAL) {
         const bool ok = !output->silent() && played && !output->IsPlaying(voice);
         output->DestroyVoice(voice);
         std::exit(ok ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+// Plays a streamed clip on a fresh voice, refilling its queue every 20 ms for `seconds` of real time;
+// whether it was still playing then.
+bool PlaysAfter(AudioOutput& output, const std::shared_ptr<AudioClip>& clip, bool loop, float seconds) {
+  const auto voice = output.CreateVoice();
+  output.Play(voice, clip, {1, 1, loop});
+  for (float waited = 0; waited < seconds; waited += 0.02f) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    output.Update(0.02f);
+  }
+  const bool playing = output.IsPlaying(voice);
+  output.Stop(voice);
+  const bool stopped = !output.IsPlaying(voice);
+  output.DestroyVoice(voice);
+  return playing && stopped;
+}
+
+// A clip streamed from the file `name` of `folder`, whatever its length.
+std::shared_ptr<AudioClip> StreamedClip(const TempFolder& folder, const char* name) {
+  std::string head, error;
+  WavLayout layout;
+  ReadWholeFile(folder.path() / name, head);
+  WavLayout::Parse(head, head.size(), layout, error);
+  return std::make_shared<AudioClip>(std::make_shared<WavStream>(folder.path() / name, layout));
+}
+
+// Far more than one queue's worth of frames is heard, the end of a stream that does not loop ends the
+// sound, and one that loops goes round.
+TEST_F(SoundDeviceTest, AStreamedClipIsRefilledAsItPlaysAndLoopsByItsStart) {
+  const TempFolder folder("stream");
+  folder.Write("long.wav", RampWavBytes(1, 44100, 3 * 44100));
+  folder.Write("short.wav", RampWavBytes(1, 44100, 44100 / 4));
+  EXPECT_EXIT(
+      {
+        setenv("ALSOFT_DRIVERS", "null", 1);
+        const auto output = OpenALOutput::OpenOrSilent();
+        const bool heardPastTheQueue = PlaysAfter(*output, StreamedClip(folder, "long.wav"), false, 2.4f);
+        const bool endedAtItsEnd = !PlaysAfter(*output, StreamedClip(folder, "short.wav"), false, 0.6f);
+        const bool looped = PlaysAfter(*output, StreamedClip(folder, "short.wav"), true, 0.8f);
+        std::exit(!output->silent() && heardPastTheQueue && endedAtItsEnd && looped ? 0 : 1);
       },
       ::testing::ExitedWithCode(0), "");
 }

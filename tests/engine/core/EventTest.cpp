@@ -1,7 +1,9 @@
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/EventRef.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -18,6 +20,7 @@ class Receiver : public ComponentOf<Receiver> {
  public:
   int calls = 0;
   void OnPing() { ++calls; }
+  Event<> OnPinged;
 };
 
 TEST(EventTest, MemberListenersAreRemovedByObjectAndFunction) {
@@ -80,6 +83,33 @@ TEST_F(EventSceneTest, ListenersOfDestroyedObjectsAreSkipped) {
   Step();
   event.Invoke();  // must not touch the destroyed components
   EXPECT_EQ(ownedCalls, 1);
+}
+
+// A reference to a member event lasts as long as the object: it reads the event until the object is
+// really destroyed at the end of the frame, then none.
+TEST_F(EventSceneTest, AnEventRefReadsNoneOnceTheEventsObjectIsGone) {
+  Receiver* receiver = scene().CreateObject("receiver")->AddComponent<Receiver>();
+  const EventRef<> ref(&receiver->OnPinged);
+  EXPECT_EQ(ref.get(), &receiver->OnPinged);
+  Destroy(&receiver->gameObject());
+  EXPECT_EQ(ref.get(), &receiver->OnPinged) << "still there until the end of the frame";
+  Step();
+  EXPECT_FALSE(ref);
+  EXPECT_EQ(ref.get(), nullptr);
+}
+
+// A copy is another event: references to the original do not follow it, nor read it once the
+// original is gone.
+TEST(EventTest, AnEventRefReadsNoneOnceAFreeEventIsOutOfScope) {
+  EventRef<int> ref;
+  EXPECT_FALSE(ref);
+  auto event = std::make_unique<IntEvent>();
+  ref = event.get();
+  IntEvent copy(*event);
+  EXPECT_EQ(EventRef<int>(&copy).get(), &copy);
+  EXPECT_EQ(ref.get(), event.get());
+  event.reset();
+  EXPECT_EQ(ref.get(), nullptr);
 }
 
 }  // namespace

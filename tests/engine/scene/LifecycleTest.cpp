@@ -174,5 +174,41 @@ TEST_F(LifecycleTest, ObjectsCreatedDuringAnUpdateStartOnTheNextFrame) {
   EXPECT_EQ(Take(), (Calls{"late:Start", "late:Update"}));
 }
 
+// Asks for a reload in its first Update.
+class Resetter : public ComponentOf<Resetter> {
+ protected:
+  void Update() override {
+    if (!asked_) scene().RequestReload();
+    asked_ = true;
+  }
+
+ private:
+  bool asked_ = false;
+};
+
+// A reload asked for from inside the game lets the frame finish, then tears everything down and
+// builds the scene again with the runtime's loader before the next frame runs.
+TEST_F(LifecycleTest, AReloadAskedByTheGameRebuildsTheSceneBeforeTheNextFrame) {
+  int builds = 0;
+  runtime().SetSceneLoader([&builds](Scene& scene) {
+    ++builds;
+    GameObject* root = scene.CreateObject("Root");
+    root->AddComponent<Recorder>("root" + std::to_string(builds));
+    if (builds == 1) root->AddComponent<Resetter>();
+  });
+  runtime().LoadScene();
+  Take();
+  Step();
+  EXPECT_EQ(Take(), (Calls{"root1:Start", "root1:Update"}));
+  EXPECT_TRUE(scene().reloadRequested());
+  Step();
+  EXPECT_EQ(builds, 2);
+  EXPECT_FALSE(scene().reloadRequested());
+  EXPECT_EQ(Take(), (Calls{"root1:OnDisable", "root1:OnDestroy", "root2:Awake", "root2:OnEnable",
+                           "root2:Start", "root2:Update"}));
+  ASSERT_NE(scene().Find("Root"), nullptr);
+  EXPECT_EQ(scene().Find("Root")->GetComponent<Resetter>(), nullptr);
+}
+
 }  // namespace
 }  // namespace Engine::Testing

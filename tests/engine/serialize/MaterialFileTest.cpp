@@ -124,6 +124,15 @@ TEST_F(MaterialFileTest, ATilingOfNoRepeatsIsReportedAndLeftAtOne) {
   }
 }
 
+TEST_F(MaterialFileTest, AFloatPropertyPastAFloatsRangeIsReported) {
+  WriteFile("Props/Huge.template.json", R"({"objects": [{"name": "Box", "components": [
+    {"type": "MeshRenderer", "materials": [{"_Glossiness": 1e300}]}]}]})");
+  EXPECT_FALSE(assets().Load<Template>("Props/Huge"));
+  EXPECT_TRUE(
+      ErrorMentions("Huge.template.json: Box > MeshRenderer.materials[0]._Glossiness: the number is out"))
+      << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
 TEST_F(MaterialFileTest, TemplatesGetRenderersSharingMaterialsCollidersCamerasAndLights) {
   const auto cat = assets().Load<Template>("Stickers/Cat");
   ASSERT_TRUE(cat);

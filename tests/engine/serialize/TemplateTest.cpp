@@ -198,7 +198,18 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"MissingAsset", R"({"type": "Probe", "spawn": "Stickers/Dog"})",
                    "Probe.spawn: no template named 'Stickers/Dog'"},
         BrokenCase{"RefusedAssetName", R"({"type": "Probe", "spawn": "../secret"})",
-                   "Probe.spawn: refused the template name '../secret'"}),
+                   "Probe.spawn: refused the template name '../secret'"},
+        // Past a float's range the conversion itself is undefined.
+        BrokenCase{"HugeFloat", R"({"type": "Probe", "speed": 1e300})", "Probe.speed: the number is out of"},
+        BrokenCase{"HugeVector", R"({"type": "Probe", "offset": [0, -1e39, 0]})",
+                   "Probe.offset: expected a list of 3 numbers, each within a float's range"},
+        BrokenCase{"HugeColour", R"({"type": "Probe", "tint": [1, 1, 1e300]})",
+                   "Probe.tint: expected a list"},
+        BrokenCase{"HugeQuaternion", R"({"type": "Probe", "turn": {"x": 1e300, "y": 0, "z": 0, "w": 1}})",
+                   "Probe.turn: expected Euler angles"},
+        BrokenCase{"HugeArgument",
+                   R"({"type": "Probe", "poked": [{"target": "Root/Child", "call": "Scale", "arg": 1e300}]})",
+                   "Probe.Scale takes a number"}),
     [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(TemplateTest, ReportsEveryProblemOfAFileNotOnlyTheFirst) {

@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <random>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -30,6 +34,20 @@ class KeyValueStoreTest : public ::testing::Test {
       if (entry.path().filename().string().find("save.db.damaged-") == 0) found.push_back(entry.path());
     }
     return found;
+  }
+
+  uintmax_t WalSize() const {
+    std::error_code missing;
+    const uintmax_t size = fs::file_size(fs::path(path.string() + "-wal"), missing);
+    return missing ? 0 : size;
+  }
+
+  // Waits up to five seconds (the worker's pause is half a second) for the WAL to be folded and emptied.
+  bool WalEmptiedSoon() const {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (WalSize() > 0 && std::chrono::steady_clock::now() < deadline)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return WalSize() == 0;
   }
 
   fs::path folder, path;
@@ -64,6 +82,38 @@ TEST_F(KeyValueStoreTest, MissingKeysAndOtherTypesGiveTheDefault) {
   EXPECT_EQ(store.GetString("i", "none"), "none");
   EXPECT_TRUE(store.HasKey("f"));
   EXPECT_FALSE(store.HasKey("absent"));
+}
+
+TEST_F(KeyValueStoreTest, TheTypeOfAKeyIsTheTypeItWasLastWrittenAs) {
+  KeyValueStore store(":memory:");
+  store.SetFloat("f", 1.5f);
+  store.SetString("s", "12");
+  store.SetInt("i", 4);
+  EXPECT_EQ(store.TypeOf("f"), KeyValueStore::Type::Float);
+  EXPECT_EQ(store.TypeOf("s"), KeyValueStore::Type::String);
+  EXPECT_EQ(store.TypeOf("i"), KeyValueStore::Type::Int);
+  EXPECT_EQ(store.TypeOf("absent"), std::nullopt);
+  store.SetString("i", "");
+  EXPECT_EQ(store.TypeOf("i"), KeyValueStore::Type::String);
+}
+
+// A save edited by hand can hold numbers no setter writes: they read as the nearest value of the
+// type asked for, never as a wrapped one (2^32 + 30 is not 30) or an undefined conversion.
+TEST_F(KeyValueStoreTest, NumbersBeyondTheirTypeReadAsTheNearestValue) {
+  { KeyValueStore(path).SetInt("made", 1); }
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO kv VALUES ('wide', 0, 4294967326), ('low', 0, -9000000000), "
+                         "('huge', 1, 1e300), ('tiny', 1, -1e300)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  KeyValueStore store(path);
+  EXPECT_EQ(store.GetInt("wide"), std::numeric_limits<int32_t>::max());
+  EXPECT_EQ(store.GetInt("low"), std::numeric_limits<int32_t>::min());
+  EXPECT_EQ(store.GetFloat("huge"), std::numeric_limits<float>::infinity());
+  EXPECT_EQ(store.GetFloat("tiny"), -std::numeric_limits<float>::infinity());
 }
 
 TEST_F(KeyValueStoreTest, KeysAndValuesCannotChangeTheQuery) {
@@ -118,6 +168,24 @@ TEST_F(KeyValueStoreTest, ACorruptPageFailsTheIntegrityCheckAndIsMovedAside) {
   KeyValueStore store(path);
   EXPECT_EQ(MovedAside().size(), 1u);
   EXPECT_FALSE(store.HasKey("key1"));
+}
+
+// While the game runs, the worker folds the WAL back into the database after a batch of writes, or after
+// a quiet half second for fewer, so that the WAL never grows with the length of play.
+TEST_F(KeyValueStoreTest, TheWorkerFoldsTheWalBackWhileTheStoreIsOpen) {
+  KeyValueStore store(path);
+  for (const int writes : {300, 20}) {
+    SCOPED_TRACE(writes);
+    // New values each round: SQLite writes nothing for a value set to what it already is.
+    const char letter = writes == 300 ? 'a' : 'b';
+    for (int i = 0; i < writes; ++i) store.SetString("key" + std::to_string(i), std::string(200, letter));
+    const uintmax_t written = WalSize();
+    EXPECT_GT(written, 0u);
+    EXPECT_TRUE(WalEmptiedSoon()) << "the WAL still holds " << WalSize() << " of " << written << " bytes";
+  }
+  EXPECT_EQ(store.GetString("key299"), std::string(200, 'a'));
+  EXPECT_EQ(store.GetString("key19"), std::string(200, 'b'));
+  EXPECT_GT(fs::file_size(path), 300u * 200u);  // the values are in the database itself now
 }
 
 // A writer killed at a random moment leaves a store that opens cleanly and holds every write it saw

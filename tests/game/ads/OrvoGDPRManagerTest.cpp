@@ -107,6 +107,15 @@ TEST_F(OrvoGDPRManagerTest, AStoredDecisionIsUsedAtOnceWithoutAskingTheKit) {
   }
 }
 
+TEST_F(OrvoGDPRManagerTest, AStoredDecisionOfTheWrongTypeIsNamed) {
+  store().SetString(OrvoGDPRManager::kApplicableKey, "1");
+  OrvoGDPRManager& manager = CreateManager();
+  manager.InitializeGDPRStatus();
+  EXPECT_TRUE(manager.IsGDPRApplicable());
+  EXPECT_TRUE(Mentions(LogLevel::Warning, OrvoGDPRManager::kApplicableKey));
+  EXPECT_EQ(kit.initialized, std::vector<ConsentStatus>{ConsentStatus::Applies});
+}
+
 TEST_F(OrvoGDPRManagerTest, AKitThatStaysUnknownTimesOutAfterTwentyReadsAndStoresNothing) {
   OrvoGDPRManager& manager = CreateManager();
   manager.InitializeGDPRStatus();

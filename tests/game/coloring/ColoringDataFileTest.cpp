@@ -50,6 +50,10 @@ TEST_F(ColoringDataFileTest, SaveAndLoadThroughAFile) {
   EXPECT_EQ(loaded->MaskData, baked.MaskData);
   std::filesystem::remove(path);
   EXPECT_EQ(ColoringDataFile::Load(path), nullptr);
+  // A folder in the file's place opens as a stream and throws on its first read.
+  std::filesystem::create_directories(path);
+  EXPECT_NO_THROW(EXPECT_EQ(ColoringDataFile::Load(path), nullptr));
+  std::filesystem::remove(path);
 }
 
 TEST_F(ColoringDataFileTest, TheAssetDatabaseLoadsItByName) {

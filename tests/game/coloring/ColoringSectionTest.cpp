@@ -20,10 +20,11 @@ namespace {
 constexpr int kTexels = 64;
 
 // A two-part sticker (part 1 the left half, part 2 the right) facing a camera, one pen whose skin
-// shows its colour, and the colouring section wired to both.
+// shows its colour, and the colouring section wired to both. The sticker's textures and mask are
+// `texels` wide and high.
 class ColoringSectionTest : public ContentFixture {
  protected:
-  ColoringSectionTest() {
+  explicit ColoringSectionTest(int texels = kTexels) : texels(texels) {
     RegisterCustomizationTypes(TypeRegistry::Global());
     // The pen's skin template names a renderer; the engine's own registration may come later.
     if (!TypeRegistry::Global().FindByName("MeshRenderer"))
@@ -53,8 +54,8 @@ class ColoringSectionTest : public ContentFixture {
     section->OnSectionFinished.AddListener([this] { ++finished; });
   }
 
-  static std::shared_ptr<Material> TexturedMaterial(Color32 color) {
-    auto texture = std::make_shared<Texture>(kTexels, kTexels, false);
+  std::shared_ptr<Material> TexturedMaterial(Color32 color) const {
+    auto texture = std::make_shared<Texture>(texels, texels, false);
     texture->Fill(color);
     auto material = std::make_shared<Material>("Unlit");
     material->SetMainTexture(texture);
@@ -84,15 +85,15 @@ class ColoringSectionTest : public ContentFixture {
     stickerObject->AddComponent<BoxCollider>()->size = vec3(2, 2, 0.02f);
     stickerObject->AddComponent<StickerData>();
     auto* coloring = stickerObject->AddComponent<StickerColoring>();
-    std::vector<uint8_t> mask(kTexels * kTexels);
+    std::vector<uint8_t> mask(static_cast<size_t>(texels * texels));
     std::vector<int32_t> pixels(2, 0);
-    for (int i = 0; i < kTexels * kTexels; ++i) {
-      const uint8_t part = (i % kTexels) < kTexels / 2 ? 1 : 2;
+    for (int i = 0; i < texels * texels; ++i) {
+      const uint8_t part = (i % texels) < texels / 2 ? 1 : 2;
       mask[static_cast<size_t>(i)] = part;
       ++pixels[part - 1u];
     }
     auto data = std::make_shared<ColoringData>();
-    data->SetBaked(kTexels, kTexels, mask, pixels, {Color(1, 0, 0, 1), Color(0, 0, 1, 1)});
+    data->SetBaked(texels, texels, mask, pixels, {Color(1, 0, 0, 1), Color(0, 0, 1, 1)});
     coloring->coloringMask = data;
     coloring->outlineMat = std::make_shared<Material>("Unlit");
     stickerObject->SetActive(true);
@@ -160,6 +161,7 @@ class ColoringSectionTest : public ContentFixture {
     StepFor(1.2f);  // the pen reaches its rest point
   }
 
+  const int texels;
   ColoringSection* section = nullptr;
   ColoringPen* pen = nullptr;
   StickerColoring* sticker = nullptr;
@@ -283,6 +285,49 @@ TEST_F(ColoringSectionTest, AFastSwipePaintsTheWholeLineBetweenTwoFrames) {
   EXPECT_GT(sticker->CurrentPartFillAmount(), 0.2f);
   Release(Pixel({0.45f, 0.5f}));
   Step();
+}
+
+// Between two frames a stroke stamps every half a radius along the line, at most 32 times, so that one
+// frame's work stays bounded. Row iy - radius of a stamp at row iy holds one texel (dx = 0), so that
+// row of a level stroke counts its stamps: the press's, those between, and the move's.
+class ColoringStrokeTest : public ColoringSectionTest {
+ protected:
+  ColoringStrokeTest() : ColoringSectionTest(256) {}
+
+  // Painted texels of one row of the colouring texture.
+  int PaintedInRow(int row) const {
+    const Texture& painted = *stickerObject->GetComponent<MeshRenderer>()->materials()[2]->mainTexture();
+    int count = 0;
+    for (int x = 0; x < painted.width(); ++x) count += painted.GetPixel(x, row).a == 255;
+    return count;
+  }
+};
+
+TEST_F(ColoringStrokeTest, AFastSwipeStampsEveryHalfRadiusAndAtMost32TimesBetweenTwoFrames) {
+  struct Case {
+    int radius;
+    float fromTexel, toTexel;  // along row 128.5, within part 1 (texels 0 to 127)
+    int stamps;
+  };
+  const Case cases[] = {
+      {8, 4.5f, 46.5f, 12},   // 42 texels: 10 stamps 4 apart between, and both ends
+      {2, 4.5f, 124.5f, 34},  // 120 texels would take 120 stamps 1 apart: 32, and both ends
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("radius " + std::to_string(c.radius));
+    section->brushRadius = c.radius;
+    Activate();
+    const float v = 128.5f / texels;
+    Press(Pixel({c.fromTexel / texels, v}));
+    Step();
+    Move(Pixel({c.toTexel / texels, v}));
+    Step();
+    EXPECT_EQ(PaintedInRow(128 - c.radius), c.stamps);
+    Release(Pixel({c.toTexel / texels, v}));
+    Step();
+    section->DeactivateSection();
+    sticker->CleanInitialization();
+  }
 }
 
 // The view frames the sticker (2 x 2 in the x-y plane at the origin) with its 0.25 margin in the

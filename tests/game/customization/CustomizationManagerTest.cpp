@@ -111,6 +111,32 @@ TEST_F(CustomizationManagerTest, ACorruptListKeepsItsGoodEntriesAndSaysSo) {
   EXPECT_TRUE(Mentions(LogLevel::Warning, "AVAILABLE_PEN_SKINS \"0,x,3,\" has 2 parts"));
 }
 
+// A choice saved as text or as a float is still the player's choice; a list saved as a number reads
+// as its default. Each is a warning naming its key, and the start writes nothing over it.
+TEST_F(CustomizationManagerTest, SavedChoicesOfTheWrongTypeAreNamedAndKept) {
+  store().SetString(StoredKeys::SelectedPenSkin, "4");
+  store().SetFloat(StoredKeys::SelectedPet, 2);
+  store().SetInt(StoredKeys::AvailablePets, 3);
+  Restart();
+  EXPECT_EQ(Wearing(*pen), "Pen_4");
+  EXPECT_EQ(Wearing(*pet), "Pet_2");
+  EXPECT_EQ(customization().GetAvailablePets(), Ints{0});
+  for (const std::string& key :
+       {StoredKeys::SelectedPenSkin, StoredKeys::SelectedPet, StoredKeys::AvailablePets})
+    EXPECT_TRUE(Mentions(LogLevel::Warning, key)) << key;
+  EXPECT_EQ(store().GetString(StoredKeys::SelectedPenSkin), "4");
+  EXPECT_EQ(store().GetInt(StoredKeys::AvailablePets), 3);
+}
+
+// Ten megabytes of commas are read only as far as a list's bound, and the warning shows only their start.
+TEST_F(CustomizationManagerTest, AHugeListIsReadOnlyAsFarAsItsBound) {
+  store().SetString(StoredKeys::AvailablePenSkins, "0,3" + std::string(10 << 20, ','));
+  Build();
+  EXPECT_EQ(customization().GetAvailablePenSkins(0), (Ints{0, 3}));
+  ASSERT_TRUE(Mentions(LogLevel::Warning, StoredKeys::AvailablePenSkins));
+  for (const std::string& line : LogLines(LogLevel::Warning)) EXPECT_LT(line.size(), 400u);
+}
+
 struct Change {
   const char* name;
   std::function<void(CustomizationManager&)> apply;

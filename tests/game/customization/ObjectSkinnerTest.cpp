@@ -1,5 +1,7 @@
 #include "game/customization/ObjectSkinner.h"
 
+#include <algorithm>
+
 #include "game/customization/GroupObjectSkinner.h"
 #include "tests/support/ContentFixture.h"
 
@@ -82,6 +84,61 @@ TEST_F(ObjectSkinnerTest, TheSavedSkinLoadsWhenFirstActive) {
   Settle();
   ASSERT_NE(skinner->CurrentSkin(), nullptr);
   EXPECT_EQ(skinner->CurrentSkin()->name, "Pen_3");
+}
+
+TEST_F(ObjectSkinnerTest, ASavedSkinOfTheWrongTypeIsNamedAndTheDefaultShows) {
+  store().SetInt("PEN_SKIN", 3);
+  ObjectSkinner* skinner = MakeSkinner("Pen");
+  skinner->autoLoadSavedSkin = true;
+  Settle();
+  ASSERT_NE(skinner->CurrentSkin(), nullptr);
+  EXPECT_EQ(skinner->CurrentSkin()->name, "Pen_0");
+  EXPECT_TRUE(Mentions(LogLevel::Warning, "PEN_SKIN"));
+}
+
+struct StoredSkin {
+  const char* stored;
+  const char* wearing;
+  bool warned;  // a warning names the key and the default
+};
+
+// The stored skin names a model of the skinner's own folder; anything else (a missing model, a path
+// that leaves the folder, a path into another one) loads the default, with a warning naming the key.
+TEST_F(ObjectSkinnerTest, AStoredSkinThatNamesNoModelFallsBackToTheDefault) {
+  const StoredSkin cases[] = {
+      {"Pen_3", "Pen_3", false},        {"Pen_99", "Pen_0", true},         {"../../save", "Pen_0", true},
+      {"Pets/../Pen_3", "Pen_0", true}, {"PenSkins/Pen_3", "Pen_0", true}, {"", "Pen_0", true},
+  };
+  for (const StoredSkin& stored : cases) {
+    for (const bool group : {false, true}) {
+      SCOPED_TRACE(std::string(stored.stored) + (group ? " (group)" : ""));
+      scene().Clear();
+      const size_t warningsBefore = LogLines(LogLevel::Warning).size();
+      store().SetString("PEN_SKIN", stored.stored);
+      ObjectSkinner* skinner = MakeSkinner("Pen", group);
+      if (group) {
+        auto* pens = scene().CreateObject("Pens")->AddComponent<GroupObjectSkinner>();
+        pens->skinsPath = "PenSkins";
+        pens->objectID = "PEN";
+        pens->defaultSkin = "Pen_0";
+        pens->objectSkinners.emplace_back(skinner);
+        pens->autoLoadSavedSkin = true;
+      } else {
+        skinner->autoLoadSavedSkin = true;
+      }
+      Settle();
+      ASSERT_NE(skinner->CurrentSkin(), nullptr);
+      EXPECT_EQ(skinner->CurrentSkin()->name, stored.wearing);
+      const std::vector<std::string> warnings = LogLines(LogLevel::Warning);
+      const bool warned = std::any_of(warnings.begin() + static_cast<std::ptrdiff_t>(warningsBefore),
+                                      warnings.end(), [](const std::string& line) {
+                                        return line.find("PEN_SKIN") != std::string::npos &&
+                                               line.find("Pen_0") != std::string::npos;
+                                      });
+      EXPECT_EQ(warned, stored.warned);
+      EXPECT_EQ(store().GetString("PEN_SKIN", ""), stored.stored) << "the stored text is left as it was";
+    }
+  }
 }
 
 TEST_F(ObjectSkinnerTest, AGroupPutsOneLoadOnEveryMember) {

@@ -1,10 +1,13 @@
 #include "game/flow/GameManager.h"
 
 #include <filesystem>
+#include <functional>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
+#include "engine/store/KeyValueStore.h"
 #include "tests/game/support/GameSceneFixture.h"
 #include "tests/kit/casual/consumables/CoinsScene.h"
 
@@ -451,6 +454,114 @@ TEST_F(GameManagerTest, DamagedPackStatesFallBackPerEntryAndAreNotRewritten) {
     scene().Clear();
     store().DeleteAll();
   }
+}
+
+// Ten megabytes of commas under a pack's key are read as far as the pack's twelve entries only.
+TEST_F(GameManagerTest, AHugePackStateIsReadOnlyAsFarAsThePack) {
+  const std::string commas(10 << 20, ',');
+  store().SetString("STICKER_PACK_STATE_0", "2,2" + commas);
+  Build();
+  EXPECT_EQ(Pack(0), (std::vector<int>{2, 2, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1}));
+  EXPECT_TRUE(Mentions(LogLevel::Warning, "STICKER_PACK_STATE_0"));
+  EXPECT_EQ(store().GetString("STICKER_PACK_STATE_0").size(), commas.size() + 3) << "kept until it changes";
+}
+
+// Saved numbers outside what the game can use read as the nearest usable one, with a warning naming
+// the key; the stored value is left as it is until the game saves that key again.
+TEST_F(GameManagerTest, SavedCountsOutsideTheirRangeReadAsTheNearestBound) {
+  struct Case {
+    std::string key;
+    int32_t stored;
+    std::function<int(GameManager&)> read;
+    int expected;
+  };
+  const int32_t max = std::numeric_limits<int32_t>::max();
+  const std::vector<Case> cases = {
+      {"COMPLETED_STICKERS_COUNT", max, &GameManager::GetCompletedStickersCount, 1'000'000'000},
+      {"COMPLETED_STICKERS_COUNT", -5, &GameManager::GetCompletedStickersCount, 0},
+      {"UNLOCKED_PACKS_COUNT", max, &GameManager::GetUnlockedPacksCount, 4},
+      {"UNLOCKED_PACKS_COUNT", 0, &GameManager::GetUnlockedPacksCount, 1},
+      {"CUR_CHAPTER_INDEX", max, &GameManager::GetCurrentChapterIndex, 1},
+      {"SPECIAL_STICKER_AVAILABILITY_0", 7, [](GameManager& g) { return g.GetSpecialStickerAvailability(0); },
+       0},
+  };
+  Options options;
+  options.specialStickers = {5};
+  for (const Case& c : cases) {
+    store().SetInt(c.key, c.stored);
+    const size_t warningsBefore = LogLines(LogLevel::Warning).size();
+    Build(options);
+    EXPECT_EQ(c.read(game()), c.expected) << c.key << " " << c.stored;
+    const auto warnings = LogLines(LogLevel::Warning);
+    ASSERT_GT(warnings.size(), warningsBefore) << c.key << " " << c.stored;
+    EXPECT_NE(warnings.back().find(c.key), std::string::npos) << warnings.back();
+    EXPECT_EQ(store().GetInt(c.key), c.stored);
+    scene().Clear();
+    store().DeleteAll();
+  }
+}
+
+TEST_F(GameManagerTest, TheLargestSavedCountStillPlaysOn) {
+  store().SetInt("COMPLETED_STICKERS_COUNT", std::numeric_limits<int32_t>::max());
+  Build();
+  EXPECT_GT(game().GetCurrentLevelNumber(), 1) << "count + 1 must not wrap";
+  StartUp();
+  Play(0);
+  EXPECT_EQ(store().GetInt("COMPLETED_STICKERS_COUNT"), 1'000'000'001);
+}
+
+// A value of the wrong type is a warning naming its key. A number written as text or as a float is
+// still the player's progress; anything else reads as the default. Either way the start writes
+// nothing over it: it changes only when the player makes progress.
+TEST_F(GameManagerTest, SavedValuesOfTheWrongTypeAreNamedAndKeptUntilNewProgress) {
+  using Type = Engine::KeyValueStore::Type;
+  struct Case {
+    std::string key;
+    Type type;
+    std::string stored;  // the text, or the number's decimal form
+    std::function<int(GameManager&)> read;
+    int expected;
+  };
+  const auto firstEntry = [](GameManager& g) { return g.GetStickerPackStates(0).state[0]; };
+  const std::vector<Case> cases = {
+      {"COMPLETED_STICKERS_COUNT", Type::String, "30", &GameManager::GetCompletedStickersCount, 30},
+      {"COMPLETED_STICKERS_COUNT", Type::Float, "30", &GameManager::GetCompletedStickersCount, 30},
+      {"COMPLETED_STICKERS_COUNT", Type::String, "thirty", &GameManager::GetCompletedStickersCount, 0},
+      {"COMPLETED_STICKERS_COUNT", Type::Float, "2.5", &GameManager::GetCompletedStickersCount, 0},
+      {"UNLOCKED_PACKS_COUNT", Type::String, "2", &GameManager::GetUnlockedPacksCount, 2},
+      {"STICKER_PACK_STATE_0", Type::Int, "2", firstEntry, 1},
+      {"SPECIAL_STICKER_AVAILABILITY_0", Type::String, "1",
+       [](GameManager& g) { return g.GetSpecialStickerAvailability(0); }, 1},
+  };
+  Options options;
+  options.specialStickers = {5};
+  for (const Case& c : cases) {
+    if (c.type == Type::String) store().SetString(c.key, c.stored);
+    if (c.type == Type::Float) store().SetFloat(c.key, std::stof(c.stored));
+    if (c.type == Type::Int) store().SetInt(c.key, std::stoi(c.stored));
+    const size_t warningsBefore = LogLines(LogLevel::Warning).size();
+    Build(options);
+    StartUp();
+    EXPECT_EQ(c.read(game()), c.expected) << c.key << " " << c.stored;
+    const auto warnings = LogLines(LogLevel::Warning);
+    ASSERT_GT(warnings.size(), warningsBefore) << c.key << " " << c.stored;
+    EXPECT_NE(warnings[warningsBefore].find(c.key), std::string::npos) << warnings[warningsBefore];
+    EXPECT_EQ(store().TypeOf(c.key), c.type) << c.key << " is not written over at start";
+    scene().Clear();
+    store().DeleteAll();
+  }
+}
+
+// The loss the wrong type used to cause: thirty levels stored as text, one more played.
+TEST_F(GameManagerTest, ACountStoredAsTextGoesOnFromItsValue) {
+  store().SetString("COMPLETED_STICKERS_COUNT", "30");
+  Build();
+  StartUp();
+  EXPECT_EQ(kit.EventNames(), std::vector<std::string>{"ab_test"})
+      << "a player with progress starts no level";
+  Play(3);
+  EXPECT_EQ(store().TypeOf("COMPLETED_STICKERS_COUNT"), Engine::KeyValueStore::Type::Int);
+  EXPECT_EQ(store().GetInt("COMPLETED_STICKERS_COUNT"), 31);
 }
 
 TEST_F(GameManagerTest, SpecialStickersAndTheAdminUnlockAreStoredAtOnce) {

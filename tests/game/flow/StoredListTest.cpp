@@ -35,6 +35,21 @@ TEST(StoredListTest, OnlyWholeDecimalInt32PartsParse) {
   EXPECT_EQ(bad, 2);
 }
 
+// A stored list is damage once it is longer than any reader takes: ten megabytes of commas would be five
+// million parts, so readers stop at the bound and count the rest as bad.
+TEST(StoredListTest, ReadersTakeAtMostTheirBoundOfParts) {
+  const std::string commas(10 << 20, ',');
+  EXPECT_EQ(StoredList::Split(commas).size(), StoredList::kMaxParts);
+  EXPECT_EQ(StoredList::Split(commas, 12).size(), 12u);
+  EXPECT_EQ(StoredList::Split("1,2", 12), (std::vector<std::string>{"1", "2"}));
+  int bad = 0;
+  EXPECT_TRUE(StoredList::ParseInts(commas, &bad).empty());
+  EXPECT_EQ(bad, static_cast<int>(commas.size()) + 1);
+  std::string longList = StoredList::Join(std::vector<int32_t>(StoredList::kMaxParts + 5, 7));
+  EXPECT_EQ(StoredList::ParseInts(longList, &bad).size(), StoredList::kMaxParts);
+  EXPECT_EQ(bad, 5) << "the parts beyond the bound";
+}
+
 TEST(StoredListTest, ComposedKeysUsePlainDecimalIndices) {
   EXPECT_EQ(StoredKeys::StickerPackState(10), "STICKER_PACK_STATE_10");
   EXPECT_EQ(StoredKeys::AvailableObjectSkins(2), "AVAILABLE_OBJECT_2_SKINS");

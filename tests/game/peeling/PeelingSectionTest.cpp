@@ -145,6 +145,33 @@ TEST_F(PeelingSectionTest, ReleaseFinishesAboveZeroPointEightAndFallsBackOtherwi
   }
 }
 
+// A peel that ends unfinished, let go early or strayed sideways, falls back flat in half a second.
+TEST_F(PeelingSectionTest, AnUnfinishedPeelFallsBackFlatInHalfASecond) {
+  const vec3 midway = kPeelStart - vec3(0.7f * 0.5f, 0, 0);
+  struct Case {
+    const char* name;
+    std::function<void()> end;
+  };
+  const Case cases[] = {
+      {"released early", [&] { Release(Pixel(midway)); }},
+      {"strayed sideways", [&] { Move(Pixel(midway + vec3(0, 0, 0.2f))); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StartPeel(kPress, kPullTowards);
+    DragTo(kPeelStart, midway, 7);
+    c.end();
+    Step();  // the frame that ends the peel
+    ASSERT_FALSE(peeling->IsPeeling());
+    StepFor(0.45f);
+    EXPECT_GT(peeling->PeelValue(), 0) << "still falling";
+    StepFor(0.05f + kFrame);
+    EXPECT_EQ(peeling->PeelValue(), 0);
+    Release(Pixel(midway));
+    Step();
+  }
+}
+
 TEST_F(PeelingSectionTest, StrayingSidewaysDropsTheStickerAndTheNextPressStartsOver) {
   StartPeel(kPress, kPullTowards);
   DragTo(kPeelStart, vec3(0.1f, 0, 0.06f), 10);  // 0.06 off the line: within 10 % of 0.7

@@ -1,5 +1,7 @@
 #include "game/rewards/GiftsManager.h"
 
+#include <limits>
+
 #include "game/flow/StoredKeys.h"
 #include "platform/UiScreens.h"
 #include "tests/game/support/CosmeticsSceneFixture.h"
@@ -43,6 +45,24 @@ class GiftsManagerTest : public CosmeticsSceneFixture {
   Ints completed, opened;
   int closed = 0;
 };
+
+// The gift counters count on from what is saved: a count past any real play reads as the largest one a
+// level can still add to, and a count saved as text is still the count; both are named in a warning.
+TEST_F(GiftsManagerTest, SavedCountsOutsideTheirRangeOrTypeAreNamedAndStillCount) {
+  store().SetInt(StoredKeys::GiftPassedLevels, std::numeric_limits<int32_t>::max());
+  store().SetString(StoredKeys::GiftIndex, "2");
+  Build();
+  EXPECT_EQ(gifts().GetGiftPassedLevels(), 1'000'000'000);
+  EXPECT_EQ(gifts().GetGiftIndex(), 2);
+  EXPECT_TRUE(Mentions(LogLevel::Warning, StoredKeys::GiftPassedLevels));
+  EXPECT_TRUE(Mentions(LogLevel::Warning, StoredKeys::GiftIndex));
+  EXPECT_EQ(store().GetString(StoredKeys::GiftIndex), "2") << "kept until the next level";
+  bool unlocked = false;
+  gifts().RefreshGiftAvailable();
+  gifts().IncreaseProgress(unlocked);
+  EXPECT_TRUE(unlocked) << "far past the requirement";
+  EXPECT_EQ(store().GetInt(StoredKeys::GiftIndex), 3);
+}
 
 struct GiftStep {
   int need;

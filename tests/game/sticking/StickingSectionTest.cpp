@@ -14,12 +14,15 @@ namespace {
 using Engine::vec2;
 using Engine::vec3;
 
-// Level 0 in play with the real sticking section driven by a real drag helper.
+// The next level in play (level 0 unless `options` or the store say otherwise) with the real sticking
+// section driven by a real drag helper.
 class StickingSectionTest : public GameSceneFixture {
  protected:
   void SetUp() override {
-    Build();
+    Build(options);
     StartUp();
+    // A player with progress starts on the level selection: play the next level from there.
+    if (!game().CurrentSticker()) game().StartLevel(game().GetCurrentLevelNumber() - 1);
     surface(0).extents = vec2(2, 1);
     surface(0).stickersScale = 0.5f;
     Engine::GameObject* camPoint = scene().CreateObject("Sticker Cam Point");
@@ -66,6 +69,7 @@ class StickingSectionTest : public GameSceneFixture {
     return corners;
   }
 
+  Options options;  // of the game scene, read by SetUp
   StickingAreaOutline* outline = nullptr;
   KeloUtilities::DragMove* drag = nullptr;
   StickingSection* section = nullptr;
@@ -165,5 +169,34 @@ TEST_F(StickingSectionTest, TheSurfaceOutlineShowsOnlyWhileTheStickerCanBeDragge
   section->DeactivateSection();
   EXPECT_FALSE(outline->IsShown());
 }
+
+// The banner "DRAG TO MOVE THE STICKER!" comes with the flight to the wall up to level 20, and no later.
+struct BannerCase {
+  int level;  // from 1
+  bool banner;
+};
+
+class StickingBannerTest : public StickingSectionTest, public ::testing::WithParamInterface<BannerCase> {
+ protected:
+  void SetUp() override {
+    store().SetInt("COMPLETED_STICKERS_COUNT", GetParam().level - 1);
+    options.ui = true;
+    StickingSectionTest::SetUp();
+  }
+};
+
+TEST_P(StickingBannerTest, TheDragBannerShowsUpToLevel20) {
+  ASSERT_EQ(game().GetCurrentLevelNumber(), GetParam().level);
+  section->ActivateSection(sticker.get());
+  StepFor(1.6f);  // lifted, and on the way to the wall
+  EXPECT_EQ(game().instructionsUIEG->IsVisible(), GetParam().banner);
+  if (GetParam().banner) {
+    EXPECT_EQ(game().instructionsTXT->text, "DRAG TO MOVE THE STICKER!");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, StickingBannerTest,
+                         ::testing::Values(BannerCase{1, true}, BannerCase{20, true}, BannerCase{21, false}),
+                         [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

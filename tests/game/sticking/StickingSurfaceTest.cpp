@@ -152,6 +152,16 @@ TEST_F(StickingSurfaceTest, AnUnreadableStateKeepsItsCompleteEntriesAndTheOrigin
       {R"({"stickers":[7,"Duck"],"stickerLocalPositions":[{"x":1},)" + p + "],\"stickerLocalRotations\":[" +
            r + "," + r + "]}",
        {"Duck"}},
+      // Beyond a float's range, or beyond any room.
+      {R"({"stickers":["Cat","Duck"],"stickerLocalPositions":[{"x":1e300,"y":0,"z":0},)" + p +
+           "],\"stickerLocalRotations\":[" + r + "," + r + "]}",
+       {"Duck"}},
+      {R"({"stickers":["Cat","Duck"],"stickerLocalPositions":[{"x":0,"y":-1e7,"z":0},)" + p +
+           "],\"stickerLocalRotations\":[" + r + "," + r + "]}",
+       {"Duck"}},
+      {R"({"stickers":["Cat","Duck"],"stickerLocalPositions":[)" + p + "," + p +
+           "],\"stickerLocalRotations\":[{\"x\":1e39,\"y\":0,\"z\":0,\"w\":1}," + r + "]}",
+       {"Duck"}},
   };
   for (const Case& c : cases) {
     store().SetString("SURFACE_STATERoom1", c.stored);
@@ -201,6 +211,45 @@ TEST_F(StickingSurfaceTest, AStateSavedWithoutLevelsHoldsFinishedStickers) {
   surface.ForgetUnfinished(0);
   EXPECT_EQ(surface.StickersCount(), 1);
   EXPECT_FALSE(store().HasKey("SURFACE_STATERoom1_UNREADABLE"));
+}
+
+// A surface holds at most kMaxStickers; a stored state with more, or one too long to be a real wall's,
+// is damage: it is read only as far as the bound (or not at all) and kept whole for mending.
+TEST_F(StickingSurfaceTest, AStoredStateIsReadOnlyAsFarAsItsBounds) {
+  StickingSurface::SurfaceState many;
+  for (int i = 0; i < StickingSurface::kMaxStickers + 3; ++i) {
+    many.stickers.push_back("Cat");
+    many.stickerLocalPositions.emplace_back(0.001f * static_cast<float>(i), 0, 0);
+    many.stickerLocalRotations.emplace_back(1, 0, 0, 0);
+  }
+  const std::string tooMany = StickingSurface::ToJson(many);
+  const std::string tooLong =
+      R"({"stickers":[],"stickerLocalPositions":[],"stickerLocalRotations":[],"x":")" +
+      std::string(StickingSurface::kMaxStoredBytes, ' ') + "\"}";
+  for (const auto& [stored, kept] :
+       {std::pair{tooMany, StickingSurface::kMaxStickers}, std::pair{tooLong, 0}}) {
+    store().SetString("SURFACE_STATERoom1", stored);
+    const size_t errorsBefore = LogLines(LogLevel::Error).size();
+    StickingSurface& surface = MakeSurface("Room1");
+    EXPECT_EQ(surface.StickersCount(), kept);
+    ASSERT_GT(LogLines(LogLevel::Error).size(), errorsBefore);
+    EXPECT_NE(LogLines(LogLevel::Error).back().find("SURFACE_STATERoom1"), std::string::npos);
+    EXPECT_EQ(store().GetString("SURFACE_STATERoom1_UNREADABLE"), stored);
+    scene().Clear();
+    store().DeleteAll();
+  }
+}
+
+// A number where the surface's JSON should be is named; the surface starts empty and the number stays
+// until a sticker is stuck.
+TEST_F(StickingSurfaceTest, AStateOfTheWrongTypeIsNamedAndKeptUntilASticker) {
+  store().SetInt("SURFACE_STATERoom1", 5);
+  StickingSurface& surface = MakeSurface("Room1");
+  EXPECT_EQ(surface.StickersCount(), 0);
+  EXPECT_TRUE(Mentions(LogLevel::Warning, "SURFACE_STATERoom1"));
+  EXPECT_EQ(store().GetInt("SURFACE_STATERoom1"), 5);
+  Stick(surface, "Sun", vec3(0), quat(1, 0, 0, 0));
+  EXPECT_EQ(MakeSurface("Room1").State().stickers, std::vector<std::string>{"Sun"});
 }
 
 }  // namespace

@@ -27,6 +27,11 @@ std::shared_ptr<Engine::Sprite> MakeSprite(const std::string& name) {
 CosmeticsSceneFixture::CosmeticsSceneFixture() {
   WriteSkinModels();
   normalBG = MakeSprite("NormalBG");
+  slotSelected = MakeSprite("SlotSelected");
+  slotUnlocked = MakeSprite("SlotUnlocked");
+  slotPenLocked = MakeSprite("SlotPenLocked");
+  slotPetLocked = MakeSprite("SlotPetLocked");
+  objectLocked = MakeSprite("ObjectLocked");
   selectedBG = MakeSprite("SelectedBG");
   petTitle = MakeSprite("PetTitle");
   penTitle = MakeSprite("PenTitle");
@@ -107,7 +112,7 @@ void CosmeticsSceneFixture::BuildCustomization() {
   pulse->playOnEnable = false;
   customization_->enteranceHighlighters.push_back(entrance);
   customization_->enteranceMotionHighlighters.push_back(pulse);
-  auto* screen = scene().CreateObject("CustomizationScreen")->AddComponent<CustomizationScreen>();
+  screen = scene().CreateObject("CustomizationScreen")->AddComponent<CustomizationScreen>();
   for (size_t i = 0; i < icons.size(); ++i) screen->objectSkinIcons.push_back({kObjectNames[i], icons[i]});
   customization_->customizationScreen = screen;
   customization_->objectSkinBGNormalSprite = normalBG;
@@ -118,6 +123,7 @@ void CosmeticsSceneFixture::BuildObjectUnlockedMenu(Engine::Transform& screens) 
   customizationMenu =
       Engine::UiFactory::CreatePanel(screens, "Customization")->gameObject().AddComponent<MenuScreen>();
   customization_->customizationMenu = customizationMenu;
+  BuildScreen(customizationMenu->transform());
   Engine::RectTransform* menu = Engine::UiFactory::CreatePanel(screens, "ObjectUnlocked");
   objectUnlockedMenu = menu->gameObject().AddComponent<MenuScreen>();
   customization_->objectUnlockedMenu = objectUnlockedMenu;
@@ -132,6 +138,96 @@ void CosmeticsSceneFixture::BuildObjectUnlockedMenu(Engine::Transform& screens) 
     tag->SetActive(false);
     customization_->objectSkinVideoTags.push_back(tag);
   }
+}
+
+CustomizationSlot* CosmeticsSceneFixture::Slot(Engine::Transform& parent, const std::string& name) {
+  Engine::Image* background = Engine::UiFactory::CreateImage(parent, name, {}, Engine::kWhite);
+  auto* slot = background->gameObject().AddComponent<CustomizationSlot>();
+  slot->background = background;
+  slot->foreground = Engine::UiFactory::CreateImage(background->transform(), "Icon", {}, Engine::kWhite);
+  slot->videoTag = scene().CreateObject("VideoTag", &background->transform());
+  slot->videoTag->SetActive(false);
+  return slot;
+}
+
+void CosmeticsSceneFixture::BuildScreen(Engine::Transform& menu) {
+  screen->myMenu = customizationMenu;
+  screen->slotSelectedSprite = slotSelected;
+  screen->slotUnlockedSprite = slotUnlocked;
+  screen->slotPenLockedSprite = slotPenLocked;
+  screen->slotPetLockedBGSprite = slotPetLocked;
+  screen->objectLockedBGSprite = objectLocked;
+  screen->objectSkinBGNormalSprite = normalBG;
+  screen->objectSkinBGSelectedSprite = selectedBG;
+  for (int tab = 0; tab < 4; ++tab) {
+    Engine::RectTransform* root = Engine::UiFactory::CreatePanel(menu, "Tab" + std::to_string(tab));
+    auto* element = root->gameObject().AddComponent<UiElement>();
+    element->startVisible = false;
+    auto* group = root->gameObject().AddComponent<UiElementGroup>();
+    group->elements.push_back(element);
+    screen->tabs.push_back(group);
+  }
+  const auto button = [&](const std::string& name) {
+    return Engine::UiFactory::CreateButton(menu, name, {}, name, {});
+  };
+  screen->unlockPenWithCoinsBTN = button("PenCoins");
+  screen->unlockPenWithVideoBTN = button("PenVideo");
+  screen->unlockPremiumPenWithCoinsBTN = button("PremiumCoins");
+  screen->unlockPremiumPenWithVideoBTN = button("PremiumVideo");
+  screen->premiumPenWatchedVideosTXT =
+      Engine::UiFactory::CreateText(menu, "VideosWatched", {}, "", 40, Engine::kBlack);
+  Engine::RectTransform* hint = Engine::UiFactory::CreatePanel(menu, "OneMoreVideo");
+  screen->watchMoreVideoGuideUIE = hint->gameObject().AddComponent<UiElement>();
+  screen->watchMoreVideoGuideUIE->startVisible = false;
+  BuildScreenSlots(menu);
+  BuildScreenPreviews();
+}
+
+void CosmeticsSceneFixture::BuildScreenSlots(Engine::Transform& menu) {
+  for (int i = 0; i < SkinNames::kPenSkinsCount; ++i) {
+    screen->penSlots.push_back(Slot(menu, "PenSlot" + std::to_string(i)));
+    screen->penUnlockedSprites.push_back(MakeSprite(SkinNames::Pen(i, 0)));
+    screen->penLockedSprites.push_back(MakeSprite("Locked_" + SkinNames::Pen(i, 0)));
+  }
+  for (int i = 0; i < SkinNames::kPremiumPenSkinsCount; ++i) {
+    screen->premiumPenSlots.push_back(Slot(menu, "PremiumPenSlot" + std::to_string(i)));
+    screen->premiumPenUnlockedSprites.push_back(MakeSprite(SkinNames::Pen(i, 1)));
+    screen->premiumPenLockedSprites.push_back(MakeSprite("Locked_" + SkinNames::Pen(i, 1)));
+  }
+  for (int i = 0; i < SkinNames::kPetsCount; ++i) {
+    screen->petSlots.push_back(Slot(menu, "PetSlot" + std::to_string(i)));
+    screen->petUnlockedSprites.push_back(MakeSprite(SkinNames::Pet(i)));
+  }
+  for (size_t i = 0; i < icons.size(); ++i)
+    screen->objectsSlots.push_back(Slot(menu, "ObjectSlot" + std::to_string(i)));
+  Engine::RectTransform* choices = Engine::UiFactory::CreatePanel(menu, "SkinChoices");
+  auto* element = choices->gameObject().AddComponent<UiElement>();
+  element->startVisible = false;
+  screen->objectSkinsUIEG = choices->gameObject().AddComponent<UiElementGroup>();
+  screen->objectSkinsUIEG->elements.push_back(element);
+  for (int k = 0; k < kObjectSkins; ++k) {
+    Engine::Image* background = Engine::UiFactory::CreateImage(
+        choices->transform(), "Choice" + std::to_string(k), {}, Engine::kWhite);
+    background->sprite = normalBG;
+    screen->objectSkinBGIMGs.push_back(background);
+    screen->objectSkinIMGs.push_back(
+        Engine::UiFactory::CreateImage(background->transform(), "Icon", {}, Engine::kWhite));
+    Engine::GameObject* tag = scene().CreateObject("VideoTag", &background->transform());
+    tag->SetActive(false);
+    screen->objectSkinVideoTags.push_back(tag);
+  }
+}
+
+void CosmeticsSceneFixture::BuildScreenPreviews() {
+  screen->pen3DDispaly = Marker("PenPreview");
+  screen->pen3DDisplayPenHolder = scene().CreateObject("PenHolder", &screen->pen3DDispaly->transform());
+  penPreviewAnimator = screen->pen3DDispaly->AddComponent<Engine::Animator>();
+  auto spawn = std::make_shared<Engine::AnimationClip>();
+  spawn->clipName = CustomizationScreen::kSpawnTrigger;
+  penPreviewAnimator->triggers.push_back({spawn->clipName, spawn});
+  screen->pen3DDispalyAnimator = penPreviewAnimator;
+  screen->pet3DDispaly = Marker("PetPreview");
+  screen->pet3DDisplayPetHolder = scene().CreateObject("PetHolder", &screen->pet3DDispaly->transform());
 }
 
 void CosmeticsSceneFixture::BuildGifts(const Cosmetics& cosmetics) {

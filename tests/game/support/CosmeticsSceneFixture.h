@@ -1,12 +1,16 @@
 // The flow test scene with the cosmetics around it: the customisation state with a pen group, the
 // room's pet spot and one skinned object per chapter ("Lamp", "Bed"), its markers and object-unlocked
-// menu, the gifts with both gift screens and a preview camera, the coins, and skin models for every
-// pen, pet and object skin. Store keys set before Build() are what the game loads on creation.
+// menu, the customisation screen with a slot per pen, pet and object (each foreground sprite named
+// after its skin, "Pen_3", "Pen_Premium_3", "Pet_4", "Lamp_Skin_1"; locked pens "Locked_Pen_3"), its
+// tabs, unlock buttons and previews, the gifts with both gift screens and a preview camera, the
+// coins, and skin models for every pen, pet and object skin. Store keys set before Build() are what
+// the game loads on creation.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/customization/CustomizationManager.h"
@@ -51,11 +55,18 @@ class CosmeticsSceneFixture : public GameSceneFixture {
   std::shared_ptr<Engine::Sprite> normalBG, selectedBG, petTitle, penTitle;
   std::vector<std::vector<std::shared_ptr<Engine::Sprite>>> icons;  // per object, per skin
   Engine::GameObject* previewCamera = nullptr;
+  CustomizationScreen* screen = nullptr;
+  std::shared_ptr<Engine::Sprite> slotSelected, slotUnlocked, slotPenLocked, slotPetLocked, objectLocked;
+  Engine::Animator* penPreviewAnimator = nullptr;  // its "Spawn" trigger plays a clip named "Spawn"
 
  private:
   void WriteSkinModels();
   void BuildCustomization();
   void BuildObjectUnlockedMenu(Engine::Transform& screens);
+  void BuildScreen(Engine::Transform& menu);
+  void BuildScreenSlots(Engine::Transform& menu);
+  void BuildScreenPreviews();
+  CustomizationSlot* Slot(Engine::Transform& parent, const std::string& name);
   void BuildGifts(const Cosmetics& cosmetics);
   Engine::GameObject* Marker(const std::string& name);
 

@@ -23,6 +23,7 @@ class RecordingPublisherKit final : public PublisherKit {
   AdShowRequest* rewardedRequest = nullptr;  // the latest rewarded show, for the test to end
   ConsentStatus consentStatus = ConsentStatus::DoesNotApply;
   int consentDialogsShown = 0;
+  int debuggersShown = 0;
 
   void Initialize() {
     initialized_ = true;
@@ -57,7 +58,7 @@ class RecordingPublisherKit final : public PublisherKit {
   ConsentStatus GetConsentStatus() const override { return consentStatus; }
   void InitializeConsent(ConsentStatus) override {}
   void ShowConsentDialog() override { ++consentDialogsShown; }
-  void ShowDebugger() override {}
+  void ShowDebugger() override { ++debuggersShown; }
   void LogEvent(const std::string& name, const AnalyticsParams& params) override {
     nlohmann::json object = nlohmann::json::object();
     for (const auto& [key, value] : params) std::visit([&](const auto& v) { object[key] = v; }, value);

@@ -4,6 +4,7 @@
 // body, and each room object's three skins stand in its size, look unlike each other and have icons.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <set>
 
@@ -25,6 +26,7 @@
 #include "tools/models/PenModels.h"
 #include "tools/models/PetModels.h"
 #include "tools/models/RoomObjectModels.h"
+#include "tools/models/UpgradeModels.h"
 
 namespace Engine::Testing {
 namespace {
@@ -123,6 +125,7 @@ TEST(ModelFilesTest, EveryFileHasItsOwnName) {
   auto files = PenModels::Files();
   for (auto& file : PetModels::Files()) files.push_back(std::move(file));
   for (auto& file : RoomObjectModels::Files()) files.push_back(std::move(file));
+  for (auto& file : UpgradeModels::Files()) files.push_back(std::move(file));
   for (const auto& file : files) EXPECT_TRUE(names.insert(file.first).second) << file.first;
 }
 
@@ -273,6 +276,39 @@ TEST_F(ModelsTest, EveryRoomObjectSkinHasAnIconOfItsOwn) {
     }
   }
   EXPECT_EQ(LogLines(LogLevel::Error), std::vector<std::string>{});
+}
+
+// Eight upgrades a room, each a few parts that grow in about their own pivots (every top object draws
+// something), inside its size: a floor upgrade stands on its origin, a wall one hangs with its back on
+// the wall and reaches into the room.
+TEST_F(ModelsTest, EveryUpgradeIsMadeOfPartsAndFitsItsPlace) {
+  std::map<std::string, int> perRoom;
+  for (const UpgradeModels::Model& model : UpgradeModels::Models()) {
+    SCOPED_TRACE(UpgradeModels::TemplateName(model));
+    ++perRoom[model.room];
+    GameObject* upgrade = Spawn(UpgradeModels::TemplateName(model));
+    ASSERT_TRUE(upgrade);
+    ExpectDrawable(*upgrade);
+    ASSERT_GE(upgrade->transform().childCount(), 2) << "parts to grow in";
+    for (int i = 0; i < upgrade->transform().childCount(); ++i) {
+      const GameObject& part = upgrade->transform().GetChild(i)->gameObject();
+      EXPECT_TRUE(part.GetComponentInChildren<MeshRenderer>(true)) << part.name;
+    }
+    const Bounds drawn = DrawnBounds(*upgrade);
+    EXPECT_LE(std::max(-drawn.min().x, drawn.max().x) * 2, model.size.x);
+    if (model.onWall) {
+      EXPECT_NEAR(drawn.max().z, 0, 0.02f) << "its back on the wall";
+      EXPECT_GE(drawn.min().z, -model.size.z);
+      EXPECT_LE(std::max(-drawn.min().y, drawn.max().y) * 2, model.size.y);
+    } else {
+      EXPECT_NEAR(drawn.min().y, 0, 0.02f) << "on the floor";
+      EXPECT_LE(drawn.max().y, model.size.y);
+      EXPECT_LE(std::max(-drawn.min().z, drawn.max().z) * 2, model.size.z);
+    }
+    Destroy(upgrade);
+    Step();
+  }
+  EXPECT_EQ(perRoom, (std::map<std::string, int>{{"Bedroom", 8}, {"LivingRoom", 8}}));
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
 #include "kit/casual/consumables/ConsumablesManager.h"
 
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/store/KeyValueStore.h"
 #include "tests/kit/casual/consumables/CoinsScene.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ForeignLock.h"
+#include "tests/support/TempFolder.h"
 
 namespace KeloCasualGameKit::Testing {
 namespace {
@@ -201,6 +205,38 @@ TEST_F(ConsumablesManagerTest, TheBarShowsWholeAmountsWithoutDecimals) {
                                                  {100000, "100000"}, {-0.0f, "0"},  {-3, "-3"},
                                                  {1e20f, "1e+20"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(ConsumableBar::DefaultDecimalText(amount), text);
+}
+
+// Twelve levels' rewards earned while the save cannot be written are neither lost nor read back as the
+// old amount: the run's own amount is the truth, and it reaches the file once the file can be written.
+TEST_F(ConsumablesManagerTest, CoinsEarnedWhileTheSaveCannotBeWrittenAreKeptAndSavedLater) {
+  const Engine::Testing::TempFolder folder("coins-unsaved");
+  const std::filesystem::path save = folder.path() / "save.db";
+  {
+    Engine::KeyValueStore fileStore(save);
+    // The scene and the current store go back to the fixture's before the file store closes.
+    struct Restore {
+      Engine::Scene& scene;
+      Engine::KeyValueStore& store;
+      ~Restore() {
+        scene.Clear();
+        Engine::KeyValueStore::SetCurrent(&store);
+      }
+    } restore{scene(), store()};
+    Engine::KeyValueStore::SetCurrent(&fileStore);
+    Build(50);
+    manager().AddUnits("coins", 25);
+    {
+      const Engine::Testing::ForeignLock lock(save, Engine::Testing::ForeignLock::Kind::Write);
+      ASSERT_TRUE(lock.held());
+      for (int level = 0; level < 12; ++level) manager().AddUnits("coins", 25);
+      EXPECT_EQ(manager().GetConsumableUnits("coins"), 50 + 13 * 25);
+      EXPECT_TRUE(manager().DeductUnits("coins", 100, false));
+      EXPECT_EQ(manager().GetConsumableUnits("coins"), 50 + 13 * 25 - 100);
+    }
+    fileStore.Flush();
+  }
+  EXPECT_EQ(Engine::KeyValueStore(save).GetFloat(kKey), 50 + 13 * 25 - 100);
 }
 
 }  // namespace

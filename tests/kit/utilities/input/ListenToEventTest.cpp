@@ -89,18 +89,38 @@ TEST_F(ListenToEventTest, AListenerThatIsGoneIsNotCalled) {
   EXPECT_EQ(fired, 0);
 }
 
-TEST_F(ListenToEventTest, StoppingAfterTheNamedTargetWasDestroyedIsSafe) {
-  Door* door = scene().CreateObject("door")->AddComponent<Door>();
-  ListenToEvent listener;
-  listener.GO = &door->gameObject();
-  listener.ComponentName = "Door";
-  listener.EventName = "OnOpened";
-  listener.Initialize(nullptr);
-  listener.StartListening();
-  Engine::Destroy(&door->gameObject());
-  Step();
-  listener.StopListening();
-  SUCCEED();
+// Once the watched event is gone (with the component that raised it, or out of scope), the record
+// watches nothing, and stopping or starting again touches no freed memory.
+TEST_F(ListenToEventTest, AWatchedEventThatIsGoneIsLetGo) {
+  enum class Target { ComponentEvent, FoundByName, FreeEvent };
+  for (const Target target : {Target::ComponentEvent, Target::FoundByName, Target::FreeEvent}) {
+    SCOPED_TRACE(static_cast<int>(target));
+    ListenToEvent listener;
+    const auto action = [this] { ++fired; };
+    if (target == Target::FreeEvent) {
+      Engine::Event<> scoped;
+      listener.Initialize(&scoped, action);
+      listener.StartListening();
+      ASSERT_EQ(listener.targetEvent(), &scoped);
+    } else {
+      Door* door = scene().CreateObject("door")->AddComponent<Door>();
+      listener.GO = &door->gameObject();
+      listener.ComponentName = "Door";
+      listener.EventName = "OnOpened";
+      if (target == Target::FoundByName) {
+        listener.Initialize(action);
+      } else {
+        listener.Initialize(&door->OnOpened, action);
+      }
+      listener.StartListening();
+      ASSERT_EQ(listener.targetEvent(), &door->OnOpened);
+      Engine::Destroy(&door->gameObject());
+      Step();
+    }
+    EXPECT_EQ(listener.targetEvent(), nullptr);
+    listener.StopListening();
+    listener.StartListening();
+  }
 }
 
 TEST(TriggerBool, ReadsTrueExactlyOnceAfterBeingSet) {

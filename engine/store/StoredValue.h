@@ -1,0 +1,16 @@
+// One value of the key/value store as it is held in memory: none (an absent or deleted key), an int, a
+// float or a string. The store and its file connection pass values in this form; nothing else needs it.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+namespace Engine {
+
+using StoredValue = std::variant<std::monostate, int32_t, float, std::string>;
+// Values by key, in the order the file's index keeps them.
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+}  // namespace Engine

@@ -1,0 +1,101 @@
+#include "engine/runtime/Runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
+
+namespace Engine {
+namespace {
+
+// A backend with no window whose clock reads the given times, one a call (the last one from then on).
+class ScriptedClock final : public Backend {
+ public:
+  explicit ScriptedClock(std::vector<double> times) : times_(std::move(times)) {}
+  bool PollEvents() override { return true; }
+  void Present(Scene&) override {}
+  double Now() const override { return times_[std::min(next_++, times_.size() - 1)]; }
+
+ private:
+  std::vector<double> times_;
+  mutable size_t next_ = 0;
+};
+
+// Keeps the real length of every frame it sees.
+class FrameLengths : public ComponentOf<FrameLengths> {
+ public:
+  std::vector<float> seen;
+
+ protected:
+  void Update() override { seen.push_back(Time::unscaledDeltaTime()); }
+};
+
+// A sound output that keeps the game time each frame gave it and plays nothing.
+class RecordingOutput final : public AudioOutput {
+ public:
+  std::vector<float> updates;
+  Voice CreateVoice() override { return 1; }
+  void DestroyVoice(Voice) override {}
+  void Play(Voice, const std::shared_ptr<const AudioClip>&, const VoiceSettings&) override {}
+  void Apply(Voice, const VoiceSettings&) override {}
+  void Stop(Voice) override {}
+  bool IsPlaying(Voice) const override { return false; }
+  void SetMasterGain(float) override {}
+  void Update(float gameSeconds) override { updates.push_back(gameSeconds); }
+  bool silent() const override { return false; }
+};
+
+// A stall (a breakpoint, a dragged window) counts as at most a third of a second of play, and a clock
+// that went back as none.
+TEST(RuntimeTest, ARealTimeFrameLastsWhatTheClockSaysUpToAThirdOfASecond) {
+  struct Case {
+    double gap;   // seconds the clock moved since the last frame
+    float frame;  // the frame's length
+  };
+  const Case cases[] = {{0.016, 0.016f}, {0.3, 0.3f}, {0.34, 1.0f / 3}, {5, 1.0f / 3}, {-1, 0}};
+  std::vector<double> times{100};  // when the run starts
+  for (const Case& c : cases) times.push_back(times.back() + c.gap);
+  RuntimeOptions options;
+  options.realTime = true;
+  Runtime runtime(options, std::make_unique<ScriptedClock>(times));
+  auto* lengths = runtime.scene().CreateObject("Lengths")->AddComponent<FrameLengths>();
+  runtime.Run(static_cast<int>(std::size(cases)));
+  ASSERT_EQ(lengths->seen.size(), std::size(cases));
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    EXPECT_NEAR(lengths->seen[i], cases[i].frame, 1e-6f) << "the clock moved " << cases[i].gap << " s";
+  }
+}
+
+// The runtime plays through the output it is handed (the app hands it the backend's sound device),
+// updated once a frame with the frame's game time; with none it falls back to the silent output.
+TEST(RuntimeTest, TheHandedInSoundOutputIsUpdatedEveryFrameWithTheGameTime) {
+  RecordingOutput* handed = nullptr;
+  RuntimeOptions options;
+  options.openAudio = [&handed] {
+    auto output = std::make_unique<RecordingOutput>();
+    handed = output.get();
+    return output;
+  };
+  {
+    Runtime runtime(options);
+    EXPECT_EQ(&runtime.audio(), handed);
+    EXPECT_EQ(&Audio::output(), handed);
+    Time::SetTimeScale(0.5f);
+    runtime.Step(0.1f);
+    runtime.Step(0.2f);
+    EXPECT_EQ(handed->updates.size(), 2u);
+    EXPECT_FLOAT_EQ(handed->updates[0], 0.05f);
+    EXPECT_FLOAT_EQ(handed->updates[1], 0.1f);
+  }
+  options.openAudio = [] { return std::unique_ptr<AudioOutput>(); };
+  Runtime silent(options);
+  EXPECT_TRUE(silent.audio().silent());
+}
+
+}  // namespace
+}  // namespace Engine
