@@ -54,53 +54,62 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 }
 
 void GlRenderer::Draw(Scene& scene, int width, int height) {
+  Gather(scene);
   const Camera* camera = Camera::main();
-  if (camera) shadows_->Render(scene, *camera, Light::main());
+  if (camera) shadows_->Render(renderers_, *camera, Light::main());
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   const Color clear = camera ? camera->backgroundColor : kBlack;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  if (camera) DrawView(scene, *camera);
+  if (camera) DrawView(*camera);
   const std::vector<OverlaySource*> sources = OverlaySources(scene);
   size_t next = 0;
   for (const Camera* overUi : Camera::OverUiCameras()) {
     next = DrawOverlay(sources, next, overUi->overUiOrder, width, height);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawView(scene, *overUi);
+    DrawView(*overUi);
   }
   DrawOverlay(sources, next, std::numeric_limits<int>::max(), width, height);
 }
 
-void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
+void GlRenderer::Gather(Scene& scene) {
+  renderers_.clear();
+  for (const auto& object : scene.objects()) {
+    if (!object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+      if (renderer && renderer->enabled() && Drawable(*renderer)) renderers_.push_back(renderer);
+    }
+  }
+}
+
+void GlRenderer::DrawView(const Camera& camera) {
   const Light* light = Light::main();
   View view{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform().position()};
   view.lightDirection = light ? light->transform().forward() : kForward;
   view.lightColor = light ? LinearRgb(light->color) * light->intensity : vec3(0);
   view.ambient = LinearRgb(light ? light->ambient : Light::kDefaultAmbient);
-  Collect(scene, camera, view.viewProjection);
+  Collect(camera, view.viewProjection);
   DrawPass(opaque_, view, false);
   DrawPass(transparent_, view, true);
 }
 
-void GlRenderer::Collect(Scene& scene, const Camera& camera, const mat4& viewProjection) {
+void GlRenderer::Collect(const Camera& camera, const mat4& viewProjection) {
   opaque_.clear();
   transparent_.clear();
   const vec3 eye = camera.transform().position();
   const Frustum seen(viewProjection);
-  for (const auto& object : scene.objects()) {
-    if (!object->activeInHierarchy() || !InMask(object->layer, camera.cullingMask)) continue;
-    for (const MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
-      if (!renderer->enabled() || !Drawable(*renderer)) continue;
-      const Bounds bounds = renderer->bounds();
-      if (!seen.Intersects(bounds)) continue;
-      const float distance = glm::distance(eye, bounds.center);
-      for (const auto& material : renderer->materials()) {
-        if (!material) continue;
-        auto& pass = material->blend == BlendMode::Transparent ? transparent_ : opaque_;
-        pass.push_back({renderer, material.get(), renderer->mesh.get(), distance});
-      }
+  for (const MeshRenderer* renderer : renderers_) {
+    if (!InMask(renderer->gameObject().layer, camera.cullingMask)) continue;
+    const Bounds bounds = renderer->bounds();
+    if (!seen.Intersects(bounds)) continue;
+    const float distance = glm::distance(eye, bounds.center);
+    for (const auto& material : renderer->materials()) {
+      if (!material) continue;
+      auto& pass = material->blend == BlendMode::Transparent ? transparent_ : opaque_;
+      pass.push_back({renderer, material.get(), renderer->mesh.get(), distance});
     }
   }
   // Far to near; equal distances (the layers of one renderer) keep their order.

@@ -53,8 +53,10 @@ class GlRenderer {
 
   explicit GlRenderer(GlContextRef context) : context_(std::move(context)) {}
   bool BuildPrograms(std::string& error);
-  void DrawView(Scene& scene, const Camera& camera);
-  void Collect(Scene& scene, const Camera& camera, const mat4& viewProjection);
+  // Every enabled, drawable renderer of an active object, once a frame for every pass.
+  void Gather(Scene& scene);
+  void DrawView(const Camera& camera);
+  void Collect(const Camera& camera, const mat4& viewProjection);
   bool Drawable(const MeshRenderer& renderer);
   void DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent);
   void DrawOne(const DrawItem& item, const View& view);
@@ -74,6 +76,7 @@ class GlRenderer {
   std::unique_ptr<GlOverlay> overlay_;
   std::unique_ptr<GlShadowMap> shadows_;
   std::shared_ptr<Texture> white_;
+  std::vector<const MeshRenderer*> renderers_;
   std::vector<DrawItem> opaque_;
   std::vector<DrawItem> transparent_;
   OverlayBatch batch_;

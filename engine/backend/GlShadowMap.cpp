@@ -9,7 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/scene/Scene.h"
+#include "engine/scene/GameObject.h"
 
 namespace Engine {
 namespace {
@@ -32,11 +32,13 @@ constexpr int kMaxResolution = 4096;
 // never shadows itself at a grazing light.
 constexpr float kNormalOffsetTexels = 1.5f;
 
-bool Casts(const MeshRenderer& renderer) {
-  if (!renderer.enabled() || !renderer.castShadows || !renderer.mesh || !renderer.mesh->Problem().empty())
-    return false;
-  return std::any_of(renderer.materials().begin(), renderer.materials().end(),
-                     [](const auto& material) { return material && material->blend == BlendMode::Opaque; });
+// The first opaque layer of a renderer that casts shadows; none if it casts none.
+const Material* Caster(const MeshRenderer& renderer) {
+  if (!renderer.castShadows) return nullptr;
+  for (const auto& material : renderer.materials()) {
+    if (material && material->blend == BlendMode::Opaque) return material.get();
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -80,7 +82,8 @@ void GlShadowMap::Resize(int size) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlShadowMap::Render(Scene& scene, const Camera& camera, const Light* light) {
+void GlShadowMap::Render(const std::vector<const MeshRenderer*>& renderers, const Camera& camera,
+                         const Light* light) {
   strength_ = 0;
   if (!light || !light->shadows || light->shadowStrength <= 0) return;
   const int size = std::clamp(light->shadowResolution, 16, kMaxResolution);
@@ -92,7 +95,8 @@ void GlShadowMap::Render(Scene& scene, const Camera& camera, const Light* light)
   glViewport(0, 0, size_, size_);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);
-  glDisable(GL_CULL_FACE);
+  glFrontFace(GL_CW);  // as the camera's view: left-handed
+  glCullFace(GL_BACK);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -100,22 +104,26 @@ void GlShadowMap::Render(Scene& scene, const Camera& camera, const Light* light)
   // Pushed back by its slope, so that a lit face stays in front of its own depth.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  DrawCasters(scene);
+  DrawCasters(renderers);
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlShadowMap::DrawCasters(Scene& scene) {
+void GlShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& renderers) {
   depth_->Use();
   depth_->Set("u_viewProjection", frame_.viewProjection);
-  const Frustum box(frame_.viewProjection);
-  for (const auto& object : scene.objects()) {
-    if (!object->activeInHierarchy()) continue;
-    for (const MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
-      if (!Casts(*renderer) || !box.Intersects(renderer->bounds())) continue;
-      depth_->Set("u_model", renderer->transform().localToWorldMatrix());
-      GlMesh::Sync(*renderer->mesh, context_).Draw();
+  const Frustum box(frame_.casterBox);
+  for (const MeshRenderer* renderer : renderers) {
+    const Material* caster = Caster(*renderer);
+    if (!caster || !box.Intersects(renderer->bounds())) continue;
+    // Only the faces turned to the light, as the camera draws them: half the triangles of a closed part.
+    if (caster->cull == CullMode::Back) {
+      glEnable(GL_CULL_FACE);
+    } else {
+      glDisable(GL_CULL_FACE);
     }
+    depth_->Set("u_model", renderer->transform().localToWorldMatrix());
+    GlMesh::Sync(*renderer->mesh, context_).Draw();
   }
 }
 

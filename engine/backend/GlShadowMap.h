@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlProgram.h"
@@ -16,7 +17,7 @@ namespace Engine {
 
 class Camera;
 class Light;
-class Scene;
+class MeshRenderer;
 
 class GlShadowMap {
  public:
@@ -29,16 +30,17 @@ class GlShadowMap {
   GlShadowMap(const GlShadowMap&) = delete;
   GlShadowMap& operator=(const GlShadowMap&) = delete;
 
-  // Draws the map for `camera`'s view when `light` casts shadows, or else notes that none are cast.
-  // Leaves the window's framebuffer bound; the caller sets its viewport again.
-  void Render(Scene& scene, const Camera& camera, const Light* light);
+  // Draws the map of `renderers` (the frame's drawable ones) for `camera`'s view when `light` casts
+  // shadows, or else notes that none are cast. Leaves the window's framebuffer bound; the caller sets
+  // its viewport again.
+  void Render(const std::vector<const MeshRenderer*>& renderers, const Camera& camera, const Light* light);
   // Binds the map to kUnit and sets `program`'s shadow uniforms for this frame.
   void Apply(GlProgram& program) const;
 
  private:
   GlShadowMap(GlContextRef context, std::unique_ptr<GlProgram> depth);
   void Resize(int size);
-  void DrawCasters(Scene& scene);
+  void DrawCasters(const std::vector<const MeshRenderer*>& renderers);
 
   GlContextRef context_;
   std::unique_ptr<GlProgram> depth_;

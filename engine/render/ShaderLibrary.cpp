@@ -32,7 +32,9 @@ void main() {
 
 // Textures, colours and lights are written as they look (sRGB): they are lit in linear light and the
 // result is encoded back, so a surface under a light that adds up to 1 shows its colour unchanged.
-// The shadow map is sampled four times, each a filtered comparison of four texels, for a soft edge.
+// The sRGB curve is taken by close polynomial and square-root fits (within two levels of 255 on the
+// screen) instead of powers, which the software renderer pays dearly for at every pixel. The shadow
+// map is sampled four times, each a filtered comparison of four texels, for a soft edge.
 const char* const kLitFragment = R"(
 in vec3 v_normal;
 in vec2 v_uv;
@@ -48,11 +50,12 @@ uniform mat4 u_shadowMatrix;
 uniform vec4 u_shadow;
 out vec4 fragColor;
 vec3 Linear(vec3 c) {
-  return mix(c / 12.92, pow((c + 0.055) / 1.055, vec3(2.4)), step(vec3(0.04045), c));
+  return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
 }
 vec3 Encoded(vec3 c) {
   c = clamp(c, 0.0, 1.0);
-  return mix(c * 12.92, 1.055 * pow(c, vec3(1.0 / 2.4)) - 0.055, step(vec3(0.0031308), c));
+  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+  return max(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0);
 }
 float Sunlit(vec3 n) {
   if (u_shadow.x <= 0.0) return 1.0;
@@ -66,13 +69,14 @@ float Sunlit(vec3 n) {
   return 1.0 - u_shadow.x * (1.0 - lit * 0.25);
 }
 void main() {
-  vec4 texel = texture(_BaseMap, v_uv);
-  vec3 albedo = Linear(texel.rgb) * Linear(_BaseColor.rgb) * Linear(v_color.rgb);
+  // The tints multiply before the curve: it is nearly a power, so this is nearly the product of each.
+  vec4 surface = texture(_BaseMap, v_uv) * _BaseColor * v_color;
+  vec3 albedo = Linear(surface.rgb);
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
   float diffuse = max(dot(n, -u_lightDirection), 0.0);
   if (diffuse > 0.0) diffuse *= Sunlit(n);
-  fragColor = vec4(Encoded(albedo * (u_ambient + u_lightColor * diffuse)), texel.a * _BaseColor.a * v_color.a);
+  fragColor = vec4(Encoded(albedo * (u_ambient + u_lightColor * diffuse)), surface.a);
 }
 )";
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -29,6 +30,30 @@ Sphere ViewSlice(const Camera& camera, float near, float far) {
   return {eye.position() + eye.forward() * along, radius};
 }
 
+// The corners of the view between `near` and `far`.
+std::vector<vec3> SliceCorners(const Camera& camera, float near, float far) {
+  std::vector<vec3> corners;
+  const float tanV = std::tan(glm::radians(camera.fieldOfView) * 0.5f), tanH = tanV * camera.aspect();
+  for (const float depth : {near, far}) {
+    for (const vec2 side : {vec2(-1, -1), vec2(1, -1), vec2(-1, 1), vec2(1, 1)}) {
+      corners.push_back(
+          camera.transform().TransformPoint(vec3(side.x * tanH * depth, side.y * tanV * depth, depth)));
+    }
+  }
+  return corners;
+}
+
+// The box in the light's frame round `corners` (world points), stretched towards the light.
+mat4 BoxAlongTheLight(const std::vector<vec3>& corners, const mat4& toLight) {
+  vec3 low(1e30f), high(-1e30f);
+  for (const vec3& corner : corners) {
+    const vec3 at(toLight * vec4(corner, 1));
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  return glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z - ShadowFrame::kCasterReach, high.z) * toLight;
+}
+
 }  // namespace
 
 ShadowFrame ShadowFrame::Fit(const Camera& camera, const Light& light) {
@@ -47,6 +72,7 @@ ShadowFrame ShadowFrame::Fit(const Camera& camera, const Light& light) {
   const mat4 box = glm::orthoLH_NO(centre.x - r, centre.x + r, centre.y - r, centre.y + r,
                                    centre.z - r - kCasterReach, centre.z + r);
   frame.viewProjection = box * toLight;
+  frame.casterBox = BoxAlongTheLight(SliceCorners(camera, camera.nearClipPlane, far), toLight);
   return frame;
 }
 

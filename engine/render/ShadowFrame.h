@@ -16,7 +16,11 @@ struct ShadowFrame {
   static constexpr float kCasterReach = 30;
 
   mat4 viewProjection{1};  // world to the map's clip space, each axis -1 to 1 (z: near the light to far)
-  float texelWorld = 0;    // world units per texel
+  // World to a box along the light, -1 to 1 on each axis, that holds the covered part of the view
+  // itself (not its bounding sphere) and the casters in front of it: what lies outside it shadows
+  // nothing the camera sees, so it need not be drawn into the map.
+  mat4 casterBox{1};
+  float texelWorld = 0;  // world units per texel
 
   static ShadowFrame Fit(const Camera& camera, const Light& light);
   // Clip space to texture coordinates and depth, each 0 to 1: what the lit shader compares.

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/serialize/MaterialFile.h"
 #include "engine/serialize/MeshForm.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -26,6 +27,7 @@ void RegisterColor(TypeRegistry& types) {
 }
 
 void RegisterRendering(TypeRegistry& types) {
+  types.Component<StaticBatch>("StaticBatch").Field("cellSize", &StaticBatch::cellSize);
   types.Component<MeshRenderer>("MeshRenderer")
       .Field("mesh", &MeshRenderer::mesh)
       .Field("castShadows", &MeshRenderer::castShadows)

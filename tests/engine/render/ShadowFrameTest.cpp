@@ -64,11 +64,32 @@ TEST_F(ShadowFrameTest, TheMapHoldsTheCoveredPartOfTheView) {
         EXPECT_LE(clip[axis], 1.0f) << axis;
       }
     }
-    // A caster up the light's beam from the covered part still lands in the map.
+    // A caster up the light's beam from the covered part still lands in the map, and in the box of
+    // the casters that are drawn.
     const vec3 caster =
         camera_->transform().position() - light_->transform().forward() * (ShadowFrame::kCasterReach * 0.9f);
     EXPECT_GE((frame.viewProjection * vec4(caster, 1)).z, -1.0f);
+    for (const vec3& point : CoveredCorners()) {
+      const vec4 clip = frame.casterBox * vec4(point, 1);
+      EXPECT_LE(std::abs(clip.x), 1.0001f);
+      EXPECT_LE(std::abs(clip.y), 1.0001f);
+    }
+    EXPECT_GE((frame.casterBox * vec4(caster, 1)).z, -1.0f);
   }
+}
+
+// Beside the camera's view, out of the light's path to it, a caster shadows nothing seen: it falls
+// out of the casters' box, though the map's bounding sphere reaches it.
+TEST_F(ShadowFrameTest, ACasterBesideTheViewIsLeftOutOfTheMap) {
+  light_->transform().localRotation = Euler(90, 0, 0);  // straight down
+  camera_->transform().localPosition = vec3(0, 2, -8);
+  camera_->transform().localRotation = Euler(0, 0, 0);
+  light_->shadowDistance = 12;
+  const ShadowFrame frame = ShadowFrame::Fit(*camera_, *light_);
+  const vec3 beside(5.5f, 1, 2);  // right of a 540x960 view, which is about 3.8 wide there
+  const vec4 inMap = frame.viewProjection * vec4(beside, 1);
+  EXPECT_LE(std::abs(inMap.x), 1.0f) << "within the map's sphere";
+  EXPECT_GT(std::abs((frame.casterBox * vec4(beside, 1)).x), 1.0f) << "but out of the casters' box";
 }
 
 // The map's texels keep their places in the world as the camera glides, so shadow edges do not crawl;
