@@ -160,8 +160,9 @@ TEST_F(LevelSoundsTest, WithoutAPlayerTheLevelGoesOnSilentlyWithOneErrorNamingTh
 TEST_F(LevelManagerTest, OnlyASectionWithAViewMovesTheCamera) {
   KeloUtilities::GlobalCamMan::Initialize();
   std::vector<std::pair<KeloUtilities::KeloCameraView*, float>> moves;
+  // Bound to a scene object: the camera hub outlives the test, and `moves` with it must not be reached.
   KeloUtilities::GlobalCamMan::OnChangeView()->AddListener(
-      [&](KeloUtilities::KeloCameraView* view, float, float duration, std::function<void()>) {
+      &game(), [&](KeloUtilities::KeloCameraView* view, float, float duration, std::function<void()>) {
         moves.emplace_back(view, duration);
       });
   KeloUtilities::KeloCameraView* view = MakeView("StickingView", Engine::vec3(0));
