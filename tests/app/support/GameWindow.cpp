@@ -11,13 +11,13 @@
 
 namespace Engine::Testing {
 
-std::string GameWindow::Open() {
+std::string GameWindow::Open(int width, int height) {
   if (std::string why = display_.Start(); !why.empty()) return why;
   Log::SetEchoMessages(false);
   RegisterGameTypes();
   if (!Font::LoadFaces()) return NoWindow("the UI's font faces are not installed");
   std::string error;
-  auto backend = SdlBackend::Create({"test", kWidth, kHeight, false}, error);
+  auto backend = SdlBackend::Create({"test", width, height, false}, error);
   if (!backend) return NoWindow(error);
   RuntimeOptions options;
   options.contentFolder = STICKER_ROOM_CONTENT_DIR;

@@ -1,6 +1,6 @@
-// A real window for the app's screenshot tests: a 540×960 window on a (virtual) display, a runtime
-// over the build's baked content with every game type registered and the UI's faces loaded, stepped
-// by hand at 60 frames a second. Frames are read back through screenshots.
+// A real window for the app's screenshot tests: a 540×960 window (or another size) on a (virtual)
+// display, a runtime over the build's baked content with every game type registered and the UI's
+// faces loaded, stepped by hand at 60 frames a second. Frames are read back through screenshots.
 #pragma once
 
 #include <memory>
@@ -19,7 +19,7 @@ class GameWindow {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   // Empty when the window is open; otherwise why it cannot be (the test then skips, or fails under CI).
-  std::string Open();
+  std::string Open(int width = kWidth, int height = kHeight);
   Runtime& runtime() { return *runtime_; }
   Scene& scene() { return runtime_->scene(); }
 
