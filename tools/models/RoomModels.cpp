@@ -139,6 +139,27 @@ json YarnBasket() {
                {vec3(1.6f, 0, -1.55f)});
 }
 
+// Nearest the home camera, seen at the foot of tall screens: a round rug with floor cushions and a
+// pile of books, all low, so that the camera's glides pass over them.
+json ReadingCorner() {
+  return Group(
+      "ReadingCorner",
+      json::array({
+          Part("Rug", RoundedCylinder(1.25, 0.02, 0.008, 40), Paint("RugRings"), {vec3(0, 0.01f, 0)}),
+          Soft("CushionCoral", vec3(0.6f, 0.14f, 0.6f), 0.06f, "Coral",
+               {vec3(-0.7f, 0.09f, 0.2f), vec3(0, 20, 0)}),
+          Soft("CushionSky", vec3(0.55f, 0.14f, 0.55f), 0.06f, "Sky",
+               {vec3(0.75f, 0.09f, -0.1f), vec3(0, -15, 0)}),
+          Soft("BookBottom", vec3(0.34f, 0.06f, 0.26f), 0.012f, "Teal",
+               {vec3(0, 0.03f, -0.35f), vec3(0, 8, 0)}),
+          Soft("BookMiddle", vec3(0.3f, 0.05f, 0.22f), 0.012f, "Sunflower",
+               {vec3(0, 0.085f, -0.35f), vec3(0, -6, 0)}),
+          Soft("BookTop", vec3(0.28f, 0.05f, 0.2f), 0.012f, "Coral",
+               {vec3(0.01f, 0.135f, -0.35f), vec3(0, 14, 0)}),
+      }),
+      {vec3(0, 0, -5.6f)});
+}
+
 // The upgrades have the back wall's sides (frames, shelf, clock, hanging plant), the curtains over the
 // window and the floor by the right wall: the furniture keeps clear of them.
 json LivingRoom() {
@@ -159,6 +180,7 @@ json LivingRoom() {
           Group("Cushion",
                 json::array({Soft("Seat", vec3(0.5f, 0.12f, 0.5f), 0.05f, "Lilac", {vec3(0, 0.06f, 0)})}),
                 {vec3(1.0f, 0, -2.0f), vec3(0, 25, 0)}),
+          ReadingCorner(),
       }));
 }
 
