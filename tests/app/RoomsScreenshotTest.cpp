@@ -16,6 +16,7 @@
 #include "engine/scene/Transform.h"
 #include "engine/ui/Canvas.h"
 #include "game/flow/GameManager.h"
+#include "game/rewards/RoomOpening.h"
 #include "kit/utilities/camera/KeloCamera.h"
 #include "kit/utilities/camera/KeloCameraView.h"
 #include "tests/app/support/GameWindow.h"
@@ -232,6 +233,26 @@ TEST_P(RoomsScreenshotTest, TheWallsAndTheFloorKeepTheirPaletteColours) {
   ASSERT_TRUE(home);
   const GameObject& room = *window_.scene().Find("Room1");
   ExpectPalette(*home, PixelOf(room, vec3(-0.2f, 0, -2.8f)), "#C8A27A", "the floor");
+}
+
+// The second room's opening: its confetti fills the unlocked view with the palette's colours while the
+// camera settles there.
+TEST_P(RoomsScreenshotTest, TheSecondRoomOpensUnderConfetti) {
+  auto plain = FrameAt("Room2/UnlockedView");
+  ASSERT_TRUE(plain);
+  auto* opening = window_.scene().Find("RoomOpening")->GetComponent<RoomOpening>();
+  ASSERT_NE(opening, nullptr);
+  opening->Celebrate(1);
+  for (int k = 0; k < 5; ++k) window_.runtime().Step(0.1f);
+  auto shot = window_.Frame();
+  ASSERT_TRUE(shot);
+  Keep(*shot, "Room2 opening");
+  int changed = 0;
+  for (size_t i = 0; i < shot->pixels().size(); ++i) {
+    if (!GameWindow::Near(shot->pixels()[i], plain->pixels()[i], 40)) ++changed;
+  }
+  const int pixels = shape_.width * shape_.height;
+  EXPECT_GT(changed, pixels / 400) << "confetti over the room";
 }
 
 const Shape kShapes[] = {{GameWindow::kWidth, GameWindow::kHeight}, {1080, 2340}};
