@@ -89,7 +89,7 @@ void AddCameraAndLight(Scene& scene) {
   auto* light = sun->AddComponent<Light>();
   light->color = Color::FromHex("#FFF4E0");
   light->intensity = 0.75f;
-  Light::ambient = Color(0.45f, 0.44f, 0.46f);
+  light->ambient = Color(0.66f, 0.65f, 0.67f);
 }
 
 void AddTableAndPaper(Scene& scene) {

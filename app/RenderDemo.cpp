@@ -110,7 +110,7 @@ void AddCameraAndLight(Scene& scene) {
   auto* light = sun->AddComponent<Light>();
   light->color = Color::FromHex("#FFF4E0");
   light->intensity = 0.8f;
-  Light::ambient = Color(0.42f, 0.42f, 0.46f);
+  light->ambient = Color(0.64f, 0.64f, 0.68f);
 }
 
 void AddFloor(Scene& scene) {

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/backend/GlMesh.h"
+#include "engine/backend/GlShadowMap.h"
 #include "engine/backend/GlTexture.h"
 #include "engine/core/Log.h"
 #include "engine/math/Frustum.h"
@@ -22,8 +23,10 @@ bool InMask(int layer, int mask) {
   return layer >= 0 && layer < 32 && ((static_cast<unsigned>(mask) >> layer) & 1u);
 }
 
-vec3 Rgb(const Color& c) {
-  return vec3(c.r, c.g, c.b);
+// Light adds up in linear light: the shaders get the lights' colours that way.
+vec3 LinearRgb(const Color& c) {
+  const Color linear = c.linear();
+  return vec3(linear.r, linear.g, linear.b);
 }
 
 }  // namespace
@@ -33,6 +36,8 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlContextRef& context, std:
   if (!renderer->BuildPrograms(error)) return nullptr;
   renderer->overlay_ = GlOverlay::Create(context, error);
   if (!renderer->overlay_) return nullptr;
+  renderer->shadows_ = GlShadowMap::Create(context, error);
+  if (!renderer->shadows_) return nullptr;
   renderer->white_ = std::make_shared<Texture>(1, 1, false);
   renderer->white_->name = "white";
   renderer->white_->Fill(Color32(255, 255, 255));
@@ -50,12 +55,14 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 
 void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) {
   TimeFrame();
+  Gather(scene);
+  if (const Camera* camera = Camera::main()) shadows_->Render(renderers_, *camera, Light::main());
   glDisable(GL_SCISSOR_TEST);
   if (area != RectInt{0, 0, width, height}) {  // the bars around a letterboxed game
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  DrawMainView(scene, area);
+  DrawMainView(area);
   const std::vector<OverlaySource*> sources = OverlaySources(scene);
   size_t next = 0;
   for (const Camera* overUi : Camera::OverUiCameras()) {
@@ -63,7 +70,7 @@ void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) 
     glEnable(GL_SCISSOR_TEST);  // depth is cleared only where the game draws
     glClear(GL_DEPTH_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
-    DrawView(scene, *overUi);
+    DrawView(*overUi);
   }
   DrawOverlay(sources, next, std::numeric_limits<int>::max(), area);
 }
@@ -75,7 +82,7 @@ void GlRenderer::TimeFrame() {
   lastFrame_ = now;
 }
 
-void GlRenderer::DrawMainView(Scene& scene, const RectInt& area) {
+void GlRenderer::DrawMainView(const RectInt& area) {
   const float scale = dynamic_ ? resolution_.scale() : 1.0f;
   const bool reduced = scale < 1;
   if (reduced) {
@@ -92,34 +99,46 @@ void GlRenderer::DrawMainView(Scene& scene, const RectInt& area) {
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
-  if (camera) DrawView(scene, *camera);
+  if (camera) DrawView(*camera);
   if (reduced) sceneTarget_.End(area);
 }
 
-void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
-  const View view{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform().position()};
-  Collect(scene, camera, view.viewProjection);
+void GlRenderer::Gather(Scene& scene) {
+  renderers_.clear();
+  for (const auto& object : scene.objects()) {
+    if (!object->activeInHierarchy()) continue;
+    for (const auto& component : object->components()) {
+      const auto* renderer = dynamic_cast<const MeshRenderer*>(component.get());
+      if (renderer && renderer->enabled() && Drawable(*renderer)) renderers_.push_back(renderer);
+    }
+  }
+}
+
+void GlRenderer::DrawView(const Camera& camera) {
+  const Light* light = Light::main();
+  View view{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform().position()};
+  view.lightDirection = light ? light->transform().forward() : kForward;
+  view.lightColor = light ? LinearRgb(light->color) * light->intensity : vec3(0);
+  view.ambient = LinearRgb(light ? light->ambient : Light::kDefaultAmbient);
+  Collect(camera, view.viewProjection);
   DrawPass(opaque_, view, false);
   DrawPass(transparent_, view, true);
 }
 
-void GlRenderer::Collect(Scene& scene, const Camera& camera, const mat4& viewProjection) {
+void GlRenderer::Collect(const Camera& camera, const mat4& viewProjection) {
   opaque_.clear();
   transparent_.clear();
   const vec3 eye = camera.transform().position();
   const Frustum seen(viewProjection);
-  for (const auto& object : scene.objects()) {
-    if (!object->activeInHierarchy() || !InMask(object->layer, camera.cullingMask)) continue;
-    for (const MeshRenderer* renderer : object->GetComponents<MeshRenderer>()) {
-      if (!renderer->enabled() || !Drawable(*renderer)) continue;
-      const Bounds bounds = renderer->bounds();
-      if (!seen.Intersects(bounds)) continue;
-      const float distance = glm::distance(eye, bounds.center);
-      for (const auto& material : renderer->materials()) {
-        if (!material) continue;
-        auto& pass = material->blend == BlendMode::Transparent ? transparent_ : opaque_;
-        pass.push_back({renderer, material.get(), renderer->mesh.get(), distance});
-      }
+  for (const MeshRenderer* renderer : renderers_) {
+    if (!InMask(renderer->gameObject().layer, camera.cullingMask)) continue;
+    const Bounds bounds = renderer->bounds();
+    if (!seen.Intersects(bounds)) continue;
+    const float distance = glm::distance(eye, bounds.center);
+    for (const auto& material : renderer->materials()) {
+      if (!material) continue;
+      auto& pass = material->blend == BlendMode::Transparent ? transparent_ : opaque_;
+      pass.push_back({renderer, material.get(), renderer->mesh.get(), distance});
     }
   }
   // Far to near; equal distances (the layers of one renderer) keep their order.
@@ -160,10 +179,11 @@ void GlRenderer::DrawOne(const DrawItem& item, const View& view) {
   program.Set("u_viewProjection", view.viewProjection);
   program.Set("u_cameraPosition", view.cameraPosition);
   program.Set("u_normalMatrix", glm::transpose(glm::inverse(glm::mat3(model))));
-  const Light* light = Light::main();
-  program.Set("u_lightDirection", light ? light->transform().forward() : kForward);
-  program.Set("u_lightColor", light ? Rgb(light->color) * light->intensity : vec3(0));
-  program.Set("u_ambient", Rgb(Light::ambient));
+  program.Set("u_lightDirection", view.lightDirection);
+  program.Set("u_lightColor", view.lightColor);
+  program.Set("u_ambient", view.ambient);
+  shadows_->Apply(program);
+  program.Set("u_tiling", item.material->tiling);
   BindMaterial(program, *item.material);
   if (item.material->cull == CullMode::Back) {
     glEnable(GL_CULL_FACE);
@@ -192,9 +212,10 @@ GlProgram& GlRenderer::ProgramFor(const std::string& shader) {
 void GlRenderer::BindMaterial(GlProgram& program, const Material& material) {
   MaterialUniforms set;
   int unit = 0;
+  const bool repeat = material.tiling != vec2(1);
   const auto bind = [&](const std::string& name, const Texture& texture) {
     glActiveTexture(GL_TEXTURE0 + unit);
-    GlTexture::Sync(texture, context_);
+    GlTexture::Sync(texture, context_, repeat);
     program.Set(name, unit++);
     set.emplace(name, UniformKind::Texture);
   };

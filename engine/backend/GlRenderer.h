@@ -1,7 +1,8 @@
 // Draws a scene with OpenGL: what Camera::main() sees and nothing outside its view (opaque layers
-// first, in scene order, then transparent ones far to near), lit by Light::main() and the ambient
-// colour, then the 2D overlay of every OverlaySource, with each camera over the UI drawn in between. Every
-// shader of the library is built when the renderer is made, so a broken shader stops the program at start.
+// first, in scene order, then transparent ones far to near), lit by Light::main() and its ambient
+// colour with the light's shadow map drawn first, then the 2D overlay of every OverlaySource, with each
+// camera over the UI drawn in between. Every shader of the library is built when the renderer is made, so a
+// broken shader stops the program at start.
 // With dynamic resolution on, the main camera's view is drawn at the share of the window's pixels that
 // DynamicResolution picks from the frame times, and stretched; the UI is always drawn at full resolution.
 // Backend-internal.
@@ -19,6 +20,7 @@
 #include "engine/backend/GlProgram.h"
 #include "engine/backend/GlSceneTarget.h"
 #include "engine/math/RectInt.h"
+#include "engine/backend/GlShadowMap.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DynamicResolution.h"
 #include "engine/render/MeshRenderer.h"
@@ -52,6 +54,9 @@ class GlRenderer {
   struct View {
     mat4 viewProjection;
     vec3 cameraPosition;
+    vec3 lightDirection{0, 0, 1};
+    vec3 lightColor{0};  // linear light
+    vec3 ambient{0};     // linear light
   };
 
   enum class UniformKind { Texture, Color, Float };
@@ -59,11 +64,13 @@ class GlRenderer {
 
   explicit GlRenderer(GlContextRef context) : context_(std::move(context)) {}
   bool BuildPrograms(std::string& error);
+  // Every enabled, drawable renderer of an active object, once a frame for every pass.
+  void Gather(Scene& scene);
   // Clears and draws the main camera's view, into the scene target when the scale is below 1.
-  void DrawMainView(Scene& scene, const RectInt& area);
+  void DrawMainView(const RectInt& area);
   void TimeFrame();
-  void DrawView(Scene& scene, const Camera& camera);
-  void Collect(Scene& scene, const Camera& camera, const mat4& viewProjection);
+  void DrawView(const Camera& camera);
+  void Collect(const Camera& camera, const mat4& viewProjection);
   bool Drawable(const MeshRenderer& renderer);
   void DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent);
   void DrawOne(const DrawItem& item, const View& view);
@@ -81,7 +88,9 @@ class GlRenderer {
   std::map<std::string, std::unique_ptr<GlProgram>> programs_;
   std::map<const GlProgram*, MaterialUniforms> materialUniforms_;  // what the last material set
   std::unique_ptr<GlOverlay> overlay_;
+  std::unique_ptr<GlShadowMap> shadows_;
   std::shared_ptr<Texture> white_;
+  std::vector<const MeshRenderer*> renderers_;
   std::vector<DrawItem> opaque_;
   std::vector<DrawItem> transparent_;
   OverlayBatch batch_;

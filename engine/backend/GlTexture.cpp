@@ -12,7 +12,7 @@ GlTexture::~GlTexture() {
   if (context_->alive) glDeleteTextures(1, &name_);
 }
 
-GlTexture& GlTexture::Sync(const Texture& texture, const GlContextRef& context) {
+GlTexture& GlTexture::Sync(const Texture& texture, const GlContextRef& context, bool repeat) {
   auto* gl = dynamic_cast<GlTexture*>(texture.gpu().get());
   if (!gl || gl->context_ != context) {
     texture.gpu().Set(std::make_unique<GlTexture>(context));
@@ -26,7 +26,7 @@ GlTexture& GlTexture::Sync(const Texture& texture, const GlContextRef& context) 
   }
   texture.ClearDirty();
   texture.ReleaseUploadedPixels();
-  gl->ApplySampling(texture);
+  gl->ApplySampling(texture, repeat ? WrapMode::Repeat : texture.wrap);
   return *gl;
 }
 
@@ -56,20 +56,20 @@ void GlTexture::UploadRegion(const Texture& texture, const RectInt& region) {
   if (texture.mipmaps()) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void GlTexture::ApplySampling(const Texture& texture) {
-  if (sampled_ && filter_ == texture.filter && wrap_ == texture.wrap) return;
+void GlTexture::ApplySampling(const Texture& texture, WrapMode wrap) {
+  if (sampled_ && filter_ == texture.filter && wrap_ == wrap) return;
   filter_ = texture.filter;
-  wrap_ = texture.wrap;
+  wrap_ = wrap;
   sampled_ = true;
   const bool point = filter_ == FilterMode::Point;
   const GLint magnify = point ? GL_NEAREST : GL_LINEAR;
   const GLint minify =
       texture.mipmaps() ? (point ? GL_NEAREST_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR) : magnify;
-  const GLint wrap = wrap_ == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  const GLint edges = wrap_ == WrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, edges);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, edges);
 }
 
 }  // namespace Engine

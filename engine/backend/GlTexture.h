@@ -16,13 +16,14 @@ class GlTexture final : public GpuResource {
   ~GlTexture() override;
 
   // The up-to-date GL texture of `texture`, made or refreshed as needed; binds it to the active unit.
-  static GlTexture& Sync(const Texture& texture, const GlContextRef& context);
+  // `repeat` samples it repeating whatever its own wrap mode (a material that tiles it).
+  static GlTexture& Sync(const Texture& texture, const GlContextRef& context, bool repeat = false);
   uint32_t name() const { return name_; }
 
  private:
   void UploadWhole(const Texture& texture);
   void UploadRegion(const Texture& texture, const RectInt& region);
-  void ApplySampling(const Texture& texture);
+  void ApplySampling(const Texture& texture, WrapMode wrap);
 
   GlContextRef context_;
   uint32_t name_ = 0;

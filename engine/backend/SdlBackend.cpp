@@ -30,7 +30,12 @@ std::string FoundGl(SDL_Window* window) {
   return found;
 }
 
-void RequestCoreContext() {
+// Smooth edges where the display offers multisampled windows; otherwise, plain ones.
+constexpr int kSamples = 4;
+
+void RequestCoreContext(int samples) {
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 1 ? 1 : 0);
+  SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples > 1 ? samples : 0);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -70,7 +75,7 @@ bool StartVideo(std::string& reason) {
   return started;
 }
 
-SDL_Window* OpenWindow(const WindowOptions& options, std::string& error) {
+SDL_Window* OpenWindow(const WindowOptions& options, int samples, std::string& error) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   std::string reason;
   if (!StartVideo(reason)) {
@@ -78,7 +83,7 @@ SDL_Window* OpenWindow(const WindowOptions& options, std::string& error) {
             "): set DISPLAY, run under xvfb-run, or pass --headless";
     return nullptr;
   }
-  RequestCoreContext();
+  RequestCoreContext(samples);
   // A window that opens where it was left stays hidden until the store has said where that is.
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                        (options.remember ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
@@ -132,12 +137,25 @@ WindowPlacement OnScreen(WindowPlacement placement) {
   return placement;
 }
 
+// A window with its context, multisampled when the display and driver allow it: a display with no
+// multisampled formats refuses the window or its context, and then a plain one is made.
+SDL_Window* OpenWindowWithContext(const WindowOptions& options, SDL_GLContext& context, std::string& error) {
+  for (const int samples : {kSamples, 0}) {
+    SDL_Window* window = OpenWindow(options, samples, error);
+    if (!window) continue;
+    context = SDL_GL_CreateContext(window);
+    if (context || samples == 0) return window;
+    SDL_DestroyWindow(window);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std::string& error) {
-  SDL_Window* window = OpenWindow(options, error);
+  SDL_GLContext glContext = nullptr;
+  SDL_Window* window = OpenWindowWithContext(options, glContext, error);
   if (!window) return nullptr;
-  SDL_GLContext glContext = SDL_GL_CreateContext(window);
   if (!glContext || epoxy_gl_version() < 33) {
     const std::string sdl = glContext ? "" : " (SDL: " + std::string(SDL_GetError()) + ")";
     if (glContext) SDL_GL_DeleteContext(glContext);
@@ -174,8 +192,12 @@ bool SdlBackend::Start(std::string& error) {
     Log::Message("The swap interval cannot be set here (" + std::string(SDL_GetError()) +
                  "): the driver paces the frames");
   }
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  if (samples > 1 && epoxy_is_desktop_gl()) glEnable(GL_MULTISAMPLE);
   Log::Message("Rendering with OpenGL " + Text(glGetString(GL_VERSION)) + " on " +
-               Text(glGetString(GL_RENDERER)));
+               Text(glGetString(GL_RENDERER)) +
+               (samples > 1 ? ", " + std::to_string(samples) + "x multisampled" : ""));
   renderer_ = GlRenderer::Create(context_, error);
   if (renderer_) renderer_->SetDynamicResolution(options_.dynamicResolution);
   UpdateScreen();

@@ -1,5 +1,7 @@
 #include "engine/math/Color.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -21,7 +23,26 @@ bool IsHexDigits(const char* text, size_t length) {
   return true;
 }
 
+// The sRGB transfer curve of IEC 61966-2-1, the same as the lit shader's.
+float ToLinear(float channel) {
+  if (channel <= 0.04045f) return std::max(channel, 0.0f) / 12.92f;
+  return std::pow((channel + 0.055f) / 1.055f, 2.4f);
+}
+
+float ToGamma(float channel) {
+  if (channel <= 0.0031308f) return std::max(channel, 0.0f) * 12.92f;
+  return 1.055f * std::pow(channel, 1.0f / 2.4f) - 0.055f;
+}
+
 }  // namespace
+
+Color Color::linear() const {
+  return Color(ToLinear(r), ToLinear(g), ToLinear(b), a);
+}
+
+Color Color::gamma() const {
+  return Color(ToGamma(r), ToGamma(g), ToGamma(b), a);
+}
 
 Color::Color(const Color32& bytes)
     : r(bytes.r / 255.0f), g(bytes.g / 255.0f), b(bytes.b / 255.0f), a(bytes.a / 255.0f) {}

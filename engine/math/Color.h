@@ -1,5 +1,7 @@
 // A colour with float channels, usually 0 to 1 (values above 1 are allowed for bright tints).
-// A plain value, used by materials, lights, the camera's clear colour and the 2D overlay.
+// A plain value, used by materials, lights, the camera's clear colour and the 2D overlay. Colours are
+// written as they look on screen (sRGB); linear() gives the light-proportional values that lighting
+// adds and multiplies, and gamma() turns those back.
 #pragma once
 
 #include <cstdint>
@@ -22,6 +24,11 @@ struct Color {
   static Color FromHex(const char* hex, Color fallback = Color(1, 0, 1));
   // Each of the four channels interpolated by t, without clamping t.
   static Color Lerp(const Color& from, const Color& to, float t);
+
+  // Red, green and blue from sRGB to linear light, and back; alpha is left as it is. Channels below 0
+  // count as 0; above 1 the curve goes on, so bright tints stay bright.
+  Color linear() const;
+  Color gamma() const;
 
   vec4 ToVec4() const { return vec4(r, g, b, a); }
   bool operator==(const Color&) const = default;

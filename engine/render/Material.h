@@ -30,6 +30,9 @@ class Material {
   std::string shader;
   BlendMode blend = BlendMode::Opaque;
   CullMode cull = CullMode::Back;
+  // How often the textures repeat across the mesh's texture coordinates, along u and v (a wallpaper
+  // over a whole wall); above 1, they are sampled repeating instead of clamped at their edges.
+  vec2 tiling{1};
 
   void SetTexture(const std::string& property, std::shared_ptr<Texture> texture);
   std::shared_ptr<Texture> GetTexture(const std::string& property) const;  // none when unset

@@ -5,7 +5,11 @@
 namespace Engine {
 
 MeshRenderer::MeshRenderer(const MeshRenderer& other)
-    : ComponentOf<MeshRenderer>(other), mesh(other.mesh), materials_(other.materials_), owned_(other.owned_) {
+    : ComponentOf<MeshRenderer>(other),
+      mesh(other.mesh),
+      castShadows(other.castShadows),
+      materials_(other.materials_),
+      owned_(other.owned_) {
   for (size_t i = 0; i < materials_.size(); ++i) {
     if (owned_[i] && materials_[i]) materials_[i] = std::make_shared<Material>(*materials_[i]);
   }

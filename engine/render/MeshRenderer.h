@@ -20,6 +20,9 @@ class MeshRenderer : public ComponentOf<MeshRenderer> {
   MeshRenderer(const MeshRenderer& other);
 
   std::shared_ptr<Mesh> mesh;
+  // Whether it darkens what lies behind it from a shadow-casting light (a room's shell does not, so
+  // that the sun reaches in). Only opaque layers cast.
+  bool castShadows = true;
 
   // The materials as given: later changes to them show on every renderer that shares them.
   void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials);

@@ -13,6 +13,7 @@ layout(location = 3) in vec4 a_color;
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
 uniform mat3 u_normalMatrix;
+uniform vec2 u_tiling;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
@@ -23,12 +24,17 @@ void main() {
   vec4 world = u_model * vec4(a_position, 1.0);
   v_worldPosition = world.xyz;
   v_normal = u_normalMatrix * a_normal;
-  v_uv = a_uv;
+  v_uv = a_uv * u_tiling;
   v_color = a_color;
   gl_Position = u_viewProjection * world;
 }
 )";
 
+// Textures, colours and lights are written as they look (sRGB): they are lit in linear light and the
+// result is encoded back, so a surface under a light that adds up to 1 shows its colour unchanged.
+// The sRGB curve is taken by close polynomial and square-root fits (within two levels of 255 on the
+// screen) instead of powers, which the software renderer pays dearly for at every pixel. The shadow
+// map is sampled four times, each a filtered comparison of four texels, for a soft edge.
 const char* const kLitFragment = R"(
 in vec3 v_normal;
 in vec2 v_uv;
@@ -39,13 +45,38 @@ uniform vec4 _BaseColor;
 uniform vec3 u_lightDirection;
 uniform vec3 u_lightColor;
 uniform vec3 u_ambient;
+uniform highp sampler2DShadow u_shadowMap;
+uniform mat4 u_shadowMatrix;
+uniform vec4 u_shadow;
 out vec4 fragColor;
+vec3 Linear(vec3 c) {
+  return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+}
+vec3 Encoded(vec3 c) {
+  c = clamp(c, 0.0, 1.0);
+  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+  return max(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0);
+}
+float Sunlit(vec3 n) {
+  if (u_shadow.x <= 0.0) return 1.0;
+  vec3 p = (u_shadowMatrix * vec4(v_worldPosition + n * u_shadow.z, 1.0)).xyz;
+  if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float s = u_shadow.y;
+  float lit = texture(u_shadowMap, vec3(p.xy + vec2(-s, -s * 0.4), p.z)) +
+              texture(u_shadowMap, vec3(p.xy + vec2(s, s * 0.4), p.z)) +
+              texture(u_shadowMap, vec3(p.xy + vec2(-s * 0.4, s), p.z)) +
+              texture(u_shadowMap, vec3(p.xy + vec2(s * 0.4, -s), p.z));
+  return 1.0 - u_shadow.x * (1.0 - lit * 0.25);
+}
 void main() {
-  vec4 albedo = texture(_BaseMap, v_uv) * _BaseColor * v_color;
+  // The tints multiply before the curve: it is nearly a power, so this is nearly the product of each.
+  vec4 surface = texture(_BaseMap, v_uv) * _BaseColor * v_color;
+  vec3 albedo = Linear(surface.rgb);
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
   float diffuse = max(dot(n, -u_lightDirection), 0.0);
-  fragColor = vec4(albedo.rgb * (u_ambient + u_lightColor * diffuse), albedo.a);
+  if (diffuse > 0.0) diffuse *= Sunlit(n);
+  fragColor = vec4(Encoded(albedo * (u_ambient + u_lightColor * diffuse)), surface.a);
 }
 )";
 

@@ -4,8 +4,12 @@
 // precision line, so one source serves the desktop and the browser. CPU-side only; compiles nothing.
 //
 // What a shader gets: vertex inputs a_position (location 0), a_normal (1), a_uv (2), a_color (3);
-// uniforms u_model, u_viewProjection, u_normalMatrix (mat3), u_cameraPosition (world space),
-// u_lightDirection (the way the light travels), u_lightColor, u_ambient; and every material property under
+// uniforms u_model, u_viewProjection, u_normalMatrix (mat3), u_tiling (the material's repeats, which
+// the standard vertex stage applies to v_uv), u_cameraPosition (world space), u_lightDirection (the
+// way the light travels), u_lightColor and u_ambient (linear light), the main light's shadow map
+// u_shadowMap (sampler2DShadow) with u_shadowMatrix (world to its texture coordinates and depth) and
+// u_shadow (strength, 0 without shadows; the blur in texture units; the offset along the normal in world
+// units that keeps a surface from shadowing itself); and every material property under
 // its own name (textures as sampler2D, colours as vec4, floats as float). "_BaseMap" defaults to white,
 // "_BaseColor" to white. A shader may gather numbered floats into an array: with "_Power" among its
 // floatArrays, the property "_Power3" reaches the element _Power[3] of `uniform float _Power[N];`.

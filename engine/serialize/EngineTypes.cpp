@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/StaticBatch.h"
 #include "engine/serialize/MaterialFile.h"
 #include "engine/serialize/MeshForm.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -26,8 +27,10 @@ void RegisterColor(TypeRegistry& types) {
 }
 
 void RegisterRendering(TypeRegistry& types) {
+  types.Component<StaticBatch>("StaticBatch").Field("cellSize", &StaticBatch::cellSize);
   types.Component<MeshRenderer>("MeshRenderer")
       .Field("mesh", &MeshRenderer::mesh)
+      .Field("castShadows", &MeshRenderer::castShadows)
       .Setter("materials", &MeshRenderer::SetSharedMaterials);
   types.Component<Camera>("Camera")
       .Field("fieldOfView", &Camera::fieldOfView)
@@ -37,7 +40,15 @@ void RegisterRendering(TypeRegistry& types) {
       .Field("cullingMask", &Camera::cullingMask)
       .Field("overUi", &Camera::overUi)
       .Field("overUiOrder", &Camera::overUiOrder);
-  types.Component<Light>("Light").Field("color", &Light::color).Field("intensity", &Light::intensity);
+  types.Component<Light>("Light")
+      .Field("color", &Light::color)
+      .Field("intensity", &Light::intensity)
+      .Field("ambient", &Light::ambient)
+      .Field("shadows", &Light::shadows)
+      .Field("shadowStrength", &Light::shadowStrength)
+      .Field("shadowDistance", &Light::shadowDistance)
+      .Field("shadowResolution", &Light::shadowResolution)
+      .Field("shadowSoftness", &Light::shadowSoftness);
 }
 
 void RegisterPhysics(TypeRegistry& types) {

@@ -1,5 +1,6 @@
 #include "engine/serialize/MaterialFile.h"
 
+#include <cmath>
 #include <limits>
 #include <string>
 
@@ -37,7 +38,8 @@ bool IsTextureName(const nlohmann::json& value) {
 }
 
 bool IsSetting(const std::string& key) {
-  return key == MaterialFile::kShader || key == MaterialFile::kBlend || key == MaterialFile::kCull;
+  return key == MaterialFile::kShader || key == MaterialFile::kBlend || key == MaterialFile::kCull ||
+         key == MaterialFile::kTiling;
 }
 
 // A field that names an asset of type A by a string, for the asynchronous preload.
@@ -72,6 +74,17 @@ void ReadProperty(const std::string& key, const nlohmann::json& value, Material&
   } else if (!value.is_null()) {
     context.Error("expected a number, a colour (\"#RRGGBB\") or the name of a texture");
   }
+}
+
+void ReadTiling(const nlohmann::json& value, vec2& tiling, ReadContext& context) {
+  vec2 read = tiling;
+  const size_t errorsBefore = context.errors().size();
+  FieldReading::ReadFloats(value, &read[0], 2, context);
+  if (context.errors().size() != errorsBefore) return;
+  if (!(read.x > 0 && read.y > 0) || !std::isfinite(read.x + read.y)) {
+    return context.Error("expected two repeats above 0, along u and v");
+  }
+  tiling = read;
 }
 
 // The texture loader's slices, handing out the texture as the asset the database shares.
@@ -141,6 +154,8 @@ std::shared_ptr<Material> MaterialFile::Read(const nlohmann::json& document, Rea
       ReadValue(value, material->blend, context);
     } else if (key == kCull) {
       ReadValue(value, material->cull, context);
+    } else if (key == kTiling) {
+      ReadTiling(value, material->tiling, context);
     } else {
       ReadProperty(key, value, *material, context);
     }

@@ -2,6 +2,7 @@
 
 #include "engine/serialize/TypeRegistry.h"
 #include "game/rewards/GiftsManager.h"
+#include "game/rewards/RoomOpening.h"
 #include "game/rewards/Upgrade.h"
 #include "game/rewards/UpgradesManager.h"
 #include "game/rewards/WinScreen.h"
@@ -65,4 +66,10 @@ void RegisterRewardsTypes(Engine::TypeRegistry& types) {
       .Field("upgradeAvailableHighlighters", &U::upgradeAvailableHighlighters)
       .Field("upgradeMotionHighlighters", &U::upgradeMotionHighlighters)
       .Method("Upgrade", &U::Upgrade);
+  types.Component<RoomOpening>("RoomOpening")
+      .Field("objectUnlockedMenu", &RoomOpening::objectUnlockedMenu)
+      .Field("sweepViews", &RoomOpening::sweepViews)
+      .Field("chimeAC", &RoomOpening::chimeAC)
+      .Field("sweepInSeconds", &RoomOpening::sweepInSeconds)
+      .Field("sweepSeconds", &RoomOpening::sweepSeconds);
 }

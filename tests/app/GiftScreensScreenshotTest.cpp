@@ -28,7 +28,7 @@ class GiftScreensScreenshotTest : public ::testing::Test {
     window_.runtime().LoadScene();
     gifts_ = GiftsManager::Instance();
     ASSERT_NE(gifts_, nullptr);
-    window_.Run(0.5f);
+    window_.Run(2.5f);  // the camera has settled on the first level's table: the room holds still
   }
   // Counts the levels of the first gift, as the win screen does, and opens its box.
   void EarnTheFirstGift() {
@@ -49,7 +49,7 @@ class GiftScreensScreenshotTest : public ::testing::Test {
 };
 
 TEST_F(GiftScreensScreenshotTest, TheGiftBoxTurnsOverTheDimmedRoomAndThenThePetStandsOnItsPedestal) {
-  const vec2 corner(20, 300);  // the room, below the screens' buttons
+  const vec2 corner(20, 460);  // the room (the edge of the table), clear of the screen's buttons
   auto before = window_.Frame();
   ASSERT_TRUE(before);
   EarnTheFirstGift();

@@ -66,6 +66,22 @@ class MainSceneTest : public MainSceneFixture {
     for (const vec3& vertex : part.mesh->vertices()) points.emplace_back(toWorld * vec4(vertex, 1));
     return OnScreen(points);
   }
+  static bool ReachesBehindTheCamera(const MeshRenderer& part) {
+    const mat4 toWorld = part.transform().localToWorldMatrix();
+    for (const vec3& vertex : part.mesh->vertices()) {
+      if (Camera::main()->WorldToScreenPoint(vec3(toWorld * vec4(vertex, 1))).z <
+          Camera::main()->nearClipPlane)
+        return true;
+    }
+    return false;
+  }
+  // The object's path from its room, for a message.
+  static std::string PathOf(const GameObject& object) {
+    std::string path = object.name;
+    for (const Transform* up = object.transform().parent(); up && up->parent(); up = up->parent())
+      path = up->gameObject().name + "/" + path;
+    return path;
+  }
   static Rect Union(const Rect& a, const Rect& b) {
     return Rect::MinMax(glm::min(a.min(), b.min()), glm::max(a.max(), b.max()));
   }
@@ -81,17 +97,20 @@ class MainSceneTest : public MainSceneFixture {
     const Rect both = Rect::Intersect(a, b);
     return both.width * both.height;
   }
-  // Frames `view` and expects no part of `model` over the surface's placement rectangle, and, when
-  // `whole`, all of it on screen.
-  void ExpectClearOfTheStickers(const GameObject& model, const StickingSurface& surface,
+  // Frames `view` and expects none of `parts` over the surface's placement rectangle, and, when
+  // `whole`, all of them on screen.
+  void ExpectClearOfTheStickers(const std::vector<MeshRenderer*>& parts, const StickingSurface& surface,
                                 const std::string& view, bool whole) {
     Get<KeloUtilities::KeloCamera>("Main Camera")->CoverViewEditor(Get<KeloUtilities::KeloCameraView>(view));
     const Rect area = OnScreen(surface);
-    const auto parts = model.GetComponentsInChildren<MeshRenderer>();
+    ASSERT_FALSE(parts.empty());
     Rect seen = OnScreen(*parts.front());
     for (const MeshRenderer* part : parts) {
+      // A part reaching behind the camera runs along the room's side walls (the trim): its screen
+      // rectangle would say nothing.
+      if (ReachesBehindTheCamera(*part)) continue;
       const Rect drawn = OnScreen(*part);
-      EXPECT_EQ(Overlap(drawn, area), 0) << part->gameObject().name;
+      EXPECT_EQ(Overlap(drawn, area), 0) << PathOf(part->gameObject());
       seen = Union(seen, drawn);
     }
     const Rect screen{0, 0, static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
@@ -308,8 +327,8 @@ TEST_F(MainSceneTest, EveryRoomObjectSkinStaysClearOfTheWallsStickersAndShowsWho
           SCOPED_TRACE(skin + " in " + room + "/" + view + " at " + std::to_string(size.x) + "x" +
                        std::to_string(size.y));
           const auto& whole = rooms[chapter].wholeIn;
-          ExpectClearOfTheStickers(*skinner->CurrentSkin(), *game.chapters[chapter]->stickingSurface,
-                                   room + "/" + view,
+          ExpectClearOfTheStickers(skinner->CurrentSkin()->GetComponentsInChildren<MeshRenderer>(),
+                                   *game.chapters[chapter]->stickingSurface, room + "/" + view,
                                    std::find(whole.begin(), whole.end(), std::string(view)) != whole.end());
         }
       }
@@ -345,13 +364,49 @@ TEST_F(MainSceneTest, EveryUpgradeStaysClearOfTheWallsStickersAndShowsWholeInIts
       for (const char* view : views.at(room)) {
         SCOPED_TRACE(upgrade.gameObject().name + " in " + room + "/" + view + " at " +
                      std::to_string(size.x));
-        ExpectClearOfTheStickers(upgrade.gameObject(), wall, room + "/" + view, false);
+        ExpectClearOfTheStickers(upgrade.gameObject().GetComponentsInChildren<MeshRenderer>(), wall,
+                                 room + "/" + view, false);
       }
       SCOPED_TRACE(upgrade.gameObject().name + " in its own view at " + std::to_string(size.x));
       ASSERT_TRUE(upgrade.GetCamView());
       const std::string own = room + "/UpgradeViews/" + upgrade.gameObject().name;
       EXPECT_EQ(upgrade.GetCamView(), Get<KeloUtilities::KeloCameraView>(own));
-      ExpectClearOfTheStickers(upgrade.gameObject(), wall, own, true);
+      ExpectClearOfTheStickers(upgrade.gameObject().GetComponentsInChildren<MeshRenderer>(), wall, own, true);
+    }
+  }
+}
+
+// Nothing of a room's furniture stands in front of its wall's stickers in any of the room's views, at
+// the default and a tall phone shape, and each room holds at least a dozen pieces.
+TEST_F(MainSceneTest, NoFurnitureCoversTheWallsStickers) {
+  struct Room {
+    const char* name;
+    std::vector<const char*> views;
+  };
+  const Room rooms[] = {{"Room1", {"HomeView", "WinView", "StickingView", "UnlockedView"}},
+                        {"Room2", {"StickingView", "UnlockedView"}}};
+  GameManager& game = Build();
+  struct ScreenBack {
+    ~ScreenBack() { Screen::Set(540, 960); }
+  } screenBack;
+  for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
+    Screen::Set(size.x, size.y);
+    for (size_t chapter = 0; chapter < std::size(rooms); ++chapter) {
+      const std::string room = rooms[chapter].name;
+      GameObject* furniture = scene().Find(room + "/Furniture");
+      ASSERT_NE(furniture, nullptr) << room;
+      EXPECT_GE(furniture->transform().childCount(), 12) << room << " holds a dozen pieces";
+      for (const char* view : rooms[chapter].views) {
+        SCOPED_TRACE(room + "/" + view + " at " + std::to_string(size.x) + "x" + std::to_string(size.y));
+        // Each piece as it is made (the merged meshes on the furniture's own object hold them all).
+        std::vector<MeshRenderer*> pieces;
+        for (int i = 0; i < furniture->transform().childCount(); ++i) {
+          for (MeshRenderer* part :
+               furniture->transform().GetChild(i)->gameObject().GetComponentsInChildren<MeshRenderer>())
+            pieces.push_back(part);
+        }
+        ExpectClearOfTheStickers(pieces, *game.chapters[chapter]->stickingSurface, room + "/" + view, false);
+      }
     }
   }
 }
@@ -513,7 +568,7 @@ class BrokenMainSceneTest : public EngineFixture {
   BrokenMainSceneTest() : previous(&AssetDatabase::Current()) {
     RegisterGameTypes();
     for (const char* part : {"Scenes", "Sounds", "Sprites", "StickerIcons", "Pens", "Guides", "UI",
-                             "Consumables", "Upgrades", "RoomObjects"})
+                             "Consumables", "Upgrades", "RoomObjects", "Rooms", "Textures"})
       std::filesystem::copy(kBaked / part, folder.path() / part, std::filesystem::copy_options::recursive);
     copy = std::make_unique<AssetDatabase>(folder.path());
     AssetDatabase::SetCurrent(copy.get());

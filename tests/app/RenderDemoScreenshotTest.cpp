@@ -57,11 +57,13 @@ class RenderDemoScreenshotTest : public Testing::EngineFixture, public ::testing
     return texture;
   }
 
+  // The lit shader's sum in linear light, encoded back for the screen.
   static Color Lit(const Color& albedo, const vec3& normal) {
     const Light* sun = Light::main();
     const float diffuse = std::max(glm::dot(normal, -sun->transform().forward()), 0.0f);
-    const Color light = Light::ambient + sun->color * (sun->intensity * diffuse);
-    return Color(albedo.r * light.r, albedo.g * light.g, albedo.b * light.b);
+    const Color light = sun->ambient.linear() + sun->color.linear() * (sun->intensity * diffuse);
+    const Color surface = albedo.linear();
+    return Color(surface.r * light.r, surface.g * light.g, surface.b * light.b).gamma();
   }
 
   // What the floor shows at a pixel, when both of its layers are even around that spot (no cell edge).

@@ -36,6 +36,16 @@ json Part(const std::string& name, json mesh, const std::vector<std::string>& ma
   return object;
 }
 
+json WithoutShadows(json object) {
+  for (json& component : object["components"]) {
+    if (component["type"] == "MeshRenderer") component["castShadows"] = false;
+  }
+  if (object["components"].empty()) object.erase("components");
+  for (json& child : object["children"]) child = WithoutShadows(std::move(child));
+  if (object["children"].empty()) object.erase("children");
+  return object;
+}
+
 json Group(const std::string& name, json children, const Pose& pose) {
   json object = {{"name", name}};
   AddPose(object, pose);
@@ -45,6 +55,26 @@ json Group(const std::string& name, json children, const Pose& pose) {
 
 json LitMaterial(const std::string& color) {
   return {{Engine::MaterialFile::kShader, "Lit"}, {Engine::Material::kBaseColor, color}};
+}
+
+json LitMaterial(const std::string& color, const std::string& texture, Engine::vec2 tiling) {
+  json material = LitMaterial(color);
+  material[Engine::Material::kBaseMap] = texture;
+  if (tiling != Engine::vec2(1))
+    material[Engine::MaterialFile::kTiling] = {Rounded(tiling.x), Rounded(tiling.y)};
+  return material;
+}
+
+json UnlitMaterial(const std::string& texture) {
+  return {{Engine::MaterialFile::kShader, "Unlit"}, {Engine::Material::kBaseMap, texture}};
+}
+
+json Box(Engine::vec3 size) {
+  return {{MeshForm::kBox, Vector(size)}};
+}
+
+json Grid(double width, double height) {
+  return {{MeshForm::kGrid, {Rounded(width), Rounded(height)}}};
 }
 
 json Sphere(double radius, int segments) {
@@ -80,16 +110,16 @@ json RoundedCylinder(double radius, double height, double corner, int segments) 
   return Lathe(RoundedProfile(r, half, std::min(static_cast<float>(corner), std::min(r, half))), segments);
 }
 
-json Ring(double radius, double thickness, int segments) {
+json Ring(double radius, double thickness, int segments, int steps) {
   // Round the tube's section from below, outward, over the top and back in: the outside faces out.
   std::vector<Engine::vec2> profile;
   const float t = static_cast<float>(thickness) / 2;
-  Engine::Mesh::AppendArc(profile, {static_cast<float>(radius), 0}, t, -90, 270, 12);
+  Engine::Mesh::AppendArc(profile, {static_cast<float>(radius), 0}, t, -90, 270, steps);
   return Lathe(profile, segments);
 }
 
 json RoundedBox(const std::string& name, Engine::vec3 size, double corner,
-                const std::vector<std::string>& materials, const Pose& pose) {
+                const std::vector<std::string>& materials, const Pose& pose, int steps) {
   // The lathe's four corners lie on its radius: a radius of half the diagonal gives a unit square once
   // turned by 45 degrees. The group then stretches the square to the box's width and depth, so the
   // rounding is given in the unit square's terms, from the box's narrower side.
@@ -100,12 +130,13 @@ json RoundedBox(const std::string& name, Engine::vec3 size, double corner,
   const float r = std::sqrt(0.5f);
   profile.emplace_back(r * (1 - 2 * across), -half);
   // Rounded on one radius vertically and another across: an elliptic quarter at each edge.
-  for (int k = 1; k <= 3; ++k) {
-    const float a = glm::radians(-90.0f + 30.0f * k);
+  const float step = 90.0f / static_cast<float>(std::max(steps, 1));
+  for (int k = 1; k <= steps; ++k) {
+    const float a = glm::radians(-90.0f + step * static_cast<float>(k));
     profile.emplace_back(r * (1 - 2 * across * (1 - std::cos(a))), -half + rise * (1 + std::sin(a)));
   }
-  for (int k = 0; k <= 3; ++k) {
-    const float a = glm::radians(30.0f * k);
+  for (int k = 0; k <= steps; ++k) {
+    const float a = glm::radians(step * static_cast<float>(k));
     profile.emplace_back(r * (1 - 2 * across * (1 - std::cos(a))), half - rise * (1 - std::sin(a)));
   }
   profile.emplace_back(0, half);

@@ -195,22 +195,16 @@ json Curtain(const std::string& name, const char* color, float x) {
   return Group(name, std::move(folds), {vec3(x, 0.7f, -0.18f)});
 }
 
-// A window of daylight with a sill, a rod and a curtain each side.
+// A rod on two brackets from the wall and a curtain each side: hung over the room's own high window.
 json Curtains(const char* curtains, const char* rod) {
-  json window = json::array({
-      RoundedBox("Frame", vec3(1.5f, 1.1f, 0.06f), 0.03, Paint("Cloud"), {vec3(0, 0, -0.03f)}),
-      RoundedBox("Glass", vec3(1.34f, 0.94f, 0.015f), 0.005, Paint("Daylight"), {vec3(0, 0, -0.066f)}),
-      RoundedBox("Upright", vec3(0.05f, 0.94f, 0.02f), 0.01, Paint("Cloud"), {vec3(0, 0, -0.08f)}),
-      RoundedBox("Crossbar", vec3(1.34f, 0.05f, 0.02f), 0.01, Paint("Cloud"), {vec3(0, 0, -0.08f)}),
-  });
   json rodParts = json::array({
       Part("Pole", Cylinder(0.025, 0.025, 2.3, 12), Paint(rod), {vec3(0), vec3(0, 0, 90)}),
       Part("FinialLeft", Sphere(0.05, 12), Paint(rod), {vec3(-1.17f, 0, 0)}),
       Part("FinialRight", Sphere(0.05, 12), Paint(rod), {vec3(1.17f, 0, 0)}),
+      RoundedBox("BracketLeft", vec3(0.04f, 0.06f, 0.2f), 0.015, Paint(rod), {vec3(-0.95f, 0, 0.1f)}),
+      RoundedBox("BracketRight", vec3(0.04f, 0.06f, 0.2f), 0.015, Paint(rod), {vec3(0.95f, 0, 0.1f)}),
   });
   return json::array({
-      Group("Window", std::move(window)),
-      RoundedBox("Sill", vec3(1.66f, 0.07f, 0.18f), 0.03, Paint("Cloud"), {vec3(0, -0.58f, -0.09f)}),
       Group("Rod", std::move(rodParts), {vec3(0, 0.72f, -0.2f)}),
       Curtain("CurtainLeft", curtains, -1.0f),
       Curtain("CurtainRight", curtains, 1.0f),

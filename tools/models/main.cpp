@@ -1,12 +1,13 @@
 // sticker-models: writes the pen skins (PenSkins/), the pets (Pets/), the room objects' skins
-// (RoomObjects/) and the room upgrades (Upgrades/), templates and materials, into the build's content
-// folder.
+// (RoomObjects/), the room upgrades (Upgrades/) and the rooms' furniture (Rooms/), templates and
+// materials, into the build's content folder.
 //   sticker-models --out CONTENT_DIR
 #include <cstdio>
 #include <string>
 
 #include "tools/models/PenModels.h"
 #include "tools/models/PetModels.h"
+#include "tools/models/RoomModels.h"
 #include "tools/models/RoomObjectModels.h"
 #include "tools/models/UpgradeModels.h"
 #include "tools/stickers/StickerWriter.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   for (auto& file : PetModels::Files()) files.push_back(std::move(file));
   for (auto& file : RoomObjectModels::Files()) files.push_back(std::move(file));
   for (auto& file : UpgradeModels::Files()) files.push_back(std::move(file));
+  for (auto& file : RoomModels::Files()) files.push_back(std::move(file));
   for (const auto& [name, contents] : files) {
     std::string error;
     if (!StickerWriter::WriteJson(contents, out / name, error)) {

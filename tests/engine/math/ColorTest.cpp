@@ -31,5 +31,22 @@ TEST(ColorTest, BytesRoundAndClamp) {
   EXPECT_EQ(Color32(Color(Color32(7, 200, 33, 90))), Color32(7, 200, 33, 90));
 }
 
+// Known points of the sRGB curve: middle grey 0.5 is about 0.214 of the light of white, and the dark
+// end is the straight segment; the round trip keeps every byte.
+TEST(ColorTest, LinearLightAndBackFollowTheSrgbCurve) {
+  struct Case {
+    float encoded, linear;
+  };
+  for (const Case& c : {Case{0, 0}, Case{0.02f, 0.02f / 12.92f}, Case{0.5f, 0.21404f}, Case{1, 1}}) {
+    EXPECT_NEAR(Color(c.encoded, c.encoded, c.encoded).linear().g, c.linear, 1e-4f) << c.encoded;
+    EXPECT_NEAR(Color(c.linear, c.linear, c.linear).gamma().g, c.encoded, 1e-4f) << c.encoded;
+  }
+  EXPECT_EQ(Color(0.3f, 0.6f, 0.9f, 0.25f).linear().a, 0.25f) << "alpha is not light";
+  for (int byte = 0; byte < 256; ++byte) {
+    const Color32 value(static_cast<uint8_t>(byte), 0, 0, 255);
+    EXPECT_EQ(Color32(Color(value).linear().gamma()), value) << byte;
+  }
+}
+
 }  // namespace
 }  // namespace Engine

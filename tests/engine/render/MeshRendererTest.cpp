@@ -45,8 +45,10 @@ TEST_F(MeshRendererTest, CloneCopiesInstancesButSharesSharedMaterials) {
   MeshRenderer* original = MakeRenderer("sticker");
   original->SetSharedMaterials({shared, shared});
   original->GetMaterial(1)->SetColor(Color(0, 1, 0));
+  original->castShadows = false;
   auto* clone = scene().Instantiate(original->gameObject())->GetComponent<MeshRenderer>();
   ASSERT_NE(clone, nullptr);
+  EXPECT_FALSE(clone->castShadows);
   EXPECT_EQ(clone->materials()[0], shared);
   EXPECT_NE(clone->materials()[1], original->materials()[1]);
   clone->GetMaterial(1)->SetColor(Color(0, 0, 1));

@@ -15,7 +15,8 @@
 namespace Engine::Testing {
 namespace {
 
-const char* const kOutline = R"({"shader": "StickerOutline", "blend": "Transparent", "cull": "Off",
+const char* const kOutline =
+    R"({"shader": "StickerOutline", "blend": "Transparent", "cull": "Off", "tiling": [3, 0.5],
   "_BaseMap": "Textures/Ink", "_BaseColor": "#343A40", "_Tint": [0.5, 0.25, 1, 0.5],
   "_TexturePower1": 1.0, "_TexturePower2": 0.25})";
 
@@ -25,7 +26,8 @@ const char* const kSticker = R"({"objects": [{"name": "Cat", "components": [
   {"type": "MeshCollider"},
   {"type": "BoxCollider", "center": [0, 1, 0], "size": [1.2, 0.02, 1.2]},
   {"type": "Camera", "fieldOfView": 35, "backgroundColor": "#FF0000"},
-  {"type": "Light", "color": "#FFEEDD", "intensity": 0.8}]}]})";
+  {"type": "Light", "color": "#FFEEDD", "intensity": 0.8, "ambient": "#C0C8D0", "shadows": true,
+   "shadowStrength": 0.5, "shadowDistance": 12, "shadowResolution": 512, "shadowSoftness": 2}]}]})";
 
 class MaterialFileTest : public ContentFixture {
  protected:
@@ -53,6 +55,7 @@ TEST_F(MaterialFileTest, ReadsShaderModesTexturesColoursAndFloats) {
   EXPECT_EQ(outline->shader, "StickerOutline");
   EXPECT_EQ(outline->blend, BlendMode::Transparent);
   EXPECT_EQ(outline->cull, CullMode::Off);
+  EXPECT_EQ(outline->tiling, vec2(3, 0.5f));
   ASSERT_TRUE(outline->mainTexture());
   EXPECT_EQ(outline->mainTexture()->name, "Textures/Ink");
   EXPECT_EQ(outline->mainTexture()->width(), 4);
@@ -71,6 +74,7 @@ TEST_F(MaterialFileTest, AMissingTextureIsLoggedAndShowsThePlaceholder) {
   EXPECT_TRUE(ErrorMentions("Textures/Gone"));
   EXPECT_TRUE(ErrorMentions(".blend: expected a BlendMode"));
   EXPECT_EQ(broken->blend, BlendMode::Opaque);
+  EXPECT_EQ(broken->tiling, vec2(1)) << "no tiling given";
   ASSERT_TRUE(broken->mainTexture());
   EXPECT_EQ(broken->mainTexture()->width(), Texture::Placeholder()->width());
 }
@@ -108,6 +112,18 @@ TEST_F(MaterialFileTest, AnInlineMaterialWithABadPropertyIsReportedAtItsPath) {
       ErrorMentions("Bad.template.json: Box > MeshRenderer.materials[0]._BaseColor: expected a number"));
 }
 
+TEST_F(MaterialFileTest, ATilingOfNoRepeatsIsReportedAndLeftAtOne) {
+  for (const char* tiling : {"[0, 2]", "[2]", "\"wide\""}) {
+    SCOPED_TRACE(tiling);
+    WriteFile("Materials/Tiled.material.json", std::string(R"({"shader": "Lit", "tiling": )") + tiling + "}");
+    assets().UnloadUnusedAssets();
+    const std::shared_ptr<Material> tiled = LoadMaterial("Materials/Tiled");
+    ASSERT_TRUE(tiled);
+    EXPECT_TRUE(ErrorMentions(".tiling: expected"));
+    EXPECT_EQ(tiled->tiling, vec2(1));
+  }
+}
+
 TEST_F(MaterialFileTest, AFloatPropertyPastAFloatsRangeIsReported) {
   WriteFile("Props/Huge.template.json", R"({"objects": [{"name": "Box", "components": [
     {"type": "MeshRenderer", "materials": [{"_Glossiness": 1e300}]}]}]})");
@@ -139,7 +155,14 @@ TEST_F(MaterialFileTest, TemplatesGetRenderersSharingMaterialsCollidersCamerasAn
   EXPECT_EQ(first->GetComponent<BoxCollider>()->center, vec3(0, 1, 0));
   EXPECT_FLOAT_EQ(first->GetComponent<Camera>()->fieldOfView, 35);
   EXPECT_FLOAT_EQ(first->GetComponent<Camera>()->backgroundColor.g, 0);
-  EXPECT_FLOAT_EQ(first->GetComponent<Light>()->intensity, 0.8f);
+  const Light& light = *first->GetComponent<Light>();
+  EXPECT_FLOAT_EQ(light.intensity, 0.8f);
+  EXPECT_FLOAT_EQ(light.ambient.b, 0xD0 / 255.0f);
+  EXPECT_TRUE(light.shadows);
+  EXPECT_FLOAT_EQ(light.shadowStrength, 0.5f);
+  EXPECT_FLOAT_EQ(light.shadowDistance, 12);
+  EXPECT_EQ(light.shadowResolution, 512);
+  EXPECT_FLOAT_EQ(light.shadowSoftness, 2);
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
-// Every pen, pet and room object model the build wrote loads from the content folder and plays
+// Every pen, pet, room object and room model the build wrote loads from the content folder and plays
 // headless, as the skinners load it: the pen's ink renderer comes first and takes the colouring pen's
 // colour, the premium pens wear their shine, each pet reacts to its three triggers with clips on its
-// body, and each room object's three skins stand in its size, look unlike each other and have icons.
+// body, each room object's three skins stand in its size, look unlike each other and have icons, and
+// each room's furniture stands inside the room's shell with every texture it names.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -25,7 +26,9 @@
 #include "tests/support/EngineFixture.h"
 #include "tools/models/PenModels.h"
 #include "tools/models/PetModels.h"
+#include "tools/models/RoomModels.h"
 #include "tools/models/RoomObjectModels.h"
+#include "tools/models/RoomPieces.h"
 #include "tools/models/UpgradeModels.h"
 
 namespace Engine::Testing {
@@ -126,6 +129,7 @@ TEST(ModelFilesTest, EveryFileHasItsOwnName) {
   for (auto& file : PetModels::Files()) files.push_back(std::move(file));
   for (auto& file : RoomObjectModels::Files()) files.push_back(std::move(file));
   for (auto& file : UpgradeModels::Files()) files.push_back(std::move(file));
+  for (auto& file : RoomModels::Files()) files.push_back(std::move(file));
   for (const auto& file : files) EXPECT_TRUE(names.insert(file.first).second) << file.first;
 }
 
@@ -309,6 +313,36 @@ TEST_F(ModelsTest, EveryUpgradeIsMadeOfPartsAndFitsItsPlace) {
     Step();
   }
   EXPECT_EQ(perRoom, (std::map<std::string, int>{{"Bedroom", 8}, {"Kitchen", 8}, {"LivingRoom", 8}}));
+}
+
+// A room's furniture fits between its walls, floor and ceiling (only the archway's threshold reaches a
+// little into the next room), and every texture it wears was baked: a missing one would show as the
+// loud placeholder.
+TEST_F(ModelsTest, EveryRoomsFurnitureStandsInsideItsShellWithItsTextures) {
+  ASSERT_EQ(RoomModels::Names().size(), 2u) << "one room per chapter";
+  const float reach = RoomPieces::kHalfWidth + 0.2f;
+  for (const std::string& name : RoomModels::Names()) {
+    SCOPED_TRACE(name);
+    GameObject* room = Spawn(name);
+    ASSERT_TRUE(room);
+    ExpectDrawable(*room);
+    const Bounds drawn = DrawnBounds(*room);
+    EXPECT_GE(drawn.min().y, -0.001f);
+    EXPECT_LE(drawn.max().y, RoomPieces::kCeiling + 0.001f);
+    EXPECT_GE(drawn.min().x, -reach);
+    EXPECT_LE(drawn.max().x, reach);
+    EXPECT_GE(drawn.min().z, RoomPieces::kFront - 0.001f);
+    EXPECT_LE(drawn.max().z, RoomPieces::kWall + 0.05f) << "against the back wall, not through it";
+    const auto placeholder = Texture::Placeholder();
+    for (const MeshRenderer* part : room->GetComponentsInChildren<MeshRenderer>(true)) {
+      for (const auto& material : part->materials()) {
+        const auto texture = material->mainTexture();
+        if (texture) {
+          EXPECT_NE(texture->name, placeholder->name) << material->name;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -1,0 +1,55 @@
+// The main light's shadow map: a depth texture drawn from the light, each frame before the camera's
+// view, with every opaque renderer that casts shadows and lies in the light's box; then handed to the
+// lit shaders through their u_shadow uniforms. Without a shadow-casting light it tells the shaders
+// that nothing is shadowed. Owns its framebuffer, texture and depth-only program. Backend-internal.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/GlContext.h"
+#include "engine/backend/GlProgram.h"
+#include "engine/render/ShadowFrame.h"
+
+namespace Engine {
+
+class Camera;
+class Light;
+class MeshRenderer;
+
+class GlShadowMap {
+ public:
+  // The texture unit the shadow map is bound to for every draw.
+  static constexpr int kUnit = 15;
+
+  // None, with `error` holding the driver's message, when its program does not build.
+  static std::unique_ptr<GlShadowMap> Create(const GlContextRef& context, std::string& error);
+  ~GlShadowMap();
+  GlShadowMap(const GlShadowMap&) = delete;
+  GlShadowMap& operator=(const GlShadowMap&) = delete;
+
+  // Draws the map of `renderers` (the frame's drawable ones) for `camera`'s view when `light` casts
+  // shadows, or else notes that none are cast. Leaves the window's framebuffer bound; the caller sets
+  // its viewport again.
+  void Render(const std::vector<const MeshRenderer*>& renderers, const Camera& camera, const Light* light);
+  // Binds the map to kUnit and sets `program`'s shadow uniforms for this frame.
+  void Apply(GlProgram& program) const;
+
+ private:
+  GlShadowMap(GlContextRef context, std::unique_ptr<GlProgram> depth);
+  void Resize(int size);
+  void DrawCasters(const std::vector<const MeshRenderer*>& renderers);
+
+  GlContextRef context_;
+  std::unique_ptr<GlProgram> depth_;
+  uint32_t framebuffer_ = 0;
+  uint32_t texture_ = 0;
+  int size_ = 0;
+  ShadowFrame frame_;
+  float strength_ = 0;  // 0: nothing is shadowed this frame
+  float softness_ = 0;  // texels
+};
+
+}  // namespace Engine
