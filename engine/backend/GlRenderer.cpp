@@ -54,7 +54,7 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 }
 
 void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) {
-  TimeFrame();
+  if (dynamic_) TimeFrame();  // a scene that never scales reports no lower scale
   Gather(scene);
   if (const Camera* camera = Camera::main()) shadows_->Render(renderers_, *camera, Light::main());
   glDisable(GL_SCISSOR_TEST);

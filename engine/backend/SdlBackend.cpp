@@ -199,7 +199,12 @@ bool SdlBackend::Start(std::string& error) {
                Text(glGetString(GL_RENDERER)) +
                (samples > 1 ? ", " + std::to_string(samples) + "x multisampled" : ""));
   renderer_ = GlRenderer::Create(context_, error);
-  if (renderer_) renderer_->SetDynamicResolution(options_.dynamicResolution);
+  // The scene target is stretched onto the window by a blit, which a multisampled window refuses: there
+  // the scene keeps the window's resolution.
+  const bool scalable = samples <= 1;
+  if (renderer_) renderer_->SetDynamicResolution(options_.dynamicResolution && scalable);
+  if (options_.dynamicResolution && !scalable)
+    Log::Message("The window is multisampled: the scene is drawn at the window's full resolution");
   UpdateScreen();
   Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   return renderer_ != nullptr;
