@@ -72,8 +72,12 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   autoplay->claimMultiplied = options.claimMultiplied;
   autoplay->shop = options.shop;
   autoplay->order = options.order == "random" ? LevelOrder::Random : LevelOrder::Next;
-  autoplay->onDone = [&runtime, &exitCode](int code) {
+  // The report is printed here, not after the frame loop: in the browser build that loop never returns.
+  autoplay->onDone = [&runtime, &exitCode, profile](int code) {
     exitCode = code;
+    if (profile) {
+      for (const std::string& line : profile->Report()) std::printf("%s\n", line.c_str());
+    }
     runtime.RequestQuit();
   };
   autoplay->profile = std::move(profile);
@@ -186,8 +190,5 @@ int RunApp(int argc, char** argv) {
   auto profile = options.profile ? std::make_shared<FrameProfile>() : nullptr;
   if (options.autoplay > 0) StartAutoplay(runtime, options, profile, exitCode);
   const int framesExitCode = RunFrames(runtime, options);
-  if (profile) {
-    for (const std::string& line : profile->Report()) std::printf("%s\n", line.c_str());
-  }
   return exitCode != 0 ? exitCode : framesExitCode;
 }

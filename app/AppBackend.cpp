@@ -1,7 +1,7 @@
 #include "app/AppBackend.h"
 
 #include "engine/backend/OpenALOutput.h"
-#include "engine/backend/SdlBackend.h"
+#include "engine/backend/WindowBackend.h"
 
 std::string CheckPresentationOptions(const AppOptions& options) {
   if (options.profile && options.autoplay <= 0) return "--profile needs --autoplay N: it measures self-play";
@@ -27,8 +27,7 @@ std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, std::str
   window.width = options.width;
   window.height = options.height;
   window.vsync = options.vsync;
-  auto backend = Engine::SdlBackend::Create(window, error);
-  return backend;
+  return Engine::OpenWindowBackend(window, error);
 }
 
 std::function<std::unique_ptr<Engine::AudioOutput>()> AudioOpener(const AppOptions& options) {

@@ -4,7 +4,7 @@
 # engine) includes it. Only engine/backend includes SDL, OpenGL (libepoxy) or OpenAL headers.
 # Usage: cmake -DROOT=<repository> -P check_layers.cmake
 set(layers app game kit/casual kit/utilities platform engine)
-set(machine_headers "^(SDL|SDL2/|epoxy/|GL/|GLES|EGL/|AL/|al\\.h|alc\\.h)")
+set(machine_headers "^(SDL|SDL2/|epoxy/|GL/|GLES|EGL/|AL/|al\\.h|alc\\.h|emscripten)")
 
 # The layer a repository path belongs to: engine/backend, one of `layers`, or "other" (tests, tools...).
 function(layer_of path out)

@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "engine/backend/GlRenderer.h"
+#include "engine/backend/WindowBackend.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -86,6 +87,10 @@ SDL_Window* OpenWindow(const WindowOptions& options, std::string& error) {
 }
 
 }  // namespace
+
+std::unique_ptr<Backend> OpenWindowBackend(const WindowOptions& options, std::string& error) {
+  return SdlBackend::Create(options, error);
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std::string& error) {
   SDL_Window* window = OpenWindow(options, error);

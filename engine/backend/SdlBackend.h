@@ -11,6 +11,7 @@
 
 #include "engine/backend/GlContext.h"
 #include "engine/backend/SdlInput.h"
+#include "engine/backend/WindowOptions.h"
 #include "engine/runtime/Backend.h"
 
 struct SDL_Window;
@@ -18,13 +19,6 @@ struct SDL_Window;
 namespace Engine {
 
 class GlRenderer;
-
-struct WindowOptions {
-  std::string title = "Sticker Room";
-  int width = 540;  // window coordinates; the drawable may have more pixels on high-DPI screens
-  int height = 960;
-  bool vsync = true;
-};
 
 class SdlBackend final : public Backend {
  public:

@@ -72,13 +72,24 @@ void Runtime::Step(float unscaledSeconds) {
   backend_->Present(*scene_);
   scene_->EndFrame();
   store_->SaveUnsavedWhenDue();
+  PersistWrites();
+}
+
+void Runtime::PersistWrites() {
+  if (store_->fileWrites() == persistedWrites_) return;
+  persistedWrites_ = store_->fileWrites();
+  backend_->PersistData();
 }
 
 int Runtime::Run(int frames) {
   int run = 0;
   double last = backend_->Now();
-  while ((frames <= 0 || run < frames) && !quitRequested_) {
-    if (!backend_->PollEvents()) break;
+  backend_->Loop([&] {
+    if ((frames > 0 && run >= frames) || quitRequested_ || !backend_->PollEvents()) {
+      store_->Flush();
+      PersistWrites();
+      return false;
+    }
     float step = options_.fixedStep;
     if (options_.realTime) {
       const double now = backend_->Now();
@@ -88,8 +99,8 @@ int Runtime::Run(int frames) {
     }
     Step(step);
     ++run;
-  }
-  store_->Flush();
+    return true;
+  });
   return run;
 }
 

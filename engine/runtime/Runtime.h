@@ -44,7 +44,8 @@ class Runtime {
 
   // One frame that lasted `unscaledSeconds` of real time.
   void Step(float unscaledSeconds);
-  // Frames until `frames` have run (0: until quit), then flushes the store. Returns the frames run.
+  // Frames until `frames` have run (0: until quit), then flushes the store. Returns the frames run; in the
+  // browser build it never returns (the page calls each frame) and the run ends with the last frame.
   int Run(int frames);
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -55,6 +56,8 @@ class Runtime {
   void LoadScene();
 
  private:
+  void PersistWrites();
+
   RuntimeOptions options_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
@@ -64,6 +67,7 @@ class Runtime {
   std::function<void(Scene&)> sceneLoader_;
   bool quitRequested_ = false;
   bool reloadRequested_ = false;
+  uint64_t persistedWrites_ = 0;  // the store's file writes the backend was last told to persist
 };
 
 }  // namespace Engine
