@@ -11,7 +11,7 @@
     if (value !== '') args.push(value);
   });
   Module.arguments = args;
-  Module.marks = { ready: null, firstFrame: null, runEnded: false, persisted: 0, persistErrors: 0 };
+  Module.marks = { tapped: null, ready: null, firstFrame: null, runEnded: false, persisted: 0, persistErrors: 0 };
 
   Module.preRun = (Module.preRun || []).concat(function () {
     FS.mkdir(dataFolder);
