@@ -7,6 +7,7 @@
 
 namespace Engine {
 
+class KeyValueStore;
 class Scene;
 
 class Backend {
@@ -29,6 +30,9 @@ class Backend {
   // Makes what the run wrote into its data folder outlive the run where files live in memory until
   // told otherwise (a page's); called at the end of each frame that wrote to the store.
   virtual void PersistData() {}
+  // The run's store once it is open, and none before it closes: a backend may keep its own few
+  // settings there (the window's place). Called by the runtime only.
+  virtual void UseStore(KeyValueStore*) {}
 };
 
 // No window, no drawing: PollEvents never asks to quit and Present does nothing.

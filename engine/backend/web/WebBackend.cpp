@@ -11,6 +11,7 @@
 #include "engine/backend/WindowBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
+#include "engine/math/RectInt.h"
 
 namespace Engine {
 namespace {
@@ -68,7 +69,8 @@ bool WebBackend::PollEvents() {
 }
 
 void WebBackend::Present(Scene& scene) {
-  renderer_->Draw(scene, width_, height_);
+  // The page shapes the canvas (a portrait column), so the game fills all of it.
+  renderer_->Draw(scene, width_, height_, RectInt{0, 0, width_, height_});
   if (presented_) return;
   presented_ = true;
   EM_ASM(if (Module.onFirstFrame) Module.onFirstFrame(););
