@@ -65,8 +65,13 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   autoplay->claimMultiplied = options.claimMultiplied;
   autoplay->shop = options.shop;
   autoplay->order = options.order == "random" ? LevelOrder::Random : LevelOrder::Next;
-  autoplay->onDone = [&runtime, &exitCode](int code) {
+  // The report is printed here, not after the frame loop: in the browser build that loop never returns.
+  autoplay->onDone = [&runtime, &exitCode, profile](int code) {
     exitCode = code;
+    if (profile) {
+      for (const std::string& line : profile->Report()) std::printf("%s\n", line.c_str());
+      std::printf("profile scene_scale lowest=%.2f\n", runtime.backend().LowestSceneScale());
+    }
     runtime.RequestQuit();
   };
   autoplay->profile = std::move(profile);
@@ -217,10 +222,6 @@ int RunApp(int argc, char** argv) {
   if (options.autoplay > 0) StartAutoplay(runtime, options, profile, exitCode);
   const int framesExitCode = RunFrames(runtime, options);
   const int recordedExitCode = recorded.End();
-  if (profile) {
-    for (const std::string& line : profile->Report()) std::printf("%s\n", line.c_str());
-    std::printf("profile scene_scale lowest=%.2f\n", runtime.backend().LowestSceneScale());
-  }
   for (const int code : {exitCode, framesExitCode, recordedExitCode}) {
     if (code != 0) return code;
   }

@@ -2,7 +2,7 @@
 
 #include "app/GameVersion.h"
 #include "engine/backend/OpenALOutput.h"
-#include "engine/backend/SdlBackend.h"
+#include "engine/backend/WindowBackend.h"
 
 std::string CheckPresentationOptions(const AppOptions& options) {
   if (options.profile && options.autoplay <= 0) return "--profile needs --autoplay N: it measures self-play";
@@ -38,7 +38,7 @@ Engine::WindowOptions WindowOptionsFor(const AppOptions& options, const std::fil
 std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, const std::filesystem::path& content,
                                              std::string& error) {
   if (options.headless) return nullptr;
-  return Engine::SdlBackend::Create(WindowOptionsFor(options, content), error);
+  return Engine::OpenWindowBackend(WindowOptionsFor(options, content), error);
 }
 
 std::function<std::unique_ptr<Engine::AudioOutput>()> AudioOpener(const AppOptions& options) {

@@ -1,10 +1,10 @@
 # Fails when an include points up the layers. From the top: app, game, kit/casual, kit/utilities,
 # platform, engine; a layer includes its own headers and those of the layers below it. engine/backend
 # is the engine's seam to the machine: it includes the engine, and only the app (which assembles the
-# engine) includes it. Only engine/backend includes SDL, OpenGL (libepoxy) or OpenAL headers.
+# engine) includes it. Only engine/backend includes SDL, OpenGL (libepoxy), OpenAL or emscripten headers.
 # Usage: cmake -DROOT=<repository> -P check_layers.cmake
 set(layers app game kit/casual kit/utilities platform engine)
-set(machine_headers "^(SDL|SDL2/|epoxy/|GL/|GLES|EGL/|AL/|al\\.h|alc\\.h)")
+set(machine_headers "^(SDL|SDL2/|epoxy/|GL/|GLES|EGL/|AL/|al\\.h|alc\\.h|emscripten)")
 
 # The layer a repository path belongs to: engine/backend, one of `layers`, or "other" (tests, tools...).
 function(layer_of path out)

@@ -1,6 +1,6 @@
 #include "engine/backend/GlMesh.h"
 
-#include <epoxy/gl.h>
+#include "engine/backend/GlApi.h"
 
 #include "engine/render/FlatOutline.h"
 

@@ -1,6 +1,6 @@
 #include "engine/backend/GlOverlay.h"
 
-#include <epoxy/gl.h>
+#include "engine/backend/GlApi.h"
 
 #include <cmath>
 

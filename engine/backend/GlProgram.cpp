@@ -1,6 +1,6 @@
 #include "engine/backend/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "engine/backend/GlApi.h"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <vector>

@@ -1,6 +1,6 @@
 #include "engine/backend/GlVertexArray.h"
 
-#include <epoxy/gl.h>
+#include "engine/backend/GlApi.h"
 
 namespace Engine {
 

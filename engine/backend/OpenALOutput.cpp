@@ -19,6 +19,8 @@ namespace {
 // not starve it.
 constexpr float kStreamChunkSeconds = 0.5f;
 constexpr int kStreamBuffers = 4;
+
+#ifndef __EMSCRIPTEN__
 using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
                                   const char* format, ...);
 
@@ -35,6 +37,10 @@ void QuietenDeviceProbing() {
   using SetHandler = int (*)(AlsaErrorHandler);
   if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&DropAlsaError);
 }
+#else
+// A browser's OpenAL is the page's audio context: it probes nothing and loads no libraries.
+void QuietenDeviceProbing() {}
+#endif
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 
 #include "engine/backend/GlRenderer.h"
 #include "engine/backend/Letterbox.h"
+#include "engine/backend/WindowBackend.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -151,6 +152,10 @@ SDL_Window* OpenWindowWithContext(const WindowOptions& options, SDL_GLContext& c
 }
 
 }  // namespace
+
+std::unique_ptr<Backend> OpenWindowBackend(const WindowOptions& options, std::string& error) {
+  return SdlBackend::Create(options, error);
+}
 
 std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std::string& error) {
   SDL_GLContext glContext = nullptr;

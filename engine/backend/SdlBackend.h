@@ -12,6 +12,7 @@
 
 #include "engine/backend/GlContext.h"
 #include "engine/backend/SdlInput.h"
+#include "engine/backend/WindowOptions.h"
 #include "engine/backend/WindowPlacement.h"
 #include "engine/math/RectInt.h"
 #include "engine/runtime/Backend.h"
@@ -22,18 +23,6 @@ union SDL_Event;
 namespace Engine {
 
 class GlRenderer;
-
-struct WindowOptions {
-  std::string title = "Sticker Room";
-  int width = 540;  // window coordinates; the drawable may have more pixels on high-DPI screens
-  int height = 960;
-  bool vsync = true;
-  bool letterbox = false;           // the game keeps a phone's portrait shape in a window of any shape
-  bool remember = false;            // the window opens where the store says it was left, and saves changes
-  std::filesystem::path icon = {};  // the window's icon, a PNG; empty: the system's default
-  // The 3D scene drawn at a lower resolution (down to 70 %) while frames run long; the UI stays sharp.
-  bool dynamicResolution = false;
-};
 
 class SdlBackend final : public Backend {
  public:

@@ -1,5 +1,6 @@
 #include "engine/math/Bounds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 
 namespace Engine {
 
@@ -22,6 +23,15 @@ class Backend {
   virtual void WaitUntil(double /*seconds*/) {}
   // Writes the next presented frame to `path` as a PNG; false when this backend draws nothing.
   virtual bool RequestScreenshot(const std::filesystem::path&) { return false; }
+  // Calls `frame` until it returns false. A platform that owns the loop (a browser page calls back once
+  // per display frame) never returns from here: there `frame` does all that ends the run by itself.
+  virtual void Loop(const std::function<bool()>& frame) {
+    while (frame()) {
+    }
+  }
+  // Makes what the run wrote into its data folder outlive the run where files live in memory until
+  // told otherwise (a page's); called at the end of each frame that wrote to the store.
+  virtual void PersistData() {}
   // The run's store once it is open, and none before it closes: a backend may keep its own few
   // settings there (the window's place). Called by the runtime only.
   virtual void UseStore(KeyValueStore*) {}

@@ -84,19 +84,33 @@ void Runtime::Step(float unscaledSeconds) {
   scene_->EndFrame();
   store_->SaveUnsavedWhenDue();
   if (observer_) observer_->AfterFrame(Time::frameCount());
+  PersistWrites();
+}
+
+bool Runtime::Finish() {
+  store_->Flush();
+  PersistWrites();
+  return false;
+}
+
+void Runtime::PersistWrites() {
+  if (store_->fileWrites() == persistedWrites_) return;
+  persistedWrites_ = store_->fileWrites();
+  backend_->PersistData();
 }
 
 int Runtime::Run(int frames) {
   int run = 0;
   double last = backend_->Now();
   double due = last;
-  while ((frames <= 0 || run < frames) && !quitRequested_) {
+  backend_->Loop([&] {
+    if ((frames > 0 && run >= frames) || quitRequested_) return Finish();
     if (options_.paced && !options_.realTime) {
       // A frame that ran late starts the count again: game time slows rather than rushes to catch up.
       due = std::max(due + options_.fixedStep, backend_->Now());
       backend_->WaitUntil(due);
     }
-    if (!backend_->PollEvents()) break;
+    if (!backend_->PollEvents()) return Finish();
     float step = options_.fixedStep;
     if (options_.realTime) {
       const double now = backend_->Now();
@@ -106,8 +120,8 @@ int Runtime::Run(int frames) {
     }
     Step(step);
     ++run;
-  }
-  store_->Flush();
+    return true;
+  });
   return run;
 }
 

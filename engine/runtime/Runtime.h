@@ -60,7 +60,8 @@ class Runtime {
 
   // One frame that lasted `unscaledSeconds` of real time.
   void Step(float unscaledSeconds);
-  // Frames until `frames` have run (0: until quit), then flushes the store. Returns the frames run.
+  // Frames until `frames` have run (0: until quit), then flushes the store. Returns the frames run; in the
+  // browser build it never returns (the page calls each frame) and the run ends with the last frame.
   int Run(int frames);
   void RequestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
@@ -73,6 +74,10 @@ class Runtime {
   void SetFrameObserver(FrameObserver* observer) { observer_ = observer; }
 
  private:
+  // Ends the frame loop: what the store holds is written and handed to the backend to persist.
+  bool Finish();
+  void PersistWrites();
+
   RuntimeOptions options_;
   std::unique_ptr<Backend> backend_;
   std::unique_ptr<KeyValueStore> store_;
@@ -83,6 +88,7 @@ class Runtime {
   FrameObserver* observer_ = nullptr;
   bool quitRequested_ = false;
   bool reloadRequested_ = false;
+  uint64_t persistedWrites_ = 0;  // the store's file writes the backend was last told to persist
 };
 
 }  // namespace Engine

@@ -72,6 +72,7 @@ struct KeyValueStore::Impl {
   Clock::time_point nextAttempt{};
   std::set<int> reportedCauses;  // SQLite's codes of the outages already told, each once a run
   fs::path movedAside;
+  uint64_t fileWrites = 0;
 
   void Open() {
     if (IsMemory(path)) return;
@@ -88,7 +89,7 @@ struct KeyValueStore::Impl {
   bool OpenFile(SaveError& error) {
     file = SaveConnection::OpenForWriting(path, error);
     if (!file) return false;
-    checkpointer = std::make_unique<SaveCheckpointer>(path);
+    checkpointer = std::make_unique<SaveCheckpointer>(path, [this] { file->Checkpoint(); });
     fileRead = true;
     fileValues.clear();
     return true;
@@ -152,6 +153,7 @@ struct KeyValueStore::Impl {
   bool MayWrite() const { return file || writeLater; }
 
   void NoteWrite() {
+    ++fileWrites;
     if (checkpointer) checkpointer->NoteWrite();
   }
 
@@ -349,6 +351,10 @@ KeyValueStore::Status KeyValueStore::status() const {
 
 size_t KeyValueStore::unsavedCount() const {
   return impl_->UnsavedCount();
+}
+
+uint64_t KeyValueStore::fileWrites() const {
+  return impl_->fileWrites;
 }
 
 const std::filesystem::path& KeyValueStore::movedAsidePath() const {

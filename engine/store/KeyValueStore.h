@@ -61,6 +61,8 @@ class KeyValueStore {
   Status status() const;
   // How many changes (sets, deletions, a clearing) the file does not have yet.
   size_t unsavedCount() const;
+  // How many writes (a set, or a batch of held changes) have reached the file in this run.
+  uint64_t fileWrites() const;
   // The path of the file a damaged store was moved to when it was opened, if any.
   const std::filesystem::path& movedAsidePath() const;
 

@@ -7,7 +7,15 @@
 namespace Engine {
 namespace {
 
+#ifdef STICKER_ROOM_SINGLE_THREADED
+// Folding on the caller holds up the frame, but in a page's memory file system only briefly; and a
+// short WAL keeps what the page copies into its persistent storage after each write small.
+constexpr bool kWorker = false;
+constexpr int kWritesPerCheckpoint = 32;
+#else
+constexpr bool kWorker = true;
 constexpr int kWritesPerCheckpoint = 200;
+#endif
 constexpr auto kQuietDelay = std::chrono::milliseconds(500);
 
 // Copies the WAL into the database without holding up the game's writes, then, when all of it was
@@ -26,8 +34,9 @@ void Fold(sqlite3* db) {
 
 }  // namespace
 
-SaveCheckpointer::SaveCheckpointer(std::filesystem::path path) : path_(std::move(path)) {
-  worker_ = std::thread([this] { Work(); });
+SaveCheckpointer::SaveCheckpointer(std::filesystem::path path, std::function<void()> foldHere)
+    : path_(std::move(path)), foldHere_(std::move(foldHere)) {
+  if (kWorker) worker_ = std::thread([this] { Work(); });
 }
 
 SaveCheckpointer::~SaveCheckpointer() {
@@ -36,7 +45,7 @@ SaveCheckpointer::~SaveCheckpointer() {
     stopping_ = true;
   }
   wake_.notify_one();
-  worker_.join();
+  if (worker_.joinable()) worker_.join();
 }
 
 void SaveCheckpointer::NoteWrite() {
@@ -45,7 +54,10 @@ void SaveCheckpointer::NoteWrite() {
     std::lock_guard<std::mutex> lock(mutex_);
     batchFull = ++pendingWrites_ >= kWritesPerCheckpoint;
   }
-  if (batchFull) wake_.notify_one();
+  if (!batchFull) return;
+  if (kWorker) return wake_.notify_one();
+  pendingWrites_ = 0;
+  foldHere_();
 }
 
 void SaveCheckpointer::Work() {

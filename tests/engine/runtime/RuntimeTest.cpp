@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace Engine {
 namespace {
@@ -49,6 +52,62 @@ class RecordingOutput final : public AudioOutput {
   void Update(float gameSeconds) override { updates.push_back(gameSeconds); }
   bool silent() const override { return false; }
 };
+
+// Like a browser page's backend: it owns the loop (it calls each frame itself), and its files live in
+// memory until it is told to persist them; it notes after how many presented frames it was told.
+class LoopOwningBackend final : public Backend {
+ public:
+  int loopCalls = 0;
+  int presented = 0;
+  std::vector<int> persistedAfter;
+  bool PollEvents() override { return true; }
+  void Present(Scene&) override { ++presented; }
+  double Now() const override { return 0; }
+  void Loop(const std::function<bool()>& frame) override {
+    ++loopCalls;
+    while (frame()) {
+    }
+  }
+  void PersistData() override { persistedAfter.push_back(presented); }
+};
+
+// Writes to the store in the frames named (counted from 0).
+class WritesInFrames : public ComponentOf<WritesInFrames> {
+ public:
+  std::vector<int> frames;
+
+ protected:
+  void Update() override {
+    if (std::find(frames.begin(), frames.end(), frame_) != frames.end())
+      KeyValueStore::Current().SetInt("coins", frame_);
+    ++frame_;
+  }
+
+ private:
+  int frame_ = 0;
+};
+
+// The run goes through the backend's loop, and the backend is told to persist at the end of each frame
+// whose writes reached the save, and of no other, so that a closed page loses at most one frame's.
+TEST(RuntimeTest, TheBackendsLoopRunsTheFramesAndPersistsAfterEachFrameThatWrote) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("sticker-room-persist-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+  std::filesystem::remove_all(folder);
+  {
+    RuntimeOptions options;
+    options.dataFolder = folder;
+    auto backend = std::make_unique<LoopOwningBackend>();
+    LoopOwningBackend& page = *backend;
+    Runtime runtime(options, std::move(backend));
+    runtime.scene().CreateObject("Writer")->AddComponent<WritesInFrames>()->frames = {1, 3};
+    EXPECT_EQ(runtime.Run(5), 5);
+    EXPECT_EQ(page.loopCalls, 1);
+    EXPECT_EQ(page.persistedAfter, (std::vector<int>{2, 4}));
+    EXPECT_EQ(runtime.store().GetInt("coins"), 3);
+  }
+  std::filesystem::remove_all(folder);
+}
 
 // A stall (a breakpoint, a dragged window) counts as at most a third of a second of play, and a clock
 // that went back as none.

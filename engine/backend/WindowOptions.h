@@ -1,0 +1,24 @@
+// How the app asks for its window: the title, the size, vsync, letterboxing, a remembered place and the
+// icon. Read once by
+// the windowed backend of the build (the SDL window natively, the page's canvas in the browser build,
+// which fills the page whatever the size asked).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+struct WindowOptions {
+  std::string title = "Sticker Room";
+  int width = 540;  // window coordinates; the drawable may have more pixels on high-DPI screens
+  int height = 960;
+  bool vsync = true;
+  bool letterbox = false;           // the game keeps a phone's portrait shape in a window of any shape
+  bool remember = false;            // the window opens where the store says it was left, and saves changes
+  std::filesystem::path icon = {};  // the window's icon, a PNG; empty: the system's default
+  // The 3D scene drawn at a lower resolution (down to 70 %) while frames run long; the UI stays sharp.
+  bool dynamicResolution = false;
+};
+
+}  // namespace Engine
