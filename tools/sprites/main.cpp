@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/serialize/JsonFile.h"
-#include "tools/stickers/SvgDrawing.h"
+#include "kit/utilities/stickerart/SvgDrawing.h"
 
 int main(int argc, char** argv) {
   if (argc != 3) {
