@@ -38,20 +38,42 @@ std::vector<std::string> ImportedStickers::Names() const {
   return names;
 }
 
-std::optional<std::string> ImportedStickers::Add(const StickerLayers& layers, std::string& error) {
+std::optional<int32_t> ImportedStickers::NumberOf(const std::string& name) {
+  const std::string prefix = NameOf(0).substr(0, NameOf(0).size() - 1);
+  if (name.rfind(prefix, 0) != 0) return std::nullopt;
+  const std::optional<int32_t> number = StoredList::ParseInt(name.substr(prefix.size()));
+  return number && *number > 0 && NameOf(*number) == name ? number : std::nullopt;
+}
+
+std::string ImportedStickers::NextName() const {
+  const std::vector<int32_t> numbers = Numbers();
+  return NameOf(numbers.empty() ? 1 : *std::max_element(numbers.begin(), numbers.end()) + 1);
+}
+
+bool ImportedStickers::WriteFiles(const std::string& name, const StickerLayers& layers,
+                                  std::string& error) const {
+  if (Numbers().size() >= kMaxStickers) {
+    error = std::string(kPackName) + " is full (" + std::to_string(kMaxStickers) +
+            " stickers): delete one with a long press first";
+    return false;
+  }
+  if (StickerWriter(ContentFolder()).Write(name, layers, error)) return true;
+  RemoveFiles(name);
+  return false;
+}
+
+void ImportedStickers::List(const std::string& name) {
   std::vector<int32_t> numbers = Numbers();
-  if (numbers.size() >= kMaxStickers) {
-    error = "My stickers is full (" + std::to_string(kMaxStickers) + "): delete one with a long press first";
-    return std::nullopt;
-  }
-  const int32_t number = numbers.empty() ? 1 : *std::max_element(numbers.begin(), numbers.end()) + 1;
-  const std::string name = NameOf(number);
-  if (!StickerWriter(ContentFolder()).Write(name, layers, error)) {
-    RemoveFiles(name);
-    return std::nullopt;
-  }
-  numbers.push_back(number);
+  const std::optional<int32_t> number = NumberOf(name);
+  if (!number || std::find(numbers.begin(), numbers.end(), *number) != numbers.end()) return;
+  numbers.push_back(*number);
   store.SetString(kSaveKey, StoredList::Join(numbers));
+}
+
+std::optional<std::string> ImportedStickers::Add(const StickerLayers& layers, std::string& error) {
+  const std::string name = NextName();
+  if (!WriteFiles(name, layers, error)) return std::nullopt;
+  List(name);
   return name;
 }
 

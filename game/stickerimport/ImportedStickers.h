@@ -28,10 +28,18 @@ class ImportedStickers {
   std::vector<std::string> Names() const;
   // Writes a new sticker and lists it; its name, or none and a message (nothing is left behind).
   std::optional<std::string> Add(const StickerLayers& layers, std::string& error);
+  // The two halves of Add for an import on another thread: the name the next sticker will take (read
+  // on the store's thread), its files written on any thread (false and a message, nothing left behind),
+  // then listed on the store's thread.
+  std::string NextName() const;
+  bool WriteFiles(const std::string& name, const StickerLayers& layers, std::string& error) const;
+  void List(const std::string& name);
   // Removes a listed sticker's files and its entry; false and a message when it is not one of them.
   bool Remove(const std::string& name, std::string& error);
 
   static std::string NameOf(int number) { return "MySticker" + std::to_string(number); }
+  // The number of a name NameOf made; none for any other text.
+  static std::optional<int32_t> NumberOf(const std::string& name);
 
  private:
   std::vector<int32_t> Numbers() const;

@@ -91,6 +91,7 @@ std::vector<uint8_t> Morph(const std::vector<uint8_t>& in, int size, int radius,
 struct Area {
   size_t count = 0;    // texels, lines given to it included
   size_t colored = 0;  // texels its colour is the mean of
+  bool thin = false;   // a strip (a line's soft edge, a hairline of colour): merged whatever its size
   std::array<double, 3> colorSum{};
   bool touchesFrame = false;
 };
@@ -152,12 +153,29 @@ class Segmenter {
     }
   }
 
-  // Every line texel joins the nearest area it touches, as a drawn part's fill runs under its stroke;
-  // lines that touch no area are not part of the sticker.
+  // Areas that are mostly edge (fewer than a quarter of their texels inside) are strips: a line's soft
+  // edge or a hairline of colour.
+  void MarkThin() {
+    std::vector<size_t> inner(areas.size(), 0);
+    for (size_t i = 0; i < labels.size(); ++i) {
+      if (labels[i] < 0) continue;
+      bool within = true;
+      ForNeighbours(i, [&](size_t j) { within &= labels[j] == labels[i]; });
+      inner[labels[i]] += within;
+    }
+    for (size_t a = 0; a < areas.size(); ++a) {
+      areas[a].thin = inner[a] * 4 < areas[a].count;
+      anySolid |= areas[a].count > 0 && !areas[a].thin;
+    }
+  }
+
+  // Every line texel joins the nearest solid area it touches, as a drawn part's fill runs under its
+  // stroke; lines that touch no area are not part of the sticker.
   void GiveLinesToAreas() {
     std::vector<size_t> frontier, next;
     for (size_t i = 0; i < labels.size(); ++i) {
-      if (labels[i] >= 0 && areas[labels[i]].count > 0) frontier.push_back(i);
+      if (labels[i] >= 0 && areas[labels[i]].count > 0 && (!areas[labels[i]].thin || !anySolid))
+        frontier.push_back(i);
     }
     while (!frontier.empty()) {
       next.clear();
@@ -182,19 +200,21 @@ class Segmenter {
     const size_t minCount = static_cast<size_t>(std::ceil(kMinPartShare * silhouette));
     std::vector<std::unordered_map<int, size_t>> borders = Borders();
     parent.resize(areas.size());
+    // Thin areas go first, then the smallest.
+    auto key = [this](int a) { return std::pair<size_t, int>{areas[a].thin ? 0 : areas[a].count, a}; };
     std::set<std::pair<size_t, int>> bySize;
     for (size_t a = 0; a < areas.size(); ++a) {
       parent[a] = static_cast<int>(a);
-      if (areas[a].count > 0) bySize.insert({areas[a].count, static_cast<int>(a)});
+      if (areas[a].count > 0) bySize.insert(key(static_cast<int>(a)));
     }
     while (bySize.size() > 1) {
       const auto [count, smallest] = *bySize.begin();
       if (count >= minCount && bySize.size() <= PictureRegions::kMaxParts) break;
       const int into = Neighbour(borders, smallest, *bySize.rbegin());
       bySize.erase(bySize.begin());
-      bySize.erase({areas[into].count, into});
+      bySize.erase(key(into));
       Join(borders, smallest, into);
-      bySize.insert({areas[into].count, into});
+      bySize.insert(key(into));
     }
     for (const auto& [count, area] : bySize) kept.push_back(area);
   }
@@ -246,6 +266,7 @@ class Segmenter {
     if (i >= static_cast<size_t>(n)) visit(i - n);
     if (i + n < labels.size()) visit(i + n);
   }
+  // The length of border each pair of areas shares.
   std::vector<std::unordered_map<int, size_t>> Borders() const {
     std::vector<std::unordered_map<int, size_t>> borders(areas.size());
     for (size_t i = 0; i < labels.size(); ++i) {
@@ -297,6 +318,7 @@ class Segmenter {
   std::vector<Area> areas;
   std::vector<int> parent;
   std::vector<int> kept;
+  bool anySolid = false;
 };
 
 }  // namespace
@@ -315,6 +337,7 @@ PictureRegions PictureRegions::Find(const RgbaImage& source, int size,
   segmenter.FloodFill();
   tell(0.5f);
   segmenter.DropBackground();
+  segmenter.MarkThin();
   segmenter.GiveLinesToAreas();
   tell(0.7f);
   segmenter.Merge();
