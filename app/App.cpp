@@ -31,6 +31,7 @@
 #include "game/levelselection/LevelSelectionTypes.h"
 #include "game/peeling/PeelingTypes.h"
 #include "game/rewards/RewardsTypes.h"
+#include "game/stickerimport/StickerImporter.h"
 #include "game/sticking/StickingTypes.h"
 #include "kit/casual/CasualTypes.h"
 #include "kit/utilities/UtilitiesTypes.h"
@@ -88,6 +89,16 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   autoplay->onShot = [&runtime, folder = options.shotsDir](const std::string& name) {
     runtime.backend().RequestScreenshot(folder / (name + ".png"));
   };
+}
+
+// Pictures dropped onto the window, and the command line's (`pending`, imported once), become stickers.
+void AddStickerImporter(Engine::Runtime& runtime, Engine::Scene& scene, std::filesystem::path& pending) {
+  auto* importer = scene.CreateObject("StickerImporter")->AddComponent<StickerImporter>();
+  importer->dataFolder = runtime.options().dataFolder;
+  runtime.backend().fileDropped.AddListener(
+      &importer->gameObject(), [importer](const std::filesystem::path& file) { importer->Import(file); });
+  if (!pending.empty()) importer->Import(pending);
+  pending.clear();
 }
 
 // The data folder must be a folder, and this run the only one on it: a second run would write the same
@@ -172,9 +183,11 @@ int RunApp(int argc, char** argv) {
     sceneFile = KitDemo::kSceneFile;
     runtime.SetSceneLoader([&sceneLoaded](Engine::Scene& scene) { sceneLoaded = KitDemo::Build(scene); });
   } else {
-    runtime.SetSceneLoader([kitSettings, &sceneLoaded](Engine::Scene& scene) {
-      sceneLoaded = BuildMainScene(scene, kitSettings);
-    });
+    runtime.SetSceneLoader(
+        [kitSettings, &sceneLoaded, &runtime, pending = options.importFile](Engine::Scene& scene) mutable {
+          sceneLoaded = BuildMainScene(scene, kitSettings);
+          if (sceneLoaded) AddStickerImporter(runtime, scene, pending);
+        });
   }
   runtime.LoadScene();
   if (!sceneLoaded) {

@@ -135,6 +135,13 @@ bool SdlBackend::PollEvents() {
   bool running = true;
   while (SDL_PollEvent(&event)) {
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+    if (event.type == SDL_DROPFILE) {
+      // SDL hands the path over; it is freed here whatever a listener does with it.
+      const std::filesystem::path dropped = event.drop.file ? event.drop.file : "";
+      SDL_free(event.drop.file);
+      if (!dropped.empty()) fileDropped.Invoke(dropped);
+      continue;
+    }
     running = input_.Handle(event) && running;
   }
   return running;

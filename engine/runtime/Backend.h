@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "engine/core/Event.h"
+
 namespace Engine {
 
 class Scene;
@@ -19,6 +21,9 @@ class Backend {
   virtual double Now() const = 0;
   // Writes the next presented frame to `path` as a PNG; false when this backend draws nothing.
   virtual bool RequestScreenshot(const std::filesystem::path&) { return false; }
+
+  // A file the player dropped onto the window, raised from PollEvents (before the frame it arrives in).
+  Event<const std::filesystem::path&> fileDropped;
 };
 
 // No window, no drawing: PollEvents never asks to quit and Present does nothing.

@@ -20,6 +20,10 @@ void StickerImportJob::Run(std::filesystem::path file) {
   done = true;
 }
 
+void StickerImportJob::Wait() {
+  if (worker.joinable()) worker.join();
+}
+
 std::optional<std::string> StickerImportJob::Finish(std::string& error) {
   if (!done) {
     error = "the import is still running";

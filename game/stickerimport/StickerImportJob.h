@@ -23,6 +23,8 @@ class StickerImportJob {
   // 0 to 1; 1 once the thread is done.
   float Progress() const { return progress.load(); }
   bool Done() const { return done.load(); }
+  // Blocks until the thread is done (for the end of a run: an import the player started is kept).
+  void Wait();
   // Once Done, on the store's thread: lists the new sticker and gives its name, or none and the
   // player's message (nothing was written). Later calls give the same answer.
   std::optional<std::string> Finish(std::string& error);
