@@ -166,6 +166,9 @@ int RunApp(int argc, char** argv) {
   }
   Engine::Runtime runtime(runtimeOptions, std::move(backend));
   ColoringDataFile::Register(runtime.assets());
+  // The player's imported stickers load by name as the built-in ones do.
+  runtime.assets().SetPlayerFolder(
+      ImportedStickers(runtimeOptions.dataFolder, runtime.store()).ContentFolder());
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);

@@ -3,9 +3,23 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <thread>
 
+#include "engine/assets/AssetDatabase.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "engine/serialize/Template.h"
+#include "engine/serialize/TypeRegistry.h"
+#include "game/coloring/ColoringDataCheck.h"
+#include "game/coloring/ColoringDataFile.h"
+#include "game/coloring/ColoringTypes.h"
+#include "game/coloring/StickerColoring.h"
+#include "game/flow/FlowTypes.h"
+#include "game/peeling/PeelingTypes.h"
+#include "game/stickerimport/StickerImport.h"
 #include "game/stickerimport/StickerImportJob.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -81,6 +95,57 @@ TEST_F(ImportedStickersTest, ABadPictureWritesNothing) {
   EXPECT_NE(error.find("not a picture"), std::string::npos) << error;
   EXPECT_FALSE(std::filesystem::exists(folder.path() / ImportedStickers::kFolder));
   EXPECT_FALSE(store.HasKey(ImportedStickers::kSaveKey));
+}
+
+// An imported sticker is found through the asset database's player folder and plays as a built-in one:
+// its model carries the colouring, whose data holds against its textures.
+class ImportedStickerAssetsTest : public Engine::Testing::EngineFixture {
+ protected:
+  ImportedStickerAssetsTest() : assets(folder.path() / "content") {
+    RegisterFlowTypes(Engine::TypeRegistry::Global());
+    RegisterPeelingTypes(Engine::TypeRegistry::Global());
+    RegisterColoringTypes(Engine::TypeRegistry::Global());
+    ColoringDataFile::Register(assets);
+    previous = &Engine::AssetDatabase::Current();
+    Engine::AssetDatabase::SetCurrent(&assets);
+  }
+  ~ImportedStickerAssetsTest() override {
+    scene().Clear();
+    Engine::AssetDatabase::SetCurrent(previous);
+  }
+  Engine::Testing::TempFolder folder{"imported-assets"};
+  Engine::AssetDatabase assets;
+  Engine::AssetDatabase* previous = nullptr;
+};
+
+TEST_F(ImportedStickerAssetsTest, AnImportedPictureLoadsAndPassesTheColouringCheck) {
+  const char* const svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="50">
+    <rect x="3" y="3" width="44" height="44" fill="#fff" stroke="#000" stroke-width="3"/>
+    <circle cx="75" cy="25" r="21" fill="#fff" stroke="#000" stroke-width="3"/></svg>)";
+  const StickerImport::Result result =
+      StickerImport::FromBytes("two.svg", {svg, svg + std::strlen(svg)}, {}, 256);
+  ASSERT_TRUE(result.layers) << result.error;
+  ImportedStickers stickers(folder.path(), store());
+  std::string error;
+  ASSERT_EQ(stickers.Add(*result.layers, error), "MySticker1") << error;
+  EXPECT_FALSE(assets.Exists<Engine::Template>("Stickers/MySticker1"));
+  assets.SetPlayerFolder(stickers.ContentFolder());
+  const auto model = assets.Load<Engine::Template>("Stickers/MySticker1");
+  ASSERT_TRUE(model);
+  Engine::GameObject* copy = model->Instantiate(scene());
+  ASSERT_NE(copy, nullptr);
+  Step();
+  const auto* coloring = copy->GetComponent<StickerColoring>();
+  ASSERT_TRUE(coloring && coloring->GetColoringData());
+  EXPECT_EQ(coloring->PartsCount(), 2);
+  const auto artwork = copy->GetComponent<Engine::MeshRenderer>()->materials()[0]->mainTexture();
+  const auto fill =
+      Engine::Texture::LoadPng(stickers.ContentFolder() / "StickerTextures/MySticker1/Fill.png");
+  EXPECT_TRUE(
+      ColoringDataCheck::Problems("MySticker1", *coloring->GetColoringData(), artwork.get(), fill.get())
+          .empty());
+  EXPECT_TRUE(LogLines(Engine::LogLevel::Error).empty())
+      << ::testing::PrintToString(LogLines(Engine::LogLevel::Error));
 }
 
 }  // namespace
