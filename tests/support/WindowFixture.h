@@ -21,7 +21,7 @@ class WindowFixture : public ::testing::Test {
   static constexpr int kSize = 200;  // the window's width and height in pixels
 
   void SetUp() override;
-  void TearDown() override { runtime_.reset(); }
+  void TearDown() override;
 
   Scene& scene() { return runtime_->scene(); }
 
@@ -36,6 +36,9 @@ class WindowFixture : public ::testing::Test {
   static void ExpectPixel(const Texture& shot, int x, int y, Color32 expected, int tolerance = 2);
 
   VirtualDisplay display_;
+  // The screen's size before the window set it, put back at the end so later tests see theirs.
+  int screenWidth_ = 0, screenHeight_ = 0;
+  float screenDpi_ = 0;
   std::unique_ptr<Runtime> runtime_;
   Camera* camera_ = nullptr;
 };

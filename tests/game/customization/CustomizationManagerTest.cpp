@@ -6,6 +6,7 @@
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "platform/UiScreens.h"
 #include "tests/game/support/CosmeticsSceneFixture.h"
+#include "tests/support/ScopedListener.h"
 
 namespace {
 
@@ -310,10 +311,9 @@ TEST_F(CustomizationManagerTest, TheObjectUnlockedMenuSelectsAndSavesSkinZero) {
   Settle();
   ASSERT_EQ(Wearing(*objects[1]), "Bed_Skin_2");
   std::vector<std::pair<KeloUtilities::KeloCameraView*, float>> moves;
-  KeloUtilities::GlobalCamMan::OnChangeView()->AddListener(
-      [&](KeloUtilities::KeloCameraView* view, float, float duration, std::function<void()>) {
-        moves.emplace_back(view, duration);
-      });
+  const ScopedListener listening(*KeloUtilities::GlobalCamMan::OnChangeView(),
+                                 [&](KeloUtilities::KeloCameraView* view, float, float duration,
+                                     std::function<void()>) { moves.emplace_back(view, duration); });
   Chapter& room = *game().chapters[1];
   room.unlockedCamView = MakeView("UnlockedView", Engine::vec3(0));
   customization().OpenObjectCustomizationMenu(1, &room);

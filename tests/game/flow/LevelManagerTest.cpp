@@ -5,6 +5,7 @@
 #include "tests/support/SilentClip.h"
 
 #include "tests/game/support/GameSceneFixture.h"
+#include "tests/support/ScopedListener.h"
 
 namespace {
 
@@ -160,10 +161,9 @@ TEST_F(LevelSoundsTest, WithoutAPlayerTheLevelGoesOnSilentlyWithOneErrorNamingTh
 TEST_F(LevelManagerTest, OnlyASectionWithAViewMovesTheCamera) {
   KeloUtilities::GlobalCamMan::Initialize();
   std::vector<std::pair<KeloUtilities::KeloCameraView*, float>> moves;
-  KeloUtilities::GlobalCamMan::OnChangeView()->AddListener(
-      [&](KeloUtilities::KeloCameraView* view, float, float duration, std::function<void()>) {
-        moves.emplace_back(view, duration);
-      });
+  const ScopedListener listening(*KeloUtilities::GlobalCamMan::OnChangeView(),
+                                 [&](KeloUtilities::KeloCameraView* view, float, float duration,
+                                     std::function<void()>) { moves.emplace_back(view, duration); });
   KeloUtilities::KeloCameraView* view = MakeView("StickingView", Engine::vec3(0));
   section(1).camView = view;
   section(1).camViewChangeDuration = 0.8f;
