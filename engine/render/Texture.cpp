@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/JpegCheck.h"
+
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -58,6 +60,10 @@ std::shared_ptr<Texture> Texture::DecodePng(const std::vector<uint8_t>& bytes, c
 
 std::shared_ptr<Texture> Texture::DecodeImage(const std::vector<uint8_t>& bytes, std::string& error,
                                               bool mipmaps) {
+  if (std::string problem = JpegTablesProblem(bytes); !problem.empty()) {
+    error = "a damaged JPEG: " + problem;
+    return nullptr;
+  }
   int width = 0, height = 0, channels = 0;
   stbi_uc* rgba = bytes.empty() ? nullptr
                                 : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
