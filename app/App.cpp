@@ -114,6 +114,15 @@ bool ClaimDataFolder(const std::filesystem::path& folder, std::optional<Engine::
   return false;
 }
 
+// The one line a start prints on the console: what runs and where its save and log are.
+void AnnounceStart(const Engine::Runtime& runtime) {
+  const std::filesystem::path& folder = runtime.options().dataFolder;
+  const std::string line = std::string("Sticker Room ") + STICKER_ROOM_VERSION + ": progress and log in " +
+                           (folder.empty() ? std::string("memory only") : folder.string());
+  std::fprintf(stderr, "%s\n", line.c_str());
+  Engine::Log::Message(line);
+}
+
 }  // namespace
 
 void RegisterGameTypes() {
@@ -157,6 +166,9 @@ int RunApp(int argc, char** argv) {
   const Engine::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options);
   std::optional<Engine::FolderLock> folderLock;
   if (!ClaimDataFolder(runtimeOptions.dataFolder, folderLock)) return 1;
+  // The console carries the start line, warnings and errors; every message goes to the log file.
+  // The content check's summary is its answer, so that run keeps its messages on the console.
+  if (!options.checkContent) Engine::Log::SetEchoMessages(false);
   std::string windowError;
   // The content check draws nothing: it runs on machines with no display too.
   auto backend = options.checkContent ? nullptr : MakeBackend(options, windowError);
@@ -170,6 +182,7 @@ int RunApp(int argc, char** argv) {
   runtime.assets().SetPlayerFolder(
       ImportedStickers(runtimeOptions.dataFolder, runtime.store()).ContentFolder());
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
+  AnnounceStart(runtime);
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);
   bool sceneLoaded = true;

@@ -278,17 +278,9 @@ namespace {
 // The texels of `part` as a box, grown by half a brush: a stroke over the box paints the whole part,
 // as the brush only ever paints the current part's texels.
 Engine::RectInt PartBox(const ColoringData& data, int part, int margin) {
-  int x0 = data.MaskWidth(), y0 = data.MaskHeight(), x1 = -1, y1 = -1;
-  for (int y = 0; y < data.MaskHeight(); ++y) {
-    const uint8_t* row =
-        data.MaskData.data() + static_cast<size_t>(y) * static_cast<size_t>(data.MaskWidth());
-    for (int x = 0; x < data.MaskWidth(); ++x) {
-      if (row[x] != part) continue;
-      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
-    }
-  }
-  if (x1 < 0) return {0, 0, 0, 0};
-  return {x0 - margin, y0 - margin, x1 - x0 + 1 + 2 * margin, y1 - y0 + 1 + 2 * margin};
+  const Engine::RectInt box = data.PartBox(part);
+  if (box.empty()) return {};
+  return {box.x - margin, box.y - margin, box.width + 2 * margin, box.height + 2 * margin};
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "game/coloring/ColoringTypes.h"
 #include "game/flow/FlowTypes.h"
 #include "game/peeling/PeelingTypes.h"
+#include "kit/utilities/UtilitiesTypes.h"
 
 namespace {
 
@@ -90,6 +91,7 @@ Case CaseOf(int argument) {
   static const fs::path pngOnly = WriteStickerContent(kPngOnly);
   static const fs::path baked = WriteStickerContent(kBaked);
   static const bool gameTypes = [] {
+    KeloUtilities::RegisterUtilitiesTypes(Engine::TypeRegistry::Global());  // the peeling's float ranges
     RegisterFlowTypes(Engine::TypeRegistry::Global());
     RegisterPeelingTypes(Engine::TypeRegistry::Global());
     RegisterColoringTypes(Engine::TypeRegistry::Global());

@@ -9,7 +9,13 @@
 namespace {
 
 nlohmann::json ReadObject(const std::filesystem::path& file) {
-  if (file.empty()) return nlohmann::json::object();
+  if (file.empty()) {
+    // A fresh install has none: that is the usual case, worth a line in the log file only.
+    Engine::Log::Message(
+        "No remote-config.json in the data folder: remote values keep their defaults (write one, or pass "
+        "--remote-config FILE, to set them)");
+    return nlohmann::json::object();
+  }
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
     Engine::Log::Warning("No remote config at " + file.string() + ": remote values keep their defaults");
@@ -45,11 +51,9 @@ RemoteConfig::RemoteConfig(std::filesystem::path file) : file_(std::move(file)),
 void RemoteConfig::Load(const std::string& name, int32_t& value) const {
   const auto found = values_.find(name);
   if (found == values_.end()) {
-    Engine::Log::Warning(
-        "Remote value '" + name + "' is absent: it stays " + std::to_string(value) + " (add it to " +
-        (file_.empty() ? std::string("remote-config.json in the data folder, or pass --remote-config FILE")
-                       : file_.string()) +
-        ")");
+    if (file_.empty()) return;  // the missing file was told once, when it was looked for
+    Engine::Log::Warning("Remote value '" + name + "' is absent: it stays " + std::to_string(value) +
+                         " (add it to " + file_.string() + ")");
     return;
   }
   if (!IsInt32(*found)) {

@@ -1,6 +1,7 @@
 // The local kit's remote values: integers read from a JSON object file (remote-config.json in the data
 // folder, or the file given with --remote-config). Owned by the local publisher kit. A missing or
-// unreadable file, or a value that is absent or not an int32, leaves the caller's value and logs why.
+// unreadable file, or a value that is absent or not an int32, leaves the caller's value and logs why:
+// no file at all (a fresh install) is one message, values absent from a file that exists are warnings.
 #pragma once
 
 #include <cstdint>
@@ -14,7 +15,8 @@ class RemoteConfig {
   // Reads the whole file once; an empty path means no file.
   explicit RemoteConfig(std::filesystem::path file);
 
-  // Fills `value` from the member `name`; leaves it and logs a warning naming the value otherwise.
+  // Fills `value` from the member `name`; leaves it otherwise, with a warning naming the value when a
+  // file was read.
   void Load(const std::string& name, int32_t& value) const;
 
  private:

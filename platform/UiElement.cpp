@@ -59,8 +59,9 @@ void UiElement::SetVisibility(bool visible) {
 
 void UiElement::BeginChange(bool visible) {
   MarkVisible(visible);
-  // A hiding element stops taking taps at once; a showing one starts when it begins to appear.
-  if (!visible) group().blocksRaycasts = group().interactable = false;
+  // A hiding element stops taking taps at once; a showing one starts when it begins to appear. Its
+  // buttons keep their look while it leaves (refused, they would wash out as they go).
+  if (!visible) group().blocksRaycasts = false;
   settled_ = false;
 }
 

@@ -2,6 +2,9 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <dlfcn.h>
+
+#include <cstdlib>
 
 #include <algorithm>
 
@@ -16,6 +19,22 @@ namespace {
 // not starve it.
 constexpr float kStreamChunkSeconds = 0.5f;
 constexpr int kStreamBuffers = 4;
+using AlsaErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                  const char* format, ...);
+
+void DropAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Opening the default device probes every sound system there is. On a machine without a card, ALSA
+// reports each failed step of its configuration and OpenAL Soft its own failed open, all on standard
+// error: the game tells the outcome in its own log instead. OpenAL Soft loads ALSA itself when it
+// probes; loading the same library first lets its error reports go nowhere, and it stays loaded.
+void QuietenDeviceProbing() {
+  setenv("ALSOFT_LOGLEVEL", "0", 0);  // a log level asked for by hand still wins
+  static void* const alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;
+  using SetHandler = int (*)(AlsaErrorHandler);
+  if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&DropAlsaError);
+}
 
 }  // namespace
 
@@ -38,9 +57,11 @@ OpenALOutput::~OpenALOutput() {
 }
 
 std::unique_ptr<OpenALOutput> OpenALOutput::Open() {
+  QuietenDeviceProbing();
   ALCdevice* device = alcOpenDevice(nullptr);
   if (!device) {
-    Log::Warning("No sound device could be opened; sound is silent for this run");
+    // A machine without sound is no fault of the game: a line in the log file, none on the console.
+    Log::Message("No sound device could be opened; sound is silent for this run");
     return nullptr;
   }
   ALCcontext* context = alcCreateContext(device, nullptr);

@@ -1,7 +1,8 @@
 // Sound through OpenAL Soft: one OpenAL source per voice, one buffer per held clip (made on its first
 // play and freed with the clip), and a short queue of buffers per voice that plays a streamed clip,
 // refilled from its file every frame. Open() gives none when no device opens, and OpenOrSilent() then
-// falls back to the silent output by itself, with a message; no environment variable is needed.
+// falls back to the silent output by itself, with a message; no environment variable is needed. The
+// probing of the sound systems prints nothing on the console.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +20,7 @@ class OpenALOutput final : public AudioOutput {
   OpenALOutput(const OpenALOutput&) = delete;
   OpenALOutput& operator=(const OpenALOutput&) = delete;
 
-  // The default device, or none (logged as a warning) when it does not open.
+  // The default device, or none (logged as a message) when it does not open.
   static std::unique_ptr<OpenALOutput> Open();
   // The device when one opens, otherwise the silent output.
   static std::unique_ptr<AudioOutput> OpenOrSilent();

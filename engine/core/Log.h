@@ -1,6 +1,8 @@
 // The engine's log: three levels, written to standard error and to the log file of the data folder.
-// Texts are written exactly as given (colour markup included); listeners let tests read them back.
-// Main thread only.
+// Rich-text tags (<color=...>, <b>, <i>, <size=...> and their ends) are stripped from every line, so
+// no console or file ever shows the markup; listeners, which let tests read lines back, get the plain
+// text too. Lines written before a file is open are kept and written to it when it opens. Main
+// thread only.
 #pragma once
 
 #include <filesystem>
@@ -20,15 +22,20 @@ class Log {
   static void Error(const std::string& text);
   static void Write(LogLevel level, const std::string& text);
 
-  // Appends every later line to this file (created when missing); false and an error if it cannot.
+  // Appends every later line to this file (created when missing), after the lines kept since the
+  // start; false and an error if it cannot.
   static bool OpenFile(const std::filesystem::path& path);
   static void CloseFile();
-  // Quiet mode keeps standard error for warnings and errors only (tests and self-play).
+  // Whether messages also reach standard error; warnings and errors always do. The game keeps them
+  // in its log file only, so that its console stays quiet.
   static void SetEchoMessages(bool echo);
 
   // Called for every line; returns a handle for RemoveListener.
   static int AddListener(Listener listener);
   static void RemoveListener(int handle);
+
+  // `text` without its rich-text tags; where a tag was removed, the spaces left at the ends go too.
+  static std::string PlainText(const std::string& text);
 };
 
 }  // namespace Engine

@@ -27,10 +27,14 @@ struct BendFrame {
   float endAngle;
 };
 
+vec3 AxisFor(float rotationDegrees) {
+  const float r = glm::radians(rotationDegrees);
+  return vec3(-std::cos(r), 0, std::sin(r));
+}
+
 BendFrame MakeFrame(float angleDegrees, float from, float to, float centre, float rotationDegrees) {
   BendFrame f{};
-  const float r = glm::radians(rotationDegrees);
-  f.axis = vec3(-std::cos(r), 0, std::sin(r));
+  f.axis = AxisFor(rotationDegrees);
   f.centre = centre;
   f.to = to;
   f.length = std::max(to - from, 0.0f);
@@ -87,6 +91,10 @@ void BendModifier::Register(TypeRegistry& types) {
       .Field("to", &BendModifier::to)
       .Field("gizmoPositionX", &BendModifier::gizmoPositionX)
       .Field("gizmoRotationY", &BendModifier::gizmoRotationY);
+}
+
+vec3 BendModifier::Axis() const {
+  return AxisFor(gizmoRotationY);
 }
 
 void BendModifier::OnEnable() {

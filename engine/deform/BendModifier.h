@@ -35,6 +35,8 @@ class BendModifier : public ComponentOf<BendModifier> {
   float gizmoPositionX = 0;  // the bend centre, local units along d
   float gizmoRotationY = 0;  // the bend axis, degrees about the local y axis
 
+  // The bend axis d for the current gizmo rotation, in the mesh's local space (unit length).
+  vec3 Axis() const;
   // Bends now if a setting changed since the last bend (it also happens once per frame, late, by
   // itself). Does nothing while disabled or without a valid mesh.
   void Apply();

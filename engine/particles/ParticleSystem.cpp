@@ -24,6 +24,11 @@ vec3 ConeDirection(float degrees) {
   return vec3(r * std::cos(around), r * std::sin(around), z);
 }
 
+// A value from `full` × (1 - spread) up to `full`, at random.
+float Spread(float full, float spread) {
+  return full * (1 - std::clamp(spread, 0.0f, 1.0f) * Random::Value());
+}
+
 }  // namespace
 
 void ParticleSystem::Update() {
@@ -44,10 +49,19 @@ void ParticleSystem::Stop() {
 Particle ParticleSystem::NewParticle() const {
   Particle particle;
   particle.position = transform().position();
-  particle.velocity = transform().TransformDirection(ConeDirection(coneAngle)) * startSpeed;
-  particle.color = startColor;
-  particle.size = startSize;
+  particle.velocity =
+      transform().TransformDirection(ConeDirection(coneAngle)) * Spread(startSpeed, startSpeedSpread);
+  particle.color =
+      startColors.empty()
+          ? startColor
+          : startColors[static_cast<size_t>(Random::Range(0, static_cast<int>(startColors.size())))];
+  particle.size = Spread(startSize, startSizeSpread);
   particle.lifetime = std::max(startLifetime, 0.001f);
+  if (spinSpeed != 0) {  // a spinning particle starts at any angle; others stay upright
+    particle.angle = Random::Value() * 360;
+    particle.spin = (Random::Value() * 2 - 1) * spinSpeed;
+  }
+  particle.picture = pictures > 1 ? Random::Range(0, pictures) : 0;
   return particle;
 }
 
@@ -58,10 +72,13 @@ void ParticleSystem::Emit(int count) {
 }
 
 void ParticleSystem::Simulate(float seconds) {
+  const float kept = std::max(0.0f, 1 - drag * seconds);
   for (Particle& particle : particles_) {
     particle.age += seconds;
     particle.velocity.y -= kGravity * gravityModifier * seconds;
+    particle.velocity *= kept;
     particle.position += particle.velocity * seconds;
+    particle.angle += particle.spin * seconds;
   }
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
   if (!playing_) return;
@@ -84,16 +101,22 @@ void ParticleSystem::BuildQuads(const vec3& cameraRight, const vec3& cameraUp, M
   std::vector<vec2> uv;
   std::vector<Color> colors;
   std::vector<uint32_t> indices;
-  const vec3 corners[] = {-cameraRight - cameraUp, cameraRight - cameraUp, cameraRight + cameraUp,
-                          -cameraRight + cameraUp};
-  const vec2 uvs[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const vec2 corners[] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+  const float pictureWidth = 1.0f / static_cast<float>(std::max(pictures, 1));
   for (const Particle& particle : particles_) {
     const auto first = static_cast<uint32_t>(vertices.size());
-    for (int c = 0; c < 4; ++c) {
+    const float turn = glm::radians(particle.angle), c = std::cos(turn), s = std::sin(turn);
+    const vec3 right = (cameraRight * c + cameraUp * s) * (particle.size * 0.5f);
+    const vec3 up = (cameraUp * c - cameraRight * s) * (particle.size * 0.5f);
+    const float left = static_cast<float>(particle.picture) * pictureWidth;
+    Color color = particle.color;
+    const float fading = fadeOut > 0 ? (particle.lifetime - particle.age) / (fadeOut * particle.lifetime) : 1;
+    color.a *= std::clamp(fading, 0.0f, 1.0f);
+    for (const vec2 corner : corners) {
       vertices.push_back(
-          transform().InverseTransformPoint(particle.position + corners[c] * (particle.size * 0.5f)));
-      uv.push_back(uvs[c]);
-      colors.push_back(particle.color);
+          transform().InverseTransformPoint(particle.position + right * corner.x + up * corner.y));
+      uv.emplace_back(left + (corner.x + 1) * 0.5f * pictureWidth, (corner.y + 1) * 0.5f);
+      colors.push_back(color);
     }
     for (uint32_t i : {0u, 2u, 1u, 0u, 3u, 2u}) indices.push_back(first + i);
   }
@@ -130,6 +153,13 @@ void ParticleSystem::Register(TypeRegistry& types) {
       .Field("startSpeed", &ParticleSystem::startSpeed)
       .Field("startSize", &ParticleSystem::startSize)
       .Field("startColor", &ParticleSystem::startColor)
+      .Field("startColors", &ParticleSystem::startColors)
+      .Field("startSizeSpread", &ParticleSystem::startSizeSpread)
+      .Field("startSpeedSpread", &ParticleSystem::startSpeedSpread)
+      .Field("spinSpeed", &ParticleSystem::spinSpeed)
+      .Field("pictures", &ParticleSystem::pictures)
+      .Field("fadeOut", &ParticleSystem::fadeOut)
+      .Field("drag", &ParticleSystem::drag)
       .Field("gravityModifier", &ParticleSystem::gravityModifier)
       .Field("emissionRate", &ParticleSystem::emissionRate)
       .Field("burstCount", &ParticleSystem::burstCount)

@@ -27,6 +27,9 @@ class Graphic : public Component {
   bool raycastTarget = true;  // pointers over it are over the UI and reach the handlers above it
   // Set by the widget that drives this graphic (pressed, refused); multiplies `color` when drawn.
   Color tint = kWhite;
+  // Set by the widget too: 0 draws the colour as it is, 1 as a pale grey of the same lightness. A
+  // refused button is washed out this way rather than darkened (a darkened yellow turns olive).
+  float washOut = 0;
 
   RectTransform* rectTransform() const;
   // Adds this graphic's quads for its laid-out rectangle (canvas layout pass only).

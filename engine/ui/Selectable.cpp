@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 constexpr Color kPressedTint(0.82f, 0.82f, 0.82f, 1);
-constexpr Color kRefusedTint(0.7f, 0.7f, 0.7f, 1);
+constexpr float kRefusedWashOut = 0.7f;
 
 }  // namespace
 
@@ -35,11 +35,9 @@ void Selectable::OnPointerUp(const UiPointer&) {
 void Selectable::LateUpdate() {
   Graphic* graphic = targetGraphic ? targetGraphic.get() : gameObject().GetComponent<Graphic>();
   if (!graphic) return;
-  if (!IsInteractable()) {
-    graphic->tint = kRefusedTint;
-  } else {
-    graphic->tint = pressed_ ? kPressedTint : kWhite;
-  }
+  const bool refused = !IsInteractable();
+  graphic->washOut = refused ? kRefusedWashOut : 0;
+  graphic->tint = !refused && pressed_ ? kPressedTint : kWhite;
 }
 
 }  // namespace Engine

@@ -16,7 +16,7 @@ class Graphic;
 class Selectable : public Component, public UiPointerTarget {
  public:
   bool interactable = true;
-  Ref<Graphic> targetGraphic;  // tinted while pressed or refused; none: the graphic on this object
+  Ref<Graphic> targetGraphic;  // darkened while pressed, washed out while refused; none: the graphic here
   Event<> onPressed;           // an accepted press began (hold-to-act controls)
   Event<> onReleased;          // an accepted press ended, wherever the pointer is
 

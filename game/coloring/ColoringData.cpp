@@ -74,6 +74,7 @@ bool ColoringData::ExtractData() {
     MaskPartPixels[i] = owned;
   }
   BuildColorTable();
+  BuildPartBoxes();
   fullTexture.reset();
   maskParts.clear();
   Engine::Log::Message("Data successfully extraded. (" + std::to_string(MaskData.size()) +
@@ -92,9 +93,93 @@ void ColoringData::BuildColorTable() {
   }
 }
 
+void ColoringData::BuildPartBoxes() {
+  std::vector<int> x0(MaskPartPixels.size(), maskWidth), y0(MaskPartPixels.size(), maskHeight);
+  std::vector<int> x1(MaskPartPixels.size(), -1), y1(MaskPartPixels.size(), -1);
+  for (int y = 0; y < maskHeight; ++y) {
+    const uint8_t* row = MaskData.data() + static_cast<size_t>(y) * maskWidth;
+    for (int x = 0; x < maskWidth; ++x) {
+      const size_t part = row[x];
+      if (part == 0 || part > x0.size()) continue;
+      x0[part - 1] = std::min(x0[part - 1], x), x1[part - 1] = std::max(x1[part - 1], x);
+      y0[part - 1] = std::min(y0[part - 1], y), y1[part - 1] = std::max(y1[part - 1], y);
+    }
+  }
+  partBoxes.assign(MaskPartPixels.size(), {});
+  for (size_t part = 0; part < partBoxes.size(); ++part) {
+    if (x1[part] >= 0)
+      partBoxes[part] = {x0[part], y0[part], x1[part] - x0[part] + 1, y1[part] - y0[part] + 1};
+  }
+}
+
+Engine::RectInt ColoringData::PartBox(int partNumber) const {
+  if (partNumber < 1 || partNumber > static_cast<int>(partBoxes.size())) return {};
+  return partBoxes[static_cast<size_t>(partNumber - 1)];
+}
+
+namespace {
+
+// The texels of one part inside its box, and which of them a walk has reached.
+struct PieceWalk {
+  const std::vector<uint8_t>& mask;
+  int maskWidth;
+  Engine::RectInt box;
+  int part;
+  std::vector<uint8_t> seen;
+
+  bool Owned(int x, int y) const {
+    return box.Contains(x, y) && mask[static_cast<size_t>(x) + static_cast<size_t>(y) * maskWidth] == part;
+  }
+  // Marks the texel reached; false when it was already or is not the part's.
+  bool Reach(int x, int y) {
+    if (!Owned(x, y)) return false;
+    uint8_t& mark = seen[static_cast<size_t>(x - box.x) + static_cast<size_t>(y - box.y) * box.width];
+    if (mark) return false;
+    mark = 1;
+    return true;
+  }
+  // The piece joined to (x, y), reached already: its texel count and box.
+  std::pair<int, Engine::RectInt> Piece(int x, int y) {
+    std::pair<int, Engine::RectInt> piece{0, {x, y, 1, 1}};
+    std::vector<std::pair<int, int>> stack{{x, y}};
+    while (!stack.empty()) {
+      const auto [px, py] = stack.back();
+      stack.pop_back();
+      ++piece.first;
+      piece.second = Engine::RectInt::Union(piece.second, {px, py, 1, 1});
+      for (const auto& [nx, ny] :
+           {std::pair{px - 1, py}, std::pair{px + 1, py}, std::pair{px, py - 1}, std::pair{px, py + 1}}) {
+        if (Reach(nx, ny)) stack.emplace_back(nx, ny);
+      }
+    }
+    return piece;
+  }
+};
+
+}  // namespace
+
+std::vector<Engine::RectInt> ColoringData::PartPieces(int partNumber, size_t most) const {
+  const Engine::RectInt box = PartBox(partNumber);
+  if (box.empty()) return {};
+  PieceWalk walk{MaskData, maskWidth, box, partNumber,
+                 std::vector<uint8_t>(static_cast<size_t>(box.width) * box.height, 0)};
+  std::vector<std::pair<int, Engine::RectInt>> pieces;  // texels, box
+  for (int y = box.y; y < box.yMax(); ++y) {
+    for (int x = box.x; x < box.xMax(); ++x) {
+      if (walk.Reach(x, y)) pieces.push_back(walk.Piece(x, y));
+    }
+  }
+  std::stable_sort(pieces.begin(), pieces.end(),
+                   [](const auto& a, const auto& b) { return a.first > b.first; });
+  std::vector<Engine::RectInt> boxes;
+  for (size_t i = 0; i < pieces.size() && i < most; ++i) boxes.push_back(pieces[i].second);
+  return boxes;
+}
+
 void ColoringData::ClearData() {
   MaskData.clear();
   MaskPartPixels.clear();
+  partBoxes.clear();
   partsColorIndex.clear();
   uniqueColors.clear();
   maskWidth = 0;
@@ -110,4 +195,5 @@ void ColoringData::SetBaked(int width, int height, std::vector<uint8_t> mask, st
   MaskPartPixels = std::move(partPixels);
   partColors = std::move(colors);
   BuildColorTable();
+  BuildPartBoxes();
 }

@@ -11,6 +11,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/math/Color.h"
 #include "engine/math/Color32.h"
+#include "engine/math/RectInt.h"
 #include "engine/render/Texture.h"
 
 class ColoringData : public Engine::Asset {
@@ -30,6 +31,12 @@ class ColoringData : public Engine::Asset {
   const std::vector<Engine::Color32>& GetUniqueColors() const { return uniqueColors; }
   // For each part, its colour's index in GetUniqueColors().
   const std::vector<int32_t>& GetPartsUniqueColorIndecies() const { return partsColorIndex; }
+  // The smallest box of texels holding every texel of part `partNumber` (from 1); empty for a part
+  // that owns none or is out of range. Known once the data is baked or loaded.
+  Engine::RectInt PartBox(int partNumber) const;
+  // The boxes of the separate pieces of part `partNumber` (texels joined side by side), largest first,
+  // at most `most` of them. Walks the part's box: meant for small parts.
+  std::vector<Engine::RectInt> PartPieces(int partNumber, size_t most) const;
   // Size of the mask in texels (0 × 0 before extraction); equals the sticker's texture size.
   int MaskWidth() const { return maskWidth; }
   int MaskHeight() const { return maskHeight; }
@@ -59,12 +66,14 @@ class ColoringData : public Engine::Asset {
  private:
   std::string Refusal() const;
   void BuildColorTable();
+  void BuildPartBoxes();
 
   std::shared_ptr<Engine::Texture> fullTexture;
   std::vector<std::shared_ptr<Engine::Texture>> maskParts;
   std::vector<Engine::Color> partColors;
   std::vector<Engine::Color32> uniqueColors;
   std::vector<int32_t> partsColorIndex;
+  std::vector<Engine::RectInt> partBoxes;  // per part, from part 1
   int maskWidth = 0;
   int maskHeight = 0;
 };

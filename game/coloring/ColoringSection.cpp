@@ -28,6 +28,13 @@ constexpr int kMaxStampsBetween = 32;  // bounds one frame's work for a swipe ac
 constexpr float kPenGlideSeconds = 1;
 constexpr float kPenPickUpSeconds = 0.15f;
 constexpr float kPartViewSeconds = 1.5f;
+constexpr float kEncouragementGap = 8;  // pixels between an encouragement and the sticker
+constexpr float kDimSeconds = 0.4f;
+constexpr float kPartFound = 0.15f;  // a marked part this far painted has been found
+constexpr size_t kMostRings = 4;
+constexpr float kRingAround = 1.35f;    // a ring's diameter over its piece's diagonal
+constexpr float kSmallestRing = 0.12f;  // world units
+const Engine::Color kConfettiAccent = Engine::Color::FromHex("#FFD43B");
 const KeloUtilities::FloatRange kEncouragementVolume{0.75f, 1};
 const KeloUtilities::FloatRange kEncouragementPitch{0.8f, 1.2f};
 
@@ -42,10 +49,7 @@ void ColoringSection::Start() {
   const float width = static_cast<float>(Engine::Screen::width()),
               height = static_cast<float>(Engine::Screen::height());
   pointerOffset = vec3(pointerOffsetPercentage.x * width, pointerOffsetPercentage.y * height, 0);
-  if (encouragementRT) {
-    encHalfWidth = encouragementRT->screenRect().width * 0.5f;
-    encHalfHeight = encouragementRT->screenRect().height * 0.5f;
-  }
+  MeasureEncouragement();
   eighthScreenWidth = width * 0.125f;
   sixthScreenHeight = height / 6;
   if (camView) {
@@ -123,7 +127,92 @@ void ColoringSection::ActivateSection(Engine::GameObject* stickerGO) {
   SetProgress(0);
   fired10PercentEvent = false;
   if (coloringScreenUIEG) coloringScreenUIEG->SetVisibility(true);
+  DimNeighbours(true);
+  MarkCurrentPart();
   OnSectionActivated.Invoke();
+}
+
+// Where a box of the sticker's texels lies in the world: its centre and the length of its diagonal.
+bool ColoringSection::SpotOf(const Engine::RectInt& texels, vec3& centre, float& diameter) const {
+  const ColoringData* data = sticker ? sticker->GetColoringData().get() : nullptr;
+  if (!data || texels.empty() || data->MaskWidth() <= 0 || data->MaskHeight() <= 0) return false;
+  const Engine::vec2 size(static_cast<float>(data->MaskWidth()), static_cast<float>(data->MaskHeight()));
+  const Engine::vec2 low = Engine::vec2(texels.x, texels.y) / size,
+                     high = Engine::vec2(texels.xMax(), texels.yMax()) / size;
+  vec3 from, to;
+  if (!sticker->TextureToWorld((low + high) * 0.5f, centre) || !sticker->TextureToWorld(low, from) ||
+      !sticker->TextureToWorld(glm::min(high, Engine::vec2(1)), to))
+    return false;
+  diameter = glm::distance(from, to);
+  return true;
+}
+
+// A small part gets a ring round each of its pieces (the cat's two inner ears), until it is found.
+void ColoringSection::MarkCurrentPart() {
+  if (!partMarker) return;
+  partMarker->Hide();
+  const ColoringData* data = sticker ? sticker->GetColoringData().get() : nullptr;
+  if (!data || curPartIndex >= data->PartsCount()) return;
+  int64_t all = 0;
+  for (const int32_t owned : data->MaskPartPixels) all += owned;
+  if (data->MaskPartPixels[static_cast<size_t>(curPartIndex)] >= markedPartShare * static_cast<float>(all))
+    return;
+  std::vector<std::pair<vec3, float>> spots;
+  for (const Engine::RectInt& piece : data->PartPieces(curPartIndex + 1, kMostRings)) {
+    vec3 centre;
+    float diameter = 0;
+    if (SpotOf(piece, centre, diameter))
+      spots.emplace_back(centre, std::max(diameter * kRingAround, kSmallestRing));
+  }
+  partMarker->Show(spots);
+}
+
+// Confetti in the part's colour where it lies, and a pop.
+void ColoringSection::CelebratePart() {
+  const ColoringData* data = sticker ? sticker->GetColoringData().get() : nullptr;
+  vec3 centre;
+  float diameter = 0;
+  if (partBurst && data && SpotOf(data->PartBox(curPartIndex + 1), centre, diameter)) {
+    const Engine::Color colour = data->GetPartColor(curPartIndex);
+    partBurst->startColors = {colour, colour, kConfettiAccent, Engine::kWhite};
+    partBurst->transform().SetPosition(centre);
+    partBurst->Emit(partBurstCount);
+  }
+  if (partDoneSFX.empty()) return;
+  if (auto* sfx = KeloUtilities::SFXPlayer::Live("The colouring section"))
+    sfx->PlayRandomClip(partDoneSFX, kEncouragementVolume, kEncouragementPitch);
+}
+
+// Confetti in every colour of the sticker over its whole artwork.
+void ColoringSection::CelebrateSticker() {
+  const ColoringData* data = sticker ? sticker->GetColoringData().get() : nullptr;
+  if (!stickerBurst || !data) return;
+  Engine::RectInt art;
+  for (int part = 1; part <= data->PartsCount(); ++part)
+    art = Engine::RectInt::Union(art, data->PartBox(part));
+  vec3 centre;
+  float diameter = 0;
+  if (!SpotOf(art, centre, diameter)) return;
+  stickerBurst->startColors.clear();
+  for (const Engine::Color32& colour : data->GetUniqueColors())
+    stickerBurst->startColors.emplace_back(colour);
+  stickerBurst->startColors.push_back(kConfettiAccent);
+  stickerBurst->transform().SetPosition(centre);
+  stickerBurst->Emit(stickerBurstCount);
+}
+
+// The other stickers on the wall crowd the frame round the one being coloured (and would show over
+// the screen's bars): they fade while it is coloured.
+void ColoringSection::DimNeighbours(bool dimmed) {
+  if (neighbourOpacity >= 1) return;
+  GameManager* game = GameManager::Instance();
+  StickingSurface* surface = game ? game->GetCurrentChapterStickingSurface() : nullptr;
+  if (!surface) return;
+  if (dimmed) {
+    surface->DimStickers(sticker ? &sticker->gameObject() : nullptr, neighbourOpacity, kDimSeconds);
+  } else {
+    surface->DimStickers(nullptr, 1, kDimSeconds);
+  }
 }
 
 // The view covers both the designer's rectangle and the sticker with its margin, measured in the
@@ -218,6 +307,7 @@ void ColoringSection::PaintHit(const Engine::RaycastHit& hit) {
     return;
   }
   curPartfillAmount = StampTo(hit.textureCoord);
+  if (partMarker && curPartfillAmount >= kPartFound) partMarker->Hide();
   if (curPartfillAmount >= kPartDoneWhilePainting) {
     sticker->FillCurrentPart();
     CurrentPartIsFilled();
@@ -302,6 +392,8 @@ void ColoringSection::SendPenToRest(ColoringPen& pen, float startAfter) {
 }
 
 void ColoringSection::CurrentPartIsFilled() {
+  NoteStickerOnScreen();
+  CelebratePart();
   isDrawing = false;
   strokeHasStamp = false;
   if (!useSinglePen) {
@@ -325,8 +417,10 @@ void ColoringSection::CurrentPartIsFilled() {
     KeloUtilities::KeloCameraView* partView =
         activatePartCamViews ? sticker->GetPartCamView(curPartIndex) : nullptr;
     if (partView) KeloUtilities::GlobalCamMan::ChangeView(partView, 0, kPartViewSeconds);
+    MarkCurrentPart();
   } else {
     if (curPen) SendPenHome(*curPen);
+    CelebrateSticker();
     FinishSection();
   }
   DisplayRandomEncouragement();
@@ -337,17 +431,62 @@ void ColoringSection::DisplayRandomEncouragement() {
     encouragementIMG->sprite = encouragements[static_cast<size_t>(
         Engine::Random::Range(0, static_cast<int>(encouragements.size())))];
   }
-  const float width = static_cast<float>(Engine::Screen::width()),
-              height = static_cast<float>(Engine::Screen::height());
+  if (encHalfWidth <= 0 || encHalfHeight <= 0) MeasureEncouragement();
+  const float width = static_cast<float>(Engine::Screen::width());
   const float x =
       Engine::Random::Range(eighthScreenWidth + encHalfWidth, width - eighthScreenWidth - encHalfWidth);
-  const float y =
-      Engine::Random::Range(sixthScreenHeight + encHalfHeight, height - sixthScreenHeight - encHalfHeight);
-  if (encouragementRT) encouragementRT->SetPivotScreenPosition({x, y});
+  if (encouragementRT) encouragementRT->SetPivotScreenPosition({x, EncouragementHeight()});
   if (encouragementUIE) encouragementUIE->SetVisibility(true);
   if (encouragementSFX.empty()) return;
   if (auto* sfx = KeloUtilities::SFXPlayer::Live("The colouring section"))
     sfx->PlayRandomClip(encouragementSFX, kEncouragementVolume, kEncouragementPitch);
+}
+
+// Half the picture's size on screen. The canvas may not have laid it out yet when the section first
+// runs: then it is measured again when the first encouragement shows.
+void ColoringSection::MeasureEncouragement() {
+  if (!encouragementRT) return;
+  encHalfWidth = encouragementRT->screenRect().width * 0.5f;
+  encHalfHeight = encouragementRT->screenRect().height * 0.5f;
+}
+
+// A height in the screen's middle band (a sixth of the screen left free above and below) where the
+// picture stays clear of the sticker: above or below it, at random, weighted by the room each side
+// leaves. With no room on either side, anywhere in the band.
+float ColoringSection::EncouragementHeight() {
+  if (sticker) NoteStickerOnScreen();
+  const float height = static_cast<float>(Engine::Screen::height());
+  const float lowest = sixthScreenHeight + encHalfHeight,
+              highest = height - sixthScreenHeight - encHalfHeight;
+  const float belowTop = stickerOnScreen.y - encHalfHeight - kEncouragementGap;
+  const float aboveBottom = stickerOnScreen.yMax() + encHalfHeight + kEncouragementGap;
+  const float below = stickerOnScreen.height > 0 ? std::max(0.0f, belowTop - lowest) : 0;
+  const float above = stickerOnScreen.height > 0 ? std::max(0.0f, highest - aboveBottom) : 0;
+  if (below + above <= 0) return Engine::Random::Range(lowest, highest);
+  const float pick = Engine::Random::Range(0.0f, below + above);
+  return pick < below ? lowest + pick : aboveBottom + (pick - below);
+}
+
+// The rectangle of the sticker's artwork on screen (its parts, not the clear margin of its sheet),
+// kept for the encouragement of the last part, which shows after the section has let go of the
+// sticker.
+void ColoringSection::NoteStickerOnScreen() {
+  const ColoringData* data = sticker ? sticker->GetColoringData().get() : nullptr;
+  if (!cam || !data || data->MaskWidth() <= 0 || data->MaskHeight() <= 0) return;
+  Engine::RectInt art;
+  for (int part = 1; part <= data->PartsCount(); ++part)
+    art = Engine::RectInt::Union(art, data->PartBox(part));
+  const Engine::vec2 texels(static_cast<float>(data->MaskWidth()), static_cast<float>(data->MaskHeight()));
+  Engine::vec2 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const Engine::vec2 corner : {Engine::vec2(art.x, art.y), Engine::vec2(art.xMax(), art.y),
+                                    Engine::vec2(art.x, art.yMax()), Engine::vec2(art.xMax(), art.yMax())}) {
+    Engine::vec3 world;
+    if (!sticker->TextureToWorld(glm::clamp(corner / texels, 0.0f, 1.0f), world)) return;
+    const Engine::vec2 pixel(cam->WorldToScreenPoint(world));
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  stickerOnScreen = Engine::Rect::MinMax(low, high);
 }
 
 void ColoringSection::SetProgress(float value) {
@@ -357,6 +496,8 @@ void ColoringSection::SetProgress(float value) {
 void ColoringSection::FinishSection() {
   if (!isActive) return;
   if (sticker) sticker->CleanInitialization();
+  DimNeighbours(false);
+  if (partMarker) partMarker->Hide();
   if (coloringScreenUIEG) coloringScreenUIEG->SetVisibility(false);
   LevelSection::FinishSection();
   if (handGuide && handGuide->activeSelf()) DisableGuidingHand();
@@ -364,6 +505,8 @@ void ColoringSection::FinishSection() {
 
 void ColoringSection::DeactivateSection() {
   LevelSection::DeactivateSection();
+  DimNeighbours(false);
+  if (partMarker) partMarker->Hide();
   isDrawing = false;
   if (curPen) SendPenHome(*curPen);
   if (coloringScreenUIEG) coloringScreenUIEG->SetVisibility(false);

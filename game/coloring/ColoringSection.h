@@ -9,6 +9,9 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Event.h"
+#include "engine/math/Rect.h"
+#include "engine/math/RectInt.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -18,6 +21,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/coloring/ColoringPen.h"
+#include "game/coloring/PartMarker.h"
 #include "game/coloring/StickerColoring.h"
 #include "game/flow/LevelSection.h"
 #include "game/flow/StickerData.h"
@@ -45,6 +49,17 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   float stickerExtraSpace = 0.25f;  // world units around the sticker when framing it
   Engine::Ref<Engine::GameObject> handGuide;
   Engine::Event<> on10PercentColored;  // once per activation, when a part first reaches 10 %
+  // Opacity the other stickers on the wall fade to while one is coloured (1: they stay as they are).
+  float neighbourOpacity = 1;
+  Engine::Ref<PartMarker> partMarker;  // rings round the current part when it is hard to find
+  float markedPartShare = 0.03f;       // a part owning less of the sticker than this gets rings
+  // Confetti where a finished part lies, in its colour, and over the whole finished sticker in its
+  // colours; none: no burst.
+  Engine::Ref<Engine::ParticleSystem> partBurst;
+  int partBurstCount = 40;
+  Engine::Ref<Engine::ParticleSystem> stickerBurst;
+  int stickerBurstCount = 120;
+  std::vector<std::shared_ptr<Engine::AudioClip>> partDoneSFX;  // one at random with each finished part
 
   void SetupSection(Engine::GameObject* stickerGO) override;
   void ActivateSection(Engine::GameObject* stickerGO) override;
@@ -83,6 +98,14 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   void SendPenHome(ColoringPen& pen, float startAfter = 0);
   void SendPenToRest(ColoringPen& pen, float startAfter = 0);
   void SetProgress(float value);
+  float EncouragementHeight();
+  void MeasureEncouragement();
+  void DimNeighbours(bool dimmed);
+  bool SpotOf(const Engine::RectInt& texels, Engine::vec3& centre, float& diameter) const;
+  void MarkCurrentPart();
+  void CelebratePart();
+  void CelebrateSticker();
+  void NoteStickerOnScreen();
   ColoringPen* PenOfPart(int partIndex) const;
 
   Engine::Ref<StickerColoring> sticker;
@@ -102,5 +125,6 @@ class ColoringSection : public Engine::ComponentOf<ColoringSection, LevelSection
   float eighthScreenWidth = 0, sixthScreenHeight = 0, encHalfWidth = 0, encHalfHeight = 0;
   bool fired10PercentEvent = false;
   Engine::vec3 minimumCamViewPoint{0}, maximumCamViewPoint{0};
-  bool designerFrame = false;  // the view as placed has a size: the framing always covers it
+  bool designerFrame = false;    // the view as placed has a size: the framing always covers it
+  Engine::Rect stickerOnScreen;  // pixels, as last seen; empty before the first part is done
 };

@@ -3,6 +3,7 @@
 #include "game/coloring/ColoringPen.h"
 #include "game/coloring/ColoringSection.h"
 #include "game/coloring/ColoringShaders.h"
+#include "game/coloring/PartMarker.h"
 #include "game/coloring/StickerColoring.h"
 #include "game/customization/PenSkinner.h"
 
@@ -43,5 +44,16 @@ void RegisterColoringTypes(Engine::TypeRegistry& types) {
       .Field("coloringScreenUIEG", &ColoringSection::coloringScreenUIEG)
       .Field("coloringPartProgress", &ColoringSection::coloringPartProgress)
       .Field("stickerExtraSpace", &ColoringSection::stickerExtraSpace)
-      .Field("handGuide", &ColoringSection::handGuide);
+      .Field("handGuide", &ColoringSection::handGuide)
+      .Field("neighbourOpacity", &ColoringSection::neighbourOpacity)
+      .Field("partMarker", &ColoringSection::partMarker)
+      .Field("markedPartShare", &ColoringSection::markedPartShare)
+      .Field("partBurst", &ColoringSection::partBurst)
+      .Field("partBurstCount", &ColoringSection::partBurstCount)
+      .Field("stickerBurst", &ColoringSection::stickerBurst)
+      .Field("stickerBurstCount", &ColoringSection::stickerBurstCount)
+      .Field("partDoneSFX", &ColoringSection::partDoneSFX);
+  types.Component<PartMarker>("PartMarker")
+      .Field("pulse", &PartMarker::pulse)
+      .Field("pulsePeriod", &PartMarker::pulsePeriod);
 }

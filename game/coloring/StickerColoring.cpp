@@ -14,6 +14,15 @@ using Engine::Color32;
 using Engine::Material;
 using Engine::Texture;
 
+namespace {
+
+constexpr float kLightPart = 0.85f;    // lightness above which a part's highlight is striped
+constexpr int kStripesAcross = 48;     // stripe width: the texture's width over this
+constexpr float kFaintStripe = 0.35f;  // alpha of every other stripe
+const Color kStripeInk = Color::FromHex("#343A40");
+
+}  // namespace
+
 void StickerColoring::Awake() {
   myRenderer = gameObject().GetComponent<Engine::MeshRenderer>();
   if (!myRenderer) {
@@ -91,16 +100,52 @@ void StickerColoring::InitializeColoring(const std::shared_ptr<Material>& baseMa
   HighlightCurrentPart();
 }
 
+bool StickerColoring::IsLightColor(const Color& color) {
+  return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b > kLightPart;
+}
+
+bool StickerColoring::TextureToWorld(Engine::vec2 coord, Engine::vec3& world) const {
+  const Engine::Mesh* mesh = myRenderer ? myRenderer->mesh.get() : nullptr;
+  if (!mesh || mesh->uv().size() != mesh->vertices().size()) return false;
+  const std::vector<uint32_t>& indices = mesh->indices();
+  const std::vector<Engine::vec2>& uv = mesh->uv();
+  for (size_t t = 0; t + 2 < indices.size(); t += 3) {
+    const Engine::vec2 a = uv[indices[t]], b = uv[indices[t + 1]], c = uv[indices[t + 2]];
+    const float area = (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+    if (std::abs(area) < 1e-12f) continue;
+    const float u = ((b.x - coord.x) * (c.y - coord.y) - (c.x - coord.x) * (b.y - coord.y)) / area;
+    const float v = ((c.x - coord.x) * (a.y - coord.y) - (a.x - coord.x) * (c.y - coord.y)) / area;
+    if (u < -1e-5f || v < -1e-5f || u + v > 1 + 1e-5f) continue;
+    const std::vector<Engine::vec3>& p = mesh->vertices();
+    world = transform().TransformPoint(p[indices[t]] * u + p[indices[t + 1]] * v +
+                                       p[indices[t + 2]] * (1 - u - v));
+    return true;
+  }
+  return false;
+}
+
+// A pale part shows as stripes of a darker tint: a pale tint on the white blank would not show.
 void StickerColoring::HighlightCurrentPart() {
   if (!MaskMatchesTextures()) return;
+  const Color partColor = coloringMask->GetPartColor(curPartNumber - 1);
+  const bool light = IsLightColor(partColor);
   const std::vector<uint8_t>& mask = coloringMask->MaskData;
   Color32* texels = fillTex->data();
   const auto part = static_cast<uint8_t>(curPartNumber);
-  for (size_t i = 0; i < mask.size(); ++i) texels[i].a = mask[i] == part ? fillOriginalAlpha[i] : 0;
+  const int stripe = std::max(2, width / kStripesAcross);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const size_t i = static_cast<size_t>(x) + static_cast<size_t>(y) * width;
+      const bool faint = light && ((x + y) / stripe) % 2 == 1;
+      const uint8_t alpha =
+          faint ? static_cast<uint8_t>(fillOriginalAlpha[i] * kFaintStripe) : fillOriginalAlpha[i];
+      texels[i].a = mask[i] == part ? alpha : 0;
+    }
+  }
   fillTex->MarkAllDirty();
 
-  const Color partColor = coloringMask->GetPartColor(curPartNumber - 1);
-  const Color tint = Color::Lerp(Engine::kWhite, partColor, 0.5f);
+  const Color tint =
+      light ? Color::Lerp(partColor, kStripeInk, 0.35f) : Color::Lerp(Engine::kWhite, partColor, 0.5f);
   fillMaterial->SetColor(tint);
   // The fade keeps the material it started with, and writes the part current at each frame.
   std::shared_ptr<Material> fill = fillMaterial, outline = curOutlineMat;

@@ -53,6 +53,12 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   void SetOutlineMaterial(std::shared_ptr<Engine::Material> material) { outlineMat = std::move(material); }
   // The outline strength property of part `partNumber` (from 1).
   static std::string OutlinePowerProperty(int partNumber);
+  // Whether a part of this colour is too pale for a tinted highlight to show on the blank sticker:
+  // such a part is highlighted with darker stripes instead.
+  static bool IsLightColor(const Engine::Color& color);
+  // The world point of the sticker's mesh at texture coordinate `coord` (0 to 1); false when the
+  // mesh does not cover it.
+  bool TextureToWorld(Engine::vec2 coord, Engine::vec3& world) const;
 
  protected:
   void Awake() override;

@@ -101,6 +101,9 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   // The low-detail model of `sticker` at its pose, under its parent.
   void SpawnStickerLowPoly(Engine::GameObject& sticker);
   void ReplaceStickerWithLowDetailedOne();
+  // The backing paper of the level's sticker (detached at the spawn), until the level ends; none
+  // before a sticker is spawned.
+  Engine::GameObject* CurrentStickerPaper() const { return curStickerPaper.get(); }
 
   // The sections' one-line banner: shown with `instructions` until `hideOn` first fires (none: until
   // hidden). Does nothing while instructions are off.

@@ -1,6 +1,7 @@
 #include "game/peeling/PeelingSection.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -8,6 +9,7 @@
 #include "engine/math/MathHelpers.h"
 #include "engine/scene/GameObject.h"
 #include "game/flow/GameManager.h"
+#include "game/peeling/BackingPaper.h"
 #include "kit/utilities/easing/MotionEquations.h"
 #include "kit/utilities/helpers/KeloHelper.h"
 #include "kit/utilities/sound/SFXPlayer.h"
@@ -27,9 +29,9 @@ constexpr float kBannerPeelValue = 0.75f;
 constexpr float kFallBackSeconds = 0.5f;
 constexpr float kTakenAwaySeconds = 1.5f;
 constexpr float kGuideFrom = -0.2f;  // the demo curls a short, tight region
-constexpr float kPeelFrom = -0.6f;   // the player's peel curls the usual one
 constexpr float kGuideRiseSeconds = 1;
 constexpr float kGuideHandOverSeconds = 0.25f;
+constexpr float kInviteShare = 0.4f;  // of each invitation's period the corner moves; it rests the rest
 
 }  // namespace
 
@@ -58,10 +60,14 @@ void PeelingSection::ActivateSection(Engine::GameObject* stickerGO) {
                                                "nothing can be peeled until a level spawns one"));
   }
   GameManager* game = GameManager::Instance();
-  if (game && game->IsInstructionsOn()) {
-    if (game->GetFTUEVariation() == 1) StartGuide();
-    game->DisplayInstructions("PEEL IT OFF!", &on75PercentPeeled);  // gone once the peel reaches 0.75
+  const bool guided = game && game->IsInstructionsOn() && game->GetFTUEVariation() == 1;
+  if (guided) {
+    StartGuide(PeelingGuide());
+  } else if (inviteLift > 0) {
+    StartGuide(InviteToPeel());
   }
+  if (game && game->IsInstructionsOn())
+    game->DisplayInstructions("PEEL IT OFF!", &on75PercentPeeled);  // gone once the peel reaches 0.75
   fired25PercentEvent = false;
 }
 
@@ -69,10 +75,18 @@ void PeelingSection::FinishSection() {
   if (!isActive) return;  // one finish per activation: no second fall-back or end sound
   StopGuide();
   if (sticker) sticker->EndPeeling(kTakenAwaySeconds);
+  DiscardPaper();
   if (peelingEndSFX) {
     if (SFXPlayer* sfx = SFXPlayer::Live("The peeling section")) sfx->PlayClip(peelingEndSFX, 1, 1);
   }
   LevelSection::FinishSection();
+}
+
+// The sticker is off: its used paper leaves the table.
+void PeelingSection::DiscardPaper() {
+  const GameManager* game = GameManager::Instance();
+  Engine::GameObject* paper = game ? game->CurrentStickerPaper() : nullptr;
+  if (auto* backing = paper ? paper->GetComponent<BackingPaper>() : nullptr) backing->Discard();
 }
 
 void PeelingSection::DeactivateSection() {
@@ -220,9 +234,9 @@ void PeelingSection::StopPeelSound() {
   if (peelingAS && peelingAS->isPlaying()) peelingAS->Stop();
 }
 
-void PeelingSection::StartGuide() {
+void PeelingSection::StartGuide(Engine::Routine routine) {
   StopGuide();
-  peelingGuideEnum = StartRoutine(PeelingGuide());
+  peelingGuideEnum = StartRoutine(std::move(routine));
 }
 
 void PeelingSection::StopGuide() {
@@ -232,6 +246,16 @@ void PeelingSection::StopGuide() {
 
 void PeelingSection::HideHand() {
   if (guidingHand && guidingHand->activeSelf()) guidingHand->SetActive(false);
+}
+
+// The axis runs from the guide's end corner to its start corner (0.5 of the size before the centre
+// and 0.4 past it), so that the start corner curls, in a short, tight region. The sticker's own
+// region is kept for the player's peel.
+void PeelingSection::AimAtGuideCorner() {
+  const Engine::vec2 size = stickerData->BoundSize();
+  sticker->SetAngle(vec3(0.9f * size.x, 0, 0.9f * size.y));
+  peelFrom = sticker->FromRegion();
+  sticker->SetFromRegion(kGuideFrom);
 }
 
 Engine::Routine PeelingSection::PeelingGuide() {
@@ -246,8 +270,7 @@ Engine::Routine PeelingSection::PeelingGuide() {
     if (guidingEndPoint) guidingEndPoint->transform().SetPosition(e);
     guidingHand->SetActive(true);
   }
-  sticker->SetAngle(s - e);
-  sticker->SetFromRegion(kGuideFrom);
+  AimAtGuideCorner();
   const float top = guideBasePeelValue + guidePeelValue;
   const float riseStart = Engine::Time::time();
   for (float t = 0; t < 1 && state == PeelingState::None;
@@ -261,13 +284,36 @@ Engine::Routine PeelingSection::PeelingGuide() {
     sticker->SetPeelValue(guideBasePeelValue + guidePeelValue * MotionEquations::EaseInOut(wave, 2));
     co_await Engine::NextFrame{};
   }
-  co_await CompactCouroutines::CompactRoutine(
-      0, kGuideHandOverSeconds,
-      [this](float t) {
-        if (sticker) sticker->SetFromRegion(kGuideFrom + (kPeelFrom - kGuideFrom) * t);
-      },
-      {},
-      [this] {
-        if (sticker) sticker->SetFromRegion(kPeelFrom);
-      });
+  co_await HandOverToThePlayer(false);
+}
+
+// The corner rises and settles in the first part of each period and rests flat for the rest, until
+// the first press; the press lays it down again unless the peel has already begun.
+Engine::Routine PeelingSection::InviteToPeel() {
+  if (!sticker || !stickerData) co_return;
+  AimAtGuideCorner();
+  const float start = Engine::Time::time();
+  const float period = std::max(invitePeriod, 0.1f);
+  while (state == PeelingState::None && sticker) {
+    const float t = std::fmod(Engine::Time::time() - start, period) / period;
+    const float rise = t < kInviteShare ? Engine::PingPong(2 * t / kInviteShare, 1) : 0;
+    sticker->SetPeelValue(inviteLift * MotionEquations::EaseInOut(rise, 2));
+    co_await Engine::NextFrame{};
+  }
+  co_await HandOverToThePlayer(true);
+}
+
+// Over a quarter of a second the curl widens to the sticker's own; with `settle`, the peel value
+// the section set goes back to 0 as well, unless the player's peel has taken it over.
+Engine::Routine PeelingSection::HandOverToThePlayer(bool settle) {
+  const float lifted = sticker ? sticker->PeelValue() : 0;
+  const auto settleTo = [this, settle, lifted, to = peelFrom](float t) {
+    if (!sticker) return;
+    sticker->SetFromRegion(kGuideFrom + (to - kGuideFrom) * t);
+    if (settle && state != PeelingState::Peeling) sticker->SetPeelValue(lifted * (1 - t));
+  };
+  // Built into a local first: a callback made inside the co_await expression would be destroyed twice.
+  Engine::Routine handOver =
+      CompactCouroutines::CompactRoutine(0, kGuideHandOverSeconds, settleTo, {}, [settleTo] { settleTo(1); });
+  co_await std::move(handOver);
 }

@@ -1,7 +1,8 @@
 // The first section of a level: turns the player's finger into a peel of the current sticker. A press
 // on the sticker, a short drag that fixes the pulling line, then the drag along it bends the sticker
 // off its paper through StickerPeeling; straying sideways or letting go early lets it fall back, and
-// pulling far enough finishes the section. Plays the peel sound and, on first levels, the guide.
+// pulling far enough finishes the section. Plays the peel sound and, on first levels, the guide; on
+// the others a corner of the sticker may lift now and then until it is pressed.
 // A scene component owned by the level's section list; it never starts the next section itself.
 #pragma once
 
@@ -48,6 +49,10 @@ class PeelingSection : public Engine::ComponentOf<PeelingSection, LevelSection> 
   Engine::Ref<Engine::GameObject> guidingHand;
   Engine::Ref<Engine::GameObject> guidingStartPoint;  // placed by the section
   Engine::Ref<Engine::GameObject> guidingEndPoint;    // placed by the section
+  // While no guide runs, the sticker's guide corner lifts this far (a peel value) and settles again,
+  // once every invitePeriod seconds, until the first press: an invitation to peel. 0: it lies flat.
+  float inviteLift = 0;
+  float invitePeriod = 2.4f;
   // Raised once per activation, when the peel value first reaches 0.75 (also in a frame that finishes).
   Engine::Event<> on75PercentPeeled;
 
@@ -76,11 +81,15 @@ class PeelingSection : public Engine::ComponentOf<PeelingSection, LevelSection> 
   void UpdatePeelSound();
   void SetPeelSoundLevel(float diff);
   void StopPeelSound();
+  void DiscardPaper();
   void OnSFXMuteStateChanged();
-  void StartGuide();
+  void StartGuide(Engine::Routine routine);
   void StopGuide();
   void HideHand();
+  void AimAtGuideCorner();
   Engine::Routine PeelingGuide();
+  Engine::Routine InviteToPeel();
+  Engine::Routine HandOverToThePlayer(bool settle);
 
   Engine::Ref<StickerPeeling> sticker;
   Engine::Ref<StickerData> stickerData;
@@ -97,4 +106,5 @@ class PeelingSection : public Engine::ComponentOf<PeelingSection, LevelSection> 
   float lastPlayPeelSFXTime = 0;
   bool fired25PercentEvent = false;  // guards on75PercentPeeled
   Engine::RoutineHandle peelingGuideEnum;
+  float peelFrom = 0;  // the sticker's own bend region, while a guide curls a tighter one
 };

@@ -1,14 +1,22 @@
 #include "game/peeling/PeelingTypes.h"
 
 #include "engine/serialize/TypeRegistry.h"
+#include "game/peeling/BackingPaper.h"
 #include "game/peeling/PeelingSection.h"
+#include "game/peeling/PeelingShaders.h"
 #include "game/peeling/StickerPeeling.h"
 
 void RegisterPeelingTypes(Engine::TypeRegistry& types) {
+  PeelingShaders::Register();
   types.Component<StickerPeeling>("StickerPeeling")
       .Field("bendXRange", &StickerPeeling::bendXRange)
       .Field("wiggleAngle", &StickerPeeling::wiggleAngle)
-      .Field("minLength", &StickerPeeling::minLength);
+      .Field("minLength", &StickerPeeling::minLength)
+      .Field("creaseFollowsFinger", &StickerPeeling::creaseFollowsFinger);
+  types.Component<BackingPaper>("BackingPaper")
+      .Field("discardMove", &BackingPaper::discardMove)
+      .Field("discardTurn", &BackingPaper::discardTurn)
+      .Field("discardSeconds", &BackingPaper::discardSeconds);
   types.Component<PeelingSection>("PeelingSection")
       .Inherits<LevelSection>()
       .Field("peelingSurfaceLayers", &PeelingSection::peelingSurfaceLayers)
@@ -27,5 +35,7 @@ void RegisterPeelingTypes(Engine::TypeRegistry& types) {
       .Field("guideBasePeelValue", &PeelingSection::guideBasePeelValue)
       .Field("guidingHand", &PeelingSection::guidingHand)
       .Field("guidingStartPoint", &PeelingSection::guidingStartPoint)
-      .Field("guidingEndPoint", &PeelingSection::guidingEndPoint);
+      .Field("guidingEndPoint", &PeelingSection::guidingEndPoint)
+      .Field("inviteLift", &PeelingSection::inviteLift)
+      .Field("invitePeriod", &PeelingSection::invitePeriod);
 }

@@ -38,7 +38,9 @@ void StickerPeeling::Awake() {
 
 void StickerPeeling::SetPeelValue(float value) {
   peelValue = value;
-  if (bend) bend->gizmoPositionX = bendXRange.Evaluate(value);
+  if (!bend) return;
+  bend->gizmoPositionX =
+      creasePerPeel > 0 ? bendXRange.Min + creaseOffset + creasePerPeel * value : bendXRange.Evaluate(value);
 }
 
 float StickerPeeling::FixAngle(float angle) {
@@ -54,6 +56,7 @@ float StickerPeeling::DirectionToRotation(const vec3& dir, bool positive) const 
 
 float StickerPeeling::BeginPeel(const vec3& pos, const vec3& dir) {
   if (unpeelingEnum) StopRoutine(unpeelingEnum);
+  EnablePeeling();  // a fall-back that ended laid the sticker flat with the bend off
   startPeelPos = pos;
   const float stickerX = transform().position().x;
   const bool positive = dir.x != 0 ? dir.x > 0 : Engine::Sign(stickerX - pos.x) > 0;
@@ -66,7 +69,26 @@ float StickerPeeling::BeginPeel(const vec3& pos, const vec3& dir) {
 
 float StickerPeeling::StartPeeling(const vec3& pos, const vec3& dir) {
   length = std::max(BeginPeel(pos, dir), minLength);
+  AnchorCrease(pos);
   return length;
+}
+
+// The finger at `pos` lies `along` the bend axis; the crease half way from the range's start to it
+// puts the folded flap's edge under the finger. The finger moves `length` per unit of peel, the
+// crease half of that. The crease starts where it is (flat, or where a fall-back cut short left it)
+// and catches up with a finger that grabbed well inside the sticker at the peel's own pace.
+void StickerPeeling::AnchorCrease(const vec3& pos) {
+  if (!creaseFollowsFinger || !bend) return;
+  const float scale = std::max(transform().lossyScale().x, kShortestLength);
+  const vec3 local = transform().InverseTransformPoint(pos);
+  const float along = glm::dot(vec3(local.x, 0, local.z), bend->Axis());
+  creasePerPeel = length / scale * 0.5f;
+  creaseOffset = std::max(0.0f, bend->gizmoPositionX - bendXRange.Min - creasePerPeel * peelValue);
+  creaseOffsetTarget = std::max(0.0f, (along - bendXRange.Min) * 0.5f);
+}
+
+void StickerPeeling::ReleaseCrease() {
+  creaseOffset = creaseOffsetTarget = creasePerPeel = 0;
 }
 
 float StickerPeeling::StartPeeling(const vec3& pos) {
@@ -83,8 +105,12 @@ void StickerPeeling::SetPeelingPosition(const vec3& pos, float speed) {
   if (!isPeeling) return;
   if (wiggleAngle > 0.01f) FollowAxis(pos, speed);
   const float target = glm::distance(startPeelPos, pos) / length;
-  SetPeelValue(speed <= kJump ? target
-                              : Engine::MoveTowards(peelValue, target, Engine::Time::deltaTime() * speed));
+  const float step = Engine::Time::deltaTime() * speed;
+  if (creasePerPeel > 0)
+    creaseOffset = speed <= kJump
+                       ? creaseOffsetTarget
+                       : Engine::MoveTowards(creaseOffset, creaseOffsetTarget, step * creasePerPeel);
+  SetPeelValue(speed <= kJump ? target : Engine::MoveTowards(peelValue, target, step));
 }
 
 void StickerPeeling::FollowAxis(const vec3& pos, float speed) {
@@ -100,16 +126,29 @@ void StickerPeeling::EndPeeling(float duration) {
   if (unpeelingEnum) StopRoutine(unpeelingEnum);
   isPeeling = false;
   if (!isActiveAndEnabled()) {
+    ReleaseCrease();
     SetPeelValue(0);  // nothing would animate the fall-back on an inactive sticker
+    DisablePeeling();
     return;
   }
-  const float startValue = peelValue;
+  // A crease that followed the finger falls back to the range's start with the peel value.
+  const float startValue = peelValue, startOffset = creaseOffset;
+  creaseOffsetTarget = 0;
   unpeelingEnum = StartRoutine(KeloUtilities::CompactCouroutines::CompactRoutine(
       0, duration,
-      [this, startValue](float t) {
-        SetPeelValue(startValue * (1 - KeloUtilities::MotionEquations::EaseOut(t, 2)));
+      [this, startValue, startOffset](float t) {
+        const float left = 1 - KeloUtilities::MotionEquations::EaseOut(t, 2);
+        creaseOffset = startOffset * left;
+        SetPeelValue(startValue * left);
       },
-      {}, [this] { SetPeelValue(0); }));
+      {},
+      [this] {
+        ReleaseCrease();
+        SetPeelValue(0);
+        // Flat is the rest shape: at peel value 0 a bend turned across the sheet still curls its far
+        // corners, which a sticker on the wall would keep.
+        DisablePeeling();
+      }));
 }
 
 void StickerPeeling::SetAngle(const vec3& dir) {
@@ -124,7 +163,13 @@ void StickerPeeling::SetFromRegion(float from) {
   if (bend) bend->from = from;
 }
 
+float StickerPeeling::FromRegion() const {
+  return bend ? bend->from : 0;
+}
+
+// The bend starts where the peel value says, so that a sticker nobody has touched lies flat.
 void StickerPeeling::EnablePeeling() {
+  SetPeelValue(peelValue);
   if (bend) bend->SetEnabled(true);
 }
 

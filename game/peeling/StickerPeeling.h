@@ -16,6 +16,10 @@ class StickerPeeling : public Engine::ComponentOf<StickerPeeling> {
   KeloUtilities::FloatRange bendXRange{-0.6f, 0.6f};  // bend centre at peel value 0 and 1 (not clamped)
   float wiggleAngle = 0;   // degrees the pull may turn from its start and still turn the axis; <= 0.01: never
   float minLength = 0.5f;  // the least pointer travel that counts as peel value 1, world units
+  // When set, a peel's crease runs half way between where it starts (bendXRange.Min) and the finger,
+  // so that the edge of the flap, folded back over the crease, stays under the finger; the range's
+  // Max then only serves peel values set without a peel (a guide's demo). Off: the range alone.
+  bool creaseFollowsFinger = false;
 
   float PeelValue() const { return peelValue; }
   void SetPeelValue(float value);
@@ -28,7 +32,8 @@ class StickerPeeling : public Engine::ComponentOf<StickerPeeling> {
   // Follows the pointer at world point `pos`. `speed` <= 0.0001 jumps; otherwise the peel value moves by
   // at most speed per second and the axis by at most speed degrees per second. Only while peeling.
   void SetPeelingPosition(const Engine::vec3& pos, float speed);
-  // Lets the sticker fall back flat over `duration` seconds (easing out); the peel is over at once.
+  // Lets the sticker fall back flat over `duration` seconds (easing out), then switches the bend off
+  // (a new peel switches it on again); the peel is over at once.
   void EndPeeling(float duration);
   // Points the bend axis along a world direction.
   void SetAngle(const Engine::vec3& dir);
@@ -36,6 +41,8 @@ class StickerPeeling : public Engine::ComponentOf<StickerPeeling> {
   void SetAngle(float angle);
   // Sets the lower limit of the bend region (a shorter region curls tighter).
   void SetFromRegion(float from);
+  // The lower limit of the bend region now (the sticker's own until something sets it).
+  float FromRegion() const;
   void EnablePeeling();
   void DisablePeeling();
   // Whether a world point lies in the world bounds of the sticker's box collider.
@@ -51,6 +58,8 @@ class StickerPeeling : public Engine::ComponentOf<StickerPeeling> {
   float DirectionToRotation(const Engine::vec3& dir, bool positive) const;
   float BeginPeel(const Engine::vec3& pos, const Engine::vec3& dir);
   void FollowAxis(const Engine::vec3& pos, float speed);
+  void AnchorCrease(const Engine::vec3& pos);
+  void ReleaseCrease();
 
   float peelValue = 0;
   Engine::Ref<Engine::BendModifier> bend;
@@ -60,4 +69,7 @@ class StickerPeeling : public Engine::ComponentOf<StickerPeeling> {
   Engine::vec3 startPeelPos{0};
   float startPeelingAngle = 0;
   Engine::RoutineHandle unpeelingEnum;
+  float creaseOffset = 0;        // added to the bend centre while a peel follows the finger, local units
+  float creaseOffsetTarget = 0;  // where the finger's grab puts it; reached at the peel's own pace
+  float creasePerPeel = 0;       // bend centre per unit of peel value then; 0: the range's span
 };

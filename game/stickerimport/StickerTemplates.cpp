@@ -4,12 +4,17 @@
 #include "engine/serialize/MeshForm.h"
 #include "game/coloring/ColoringShaders.h"
 #include "game/coloring/StickerColoring.h"
+#include "game/peeling/PeelingShaders.h"
 
 using Engine::MaterialFile;
 using Engine::MeshForm;
 using json = nlohmann::ordered_json;
 
 namespace {
+
+constexpr double kPeelFrom = -0.1;     // the length of the crease, in the sheet's units (1.2 across)
+constexpr double kCreaseStart = -0.5;  // where the crease starts (about where artworks begin)...
+constexpr double kCreaseEnd = 0.6;     // ...and where a guide's demo peel value 1 would put it
 
 // A sheet lying in the local x-z plane, front up, divided into cells × cells quads.
 json Sheet(int cells) {
@@ -22,6 +27,15 @@ json Material(const std::string& shader, const std::string& texture, const std::
           {MaterialFile::kBlend, "Transparent"},
           {Engine::Material::kBaseMap, texture},
           {Engine::Material::kBaseColor, color}};
+}
+
+// The sticker's depth layer: a lifted curl hides the part of the sticker under it (the transparent
+// layer alone would draw whichever triangle comes last on top), and it draws the back of the peeled
+// flap, which the artwork's own layer leaves out.
+json DepthMaterial(const std::string& folder) {
+  return {{MaterialFile::kShader, PeelingShaders::kStickerDepth},
+          {MaterialFile::kCull, "Off"},
+          {Engine::Material::kBaseMap, folder + "/Artwork"}};
 }
 
 // The outline starts with every part at full strength; the colouring dims the parts still to come.
@@ -38,7 +52,8 @@ json Paper(const std::string& folder) {
           {"components",
            {{{"type", "MeshRenderer"}, {"mesh", Sheet(1)}, {"materials", {folder + "/PaperMaterial"}}},
             {{"type", "BoxCollider"},
-             {"size", {StickerTemplates::kSheetSize, 0.01, StickerTemplates::kSheetSize}}}}}};
+             {"size", {StickerTemplates::kSheetSize, 0.01, StickerTemplates::kSheetSize}}},
+            {{"type", "BackingPaper"}}}}};
 }
 
 json FullModel(const std::string& sticker, const std::string& folder) {
@@ -47,12 +62,18 @@ json FullModel(const std::string& sticker, const std::string& folder) {
            {{{"name", sticker},
              {"layer", StickerTemplates::kStickerLayer},
              {"components",
-              {{{"type", "MeshRenderer"}, {"mesh", sheet}, {"materials", {folder + "/StickerMaterial"}}},
+              {{{"type", "MeshRenderer"},
+                {"mesh", sheet},
+                {"materials", {folder + "/StickerMaterial", folder + "/DepthMaterial"}}},
                {{"type", "MeshCollider"}},
                {{"type", "BoxCollider"},
                 {"size", {StickerTemplates::kSheetSize, 0.02, StickerTemplates::kSheetSize}}},
-               {{"type", "BendModifier"}, {"angle", 160}},
-               {{"type", "StickerPeeling"}},
+               // A tight crease: the peeled part turns into a flap at once instead of rolling up; the
+               // crease follows the finger, the flap's edge under it.
+               {{"type", "BendModifier"}, {"angle", 160}, {"from", kPeelFrom}},
+               {{"type", "StickerPeeling"},
+                {"bendXRange", {{"Min", kCreaseStart}, {"Max", kCreaseEnd}}},
+                {"creaseFollowsFinger", true}},
                {{"type", "StickerData"}, {"stickingSize", 0.6}},
                {{"type", "StickerColoring"},
                 {"coloringMask", folder + "/Coloring"},
@@ -84,10 +105,12 @@ std::vector<std::pair<std::string, json>> StickerTemplates::Files(const std::str
       {"Stickers/" + sticker + ".template.json", FullModel(sticker, folder)},
       {"Stickers_Lowpoly/" + sticker + ".template.json", LowDetailModel(sticker, folder)},
       {folder + "/StickerMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Artwork")},
+      {folder + "/DepthMaterial" + MaterialFile::kExtension, DepthMaterial(folder)},
       {folder + "/LowDetailMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/WallArtwork")},
       {folder + "/BlankMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Blank")},
       {folder + "/FillMaterial" + MaterialFile::kExtension, Material("Unlit", folder + "/Fill")},
       {folder + "/OutlineMaterial" + MaterialFile::kExtension, OutlineMaterial(folder, partsCount)},
-      {folder + "/PaperMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Paper")},
+      // Printed paper shows its print as it is, however bright the table's light.
+      {folder + "/PaperMaterial" + MaterialFile::kExtension, Material("Unlit", folder + "/Paper")},
   };
 }

@@ -179,8 +179,11 @@ void StickingSection::Update() {
         Engine::AngleAxis(rotationSpeed * static_cast<float>(autoRotateDir) * Engine::Time::deltaTime(),
                           Engine::kUp);
   }
-  // The held nudge moves a fixed step per frame, not per second.
-  if (autoMove) MoveSticker(vec3(autoMoveHorizontalDir, autoMoveVerticalDir, 0));
+  // A held nudge moves at a steady pace, as a slow drag would: a step per frame would carry the
+  // sticker across the whole wall at once.
+  if (autoMove)
+    MoveSticker(vec3(autoMoveHorizontalDir, autoMoveVerticalDir, 0) *
+                (nudgeSpeed * Engine::Time::deltaTime()));
 }
 
 void StickingSection::VerifyStick() {

@@ -22,6 +22,8 @@ class StickingSection : public Engine::ComponentOf<StickingSection, LevelSection
   Engine::Ref<KeloUtilities::DragMove> dragMove;
   float movementSpeed = 1;   // surface units per unit of drag (a screen fraction)
   float rotationSpeed = 10;  // degrees per second of the rotate buttons
+  // How fast a held nudge button moves the sticker, in screen fractions (a drag's unit) per second.
+  float nudgeSpeed = 0.15f;
   Engine::Ref<Engine::GameObject> guide;
   Engine::Ref<UiElementGroup> myUIEG;
   Engine::Ref<UiElement> nextButtonUIE;

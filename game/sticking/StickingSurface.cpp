@@ -8,11 +8,13 @@
 #include "engine/assets/AssetDatabase.h"
 #include "engine/assets/AssetName.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialize/Template.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/flow/StoredRead.h"
+#include "kit/utilities/timing/CompactCouroutines.h"
 
 namespace {
 
@@ -220,4 +222,42 @@ void StickingSurface::ClearNow() {
   state = SurfaceState();
   rebuilt_.clear();
   Save();
+}
+
+void StickingSurface::DimStickers(const Engine::GameObject* except, float opacity, float seconds) {
+  if (opacity >= 1 && dimmed_.empty()) return;  // none is dimmed
+  if (opacity < 1) {
+    dimmed_.clear();
+    for (int i = 0; i < transform().childCount(); ++i) {
+      Engine::GameObject& child = transform().GetChild(i)->gameObject();
+      if (&child != except) dimmed_.emplace_back(&child);
+    }
+  }
+  StopRoutine(dimmingEnum);
+  if (!isActiveAndEnabled()) seconds = 0;  // nothing would run the fade
+  dimmingEnum = StartRoutine(FadeDimmed(opacity, seconds));
+}
+
+// Every layer of every dimmed sticker, from the opacity it has to `opacity`.
+Engine::Routine StickingSurface::FadeDimmed(float opacity, float seconds) {
+  const float from = dimmedOpacity_;
+  const auto apply = [this, from, opacity](float t) {
+    dimmedOpacity_ = from + (opacity - from) * t;
+    for (const auto& sticker : dimmed_) {
+      if (!sticker) continue;
+      for (Engine::MeshRenderer* renderer : sticker->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+        for (int layer = 0; layer < renderer->materialCount(); ++layer) {
+          const std::shared_ptr<Engine::Material> material = renderer->GetMaterial(layer);
+          Engine::Color color = material->color();
+          color.a = dimmedOpacity_;
+          material->SetColor(color);
+        }
+      }
+    }
+  };
+  // Built into a local first: a callback made inside the co_await expression would be destroyed twice.
+  Engine::Routine fade =
+      KeloUtilities::CompactCouroutines::CompactRoutine(0, seconds, apply, {}, [apply] { apply(1); });
+  co_await std::move(fade);
+  if (opacity >= 1) dimmed_.clear();
 }

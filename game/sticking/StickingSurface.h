@@ -41,6 +41,9 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
   void ForgetUnfinished(int completedLevels);
   // Removes every sticker two seconds (game time) from now, and saves the empty list.
   void ClearStickers();
+  // Fades every sticker on the surface but `except` to `opacity` (below 1) over `seconds` of game
+  // time, so that the one being coloured stands alone; an opacity of 1 brings the dimmed ones back.
+  void DimStickers(const Engine::GameObject* except, float opacity, float seconds);
   Engine::vec2 Extents() const { return extents; }
   float StickersScale() const { return stickersScale; }
   int StickersCount() const { return static_cast<int>(state.stickers.size()); }
@@ -64,8 +67,12 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
   void Save();
   Engine::Routine ClearAfterDelay();
   void ClearNow();
+  Engine::Routine FadeDimmed(float opacity, float seconds);
 
   SurfaceState state;
   bool loaded_ = false;
   std::vector<Engine::Ref<Engine::GameObject>> rebuilt_;  // the models rebuilt at start, by entry
+  std::vector<Engine::Ref<Engine::GameObject>> dimmed_;   // the stickers DimStickers faded
+  float dimmedOpacity_ = 1;
+  Engine::RoutineHandle dimmingEnum;
 };

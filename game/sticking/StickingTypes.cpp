@@ -13,6 +13,7 @@ void RegisterStickingTypes(Engine::TypeRegistry& types) {
       .Field("dragMove", &StickingSection::dragMove)
       .Field("movementSpeed", &StickingSection::movementSpeed)
       .Field("rotationSpeed", &StickingSection::rotationSpeed)
+      .Field("nudgeSpeed", &StickingSection::nudgeSpeed)
       .Field("guide", &StickingSection::guide)
       .Field("myUIEG", &StickingSection::myUIEG)
       .Field("nextButtonUIE", &StickingSection::nextButtonUIE)

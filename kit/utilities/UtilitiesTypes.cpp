@@ -7,6 +7,7 @@
 #include "kit/utilities/easing/EasingType.h"
 #include "kit/utilities/easing/FloatRange.h"
 #include "kit/utilities/helpers/AutoRotate.h"
+#include "kit/utilities/helpers/FaceCamera.h"
 #include "kit/utilities/helpers/ObjectToUIManager.h"
 #include "kit/utilities/helpers/SafeAreaManager.h"
 #include "kit/utilities/helpers/WeightedNumber.h"
@@ -172,6 +173,7 @@ void RegisterCameraAndInput(Engine::TypeRegistry& types) {
   types.Component<SafeAreaManager>("SafeAreaManager")
       .Field("safeAreaTransforms", &SafeAreaManager::safeAreaTransforms);
   types.Component<AutoRotate>("AutoRotate").Field("RotationDirection", &AutoRotate::RotationDirection);
+  types.Component<FaceCamera>("FaceCamera").Field("towardCamera", &FaceCamera::towardCamera);
 }
 
 void RegisterSound(Engine::TypeRegistry& types) {

@@ -1,20 +1,23 @@
 // A gain of 25 coins in the main scene in a real window: part-way through the flight the coin icons
-// are drawn between the burst at the screen's centre and the bar at the top, as sunflower coins over
+// are drawn between the burst at the screen's centre and the bar at the top, as golden coins over
 // the scene.
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "kit/casual/consumables/ConsumablesManager.h"
-#include "platform/UiPalette.h"
 #include "tests/app/support/GameWindow.h"
 #include "tests/app/support/MainSceneDriver.h"
 
 namespace Engine::Testing {
 namespace {
 
-constexpr int kCoinTolerance = 8;        // per channel, of 255
 constexpr float kIntoTheFlight = 1.15f;  // the first coin takes off at 0.75 s and lands at 1.25 s
+
+// One of the coin's golds: its face, its embossed star or its rim, however the picture is filtered.
+bool IsCoinGold(Color32 c) {
+  return c.r >= 215 && c.g >= 150 && c.g <= 225 && c.b <= 90;
+}
 
 class CoinBarScreenshotTest : public ::testing::Test {
  protected:
@@ -46,9 +49,9 @@ TEST_F(CoinBarScreenshotTest, DuringA25CoinGainTheIconsFlyFromTheBurstTowardsThe
   ASSERT_EQ(icons.size(), 3u) << "25 coins fly as 3 icons";
   int between = 0;
   for (const vec2 at : icons) {
-    EXPECT_TRUE(
-        GameWindow::Near(GameWindow::PixelAt(*shot, at), Color32(UiPalette::kSunflower), kCoinTolerance))
-        << "a coin's face at " << at.x << "," << at.y;
+    const Color32 c = GameWindow::PixelAt(*shot, at);
+    EXPECT_TRUE(IsCoinGold(c)) << "a coin at " << at.x << "," << at.y << ": " << int(c.r) << "," << int(c.g)
+                               << "," << int(c.b);
     const float travelled = (at.y - burst.y) / (bar.y - burst.y);
     between += travelled > 0.25f && travelled < 0.9f;
   }

@@ -32,6 +32,7 @@
 #include "game/sticking/StickingSection.h"
 #include "kit/casual/consumables/ConsumablesManager.h"
 #include "kit/utilities/camera/KeloCamera.h"
+#include "kit/utilities/helpers/FaceCamera.h"
 #include "platform/UiScreens.h"
 #include "tests/app/support/MainSceneFixture.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
@@ -130,10 +131,16 @@ TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
   ASSERT_TRUE(game.instructionsUIEG);
   EXPECT_EQ(game.instructionsUIEG->elements.size(), 1u);
   EXPECT_TRUE(Get<StickingSection>("StickingSection")->myUIEG);
-  // Both first-time guides are hands from the one template, hidden until their section shows them.
+  // Both first-time guides are hands from the one template, a picture of a hand turned to the
+  // camera, hidden until their section shows them.
   for (const char* guide : {"GuidingHand", "StickingGuide"}) {
     SCOPED_TRACE(guide);
-    ASSERT_TRUE(scene().Find(std::string(guide) + "/Hand/Finger"));
+    GameObject* picture = scene().Find(std::string(guide) + "/Hand/Picture");
+    ASSERT_TRUE(picture);
+    EXPECT_TRUE(picture->GetComponent<FaceCamera>());
+    const auto* quad = scene().Find(std::string(guide) + "/Hand/Picture/Quad")->GetComponent<MeshRenderer>();
+    ASSERT_TRUE(quad && quad->materials().front()->mainTexture());
+    EXPECT_EQ(quad->materials().front()->mainTexture()->name, "Sprites/Hand");
     EXPECT_FALSE(scene().Find(guide)->activeSelf());
   }
   EXPECT_EQ(Get<StickingSection>("StickingSection")->guide.get(), scene().Find("StickingGuide"));
@@ -470,7 +477,8 @@ TEST_F(MainSceneTest, ThePetSitsInTheHomeViewAndReactsWhenTapped) {
   EXPECT_NE(animator->currentClip(), idle) << "a reaction plays";
 }
 
-// 25 coins: three coins, of which the first and the third pop and tick; the group whooshes once.
+// 25 coins: three coins, of which the first and the third pop and tick; the group whooshes once and
+// ends with the bar's own tick.
 TEST_F(MainSceneTest, ACoinGainPopsWhooshesAndTicksThroughTheScenesPlayer) {
   Build();
   auto* sfx = Get<KeloUtilities::SFXPlayer>("SFXPlayer");
@@ -484,8 +492,10 @@ TEST_F(MainSceneTest, ACoinGainPopsWhooshesAndTicksThroughTheScenesPlayer) {
     for (const auto& sound : KeloUtilities::Testing::SoundsSince(*sfx, seen)) ++played[NameOf(sound.clip)];
     Step(0.01f);
   }
-  EXPECT_EQ(played, (std::map<std::string, int>{
-                        {"Sounds/CoinTick_1", 2}, {"Sounds/Pop_1", 2}, {"Sounds/Whoosh", 1}}));
+  EXPECT_EQ(
+      played,
+      (std::map<std::string, int>{
+          {"Sounds/CoinTick_1", 2}, {"Sounds/CoinTick_2", 1}, {"Sounds/Pop_1", 2}, {"Sounds/Whoosh", 1}}));
   EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
 }
 

@@ -12,12 +12,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "tests/app/support/RunGame.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace {
 
 using namespace Engine;
+using Engine::Testing::RunGame;
 
 constexpr int kTolerance = 6;  // per channel, of 255: filtering and mipmaps blur a little
 
@@ -27,18 +29,6 @@ struct Size {
 
 void PrintTo(const Size& size, std::ostream* out) {
   *out << size.width << "x" << size.height;
-}
-
-// Runs the executable with `arguments`; returns its exit code, with its standard error in `errors`.
-int RunGame(const std::string& arguments, std::string& errors, const std::string& environment = "") {
-  const auto log = std::filesystem::temp_directory_path() / ("sticker-room-run-" + std::to_string(getpid()));
-  const std::string command =
-      environment + " " + STICKER_ROOM_EXECUTABLE + " " + arguments + " 2>" + log.string() + " >/dev/null";
-  const int status = std::system(command.c_str());
-  std::ifstream file(log);
-  errors.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  std::filesystem::remove(log);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The demo, built headless in this process at the screenshot's size: its camera, light and textures

@@ -4,9 +4,12 @@
 // drawn and pressable only while the sticker can be placed.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Screen.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayBatch.h"
 #include "engine/ui/Button.h"
@@ -67,10 +70,14 @@ TEST_F(StickingPlayTest, TheStickerIsDraggedTurnedClampedStuckAndBackAfterAResta
   EXPECT_EQ(Local().y, 0.0f);
 
   driver.Hold(driver.ControlCentre("RotateLeftBTN"), 1.0f);
-  EXPECT_NEAR(TurnedDegrees(), driver.sticking().rotationSpeed, 0.4f);
-  // A held nudge moves a whole surface unit a frame: it reaches the edge at once and stays there.
-  driver.Hold(driver.ControlCentre("RightBTN"), 0.2f);
-  driver.Hold(driver.ControlCentre("DownBTN"), 0.2f);
+  EXPECT_NEAR(std::abs(std::remainder(TurnedDegrees(), 360.0f)), driver.sticking().rotationSpeed, 0.8f);
+  // A held nudge moves at its steady pace; held long enough, it reaches the edge and stays there.
+  const float before = Local().x;
+  driver.Hold(driver.ControlCentre("RightBTN"), 0.5f);
+  EXPECT_NEAR(Local().x - before, 0.5f * driver.sticking().nudgeSpeed * driver.sticking().movementSpeed,
+              0.02f);
+  driver.Hold(driver.ControlCentre("RightBTN"), 20);
+  driver.Hold(driver.ControlCentre("DownBTN"), 20);
   EXPECT_NEAR(Local().x, AllowedRange().x, 1e-4f);
   EXPECT_NEAR(Local().z, -AllowedRange().y, 1e-4f);
   driver.Drag(wall, wall + vec2(-2000, 3000));
@@ -107,6 +114,44 @@ TEST_F(StickingPlayTest, TheStickerIsDraggedTurnedClampedStuckAndBackAfterAResta
   EXPECT_NEAR(std::abs(glm::dot(rebuilt.localRotation, stuckTurn)), 1, 1e-5f);
   EXPECT_EQ(rebuilt.localScale, vec3(surface().StickersScale()));
   EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
+}
+
+// Each hold button does what its icon shows, as the player sees it: the curved arrows turn the
+// sticker counter-clockwise and clockwise on screen, the straight arrows move it that way on screen.
+TEST_F(StickingPlayTest, EachHoldButtonDoesWhatItsIconShowsOnScreen) {
+  ASSERT_NO_FATAL_FAILURE(driver.PeelAndLand());
+  const Camera& camera = *Camera::main();
+  const auto pixel = [&](vec3 local) {
+    return vec2(camera.WorldToScreenPoint(driver.sticker().transform().TransformPoint(local)));
+  };
+  // The screen angle of the sticker's own +x axis, counter-clockwise from screen right (y up).
+  const auto screenAngle = [&] {
+    const vec2 axis = pixel(vec3(0.3f, 0, 0)) - pixel(vec3(0));
+    return glm::degrees(std::atan2(axis.y, axis.x));
+  };
+  struct Case {
+    const char* control;
+    float turn;  // + counter-clockwise on screen
+    vec2 move;   // pixels, screen y up
+  };
+  for (const Case& c :
+       {Case{"RotateLeftBTN", 1, {0, 0}}, Case{"RotateRightBTN", -1, {0, 0}}, Case{"LeftBTN", 0, {-1, 0}},
+        Case{"RightBTN", 0, {1, 0}}, Case{"UpBTN", 0, {0, 1}}, Case{"DownBTN", 0, {0, -1}}}) {
+    SCOPED_TRACE(c.control);
+    const float angle = screenAngle();
+    const vec2 at = pixel(vec3(0));
+    driver.Hold(driver.ControlCentre(c.control), 0.4f);
+    const float turned = std::remainder(screenAngle() - angle, 360.0f);
+    const vec2 moved = pixel(vec3(0)) - at;
+    if (c.turn != 0) {
+      EXPECT_GT(turned * c.turn, 5) << turned;
+      EXPECT_LT(glm::length(moved), 1) << "a turn does not move it";
+    } else {
+      EXPECT_GT(glm::dot(moved, c.move), 10) << moved.x << "," << moved.y;
+      EXPECT_LT(std::abs(moved.x * c.move.y - moved.y * c.move.x), 1) << "straight that way";
+      EXPECT_LT(std::abs(turned), 0.1f);
+    }
+  }
 }
 
 TEST_F(StickingPlayTest, TheAllowedAreaShowsOnlyWhileTheStickerCanBeDragged) {
@@ -151,7 +196,10 @@ TEST_F(StickingPlayTest, TheControlsAreOnlyDrawnAndPressableWhileTheStickerCanBe
   }
   EXPECT_EQ(pressed, holds);
   StepFor(0.5f);
-  EXPECT_TRUE(Drawn(Control("NextBTN"))) << "a nudge moves the sticker as a drag does";
+  EXPECT_FALSE(Drawn(Control("NextBTN"))) << "taps nudge it too little to count as a drag";
+  driver.Hold(driver.ControlCentre("LeftBTN"), 0.5f);
+  StepFor(0.5f);
+  EXPECT_TRUE(Drawn(Control("NextBTN"))) << "a held nudge moves the sticker as a drag does";
   driver.Tap(driver.ControlCentre("NextBTN"));
   StepFor(0.5f);
   SCOPED_TRACE("once stuck");

@@ -70,10 +70,10 @@ class StickingScreenshotTest : public ::testing::Test {
     }
   }
 
-  // A point on a control's face clear of its label: an eighth of the way in from the face's left edge.
+  // A point on a control's face clear of its label or icon: a sixteenth of the way in from its left edge.
   Color32 FaceColour(const Texture& shot, const std::string& control) {
     const Rect rect = driver_->Control(control + "/Face").GetComponent<RectTransform>()->screenRect();
-    return GameWindow::PixelAt(shot, {rect.x + rect.width * 0.12f, rect.center().y});
+    return GameWindow::PixelAt(shot, {rect.x + rect.width * 0.06f, rect.center().y});
   }
 
   GameWindow window_;
@@ -104,8 +104,9 @@ TEST_F(StickingScreenshotTest, TheControlsAreDrawnInTheirColoursOnlyWhileTheStic
   for (const std::string& control : holds)
     EXPECT_TRUE(GameWindow::Near(FaceColour(*placing, control), Color32(UiPalette::kCloud), kWallTolerance))
         << control;
-  EXPECT_TRUE(
-      GameWindow::Near(FaceColour(*placing, "NextBTN"), Color32(UiPalette::kSunflower), kWallTolerance));
+  const Color32 next = FaceColour(*placing, "NextBTN");
+  EXPECT_TRUE(GameWindow::Near(next, Color32(UiPalette::kSunflower), kWallTolerance))
+      << int(next.r) << "," << int(next.g) << "," << int(next.b);
   driver_->Tap(driver_->ControlCentre("NextBTN"));
   window_.Run(0.5f);
   auto stuck = window_.Frame();

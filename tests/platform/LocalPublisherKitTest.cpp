@@ -1,5 +1,6 @@
 #include "platform/LocalPublisherKit.h"
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -96,6 +97,25 @@ TEST_F(LocalPublisherKitTest, RemoteValuesReadFromTheConfigFileOrStayZero) {
     scene().Destroy(&kit.gameObject());
     Step();
   }
+}
+
+// A fresh install has no remote-config.json: both values keep 0 and one message says why, no warning.
+TEST_F(LocalPublisherKitTest, ADataFolderWithoutTheFileIsToldOnceAsAMessage) {
+  TempFolder folder;
+  LocalPublisherKitSettings settings;
+  settings.dataFolder = folder.path();
+  LocalPublisherKit& kit = MakeKit(settings);
+  int32_t placement = 3, variation = 4;
+  kit.LoadRemoteValue("interstitialPlacement", placement);
+  kit.LoadRemoteValue("ab_experiment_ftueVariation", variation);
+  EXPECT_EQ(placement, 3);
+  EXPECT_EQ(variation, 4);
+  EXPECT_TRUE(LogLines(LogLevel::Warning).empty()) << ::testing::PrintToString(LogLines(LogLevel::Warning));
+  const std::vector<std::string> messages = LogLines(LogLevel::Message);
+  EXPECT_EQ(std::count_if(
+                messages.begin(), messages.end(),
+                [](const std::string& line) { return line.find("remote-config.json") != std::string::npos; }),
+            1);
 }
 
 TEST_F(LocalPublisherKitTest, RemoteConfigFlagWinsAndABrokenFileIsAnError) {

@@ -3,6 +3,7 @@
 #include "kit/utilities/stickerart/DistanceField.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -16,8 +17,13 @@ constexpr float kPaperMargin = 22.0f;     // backing paper beyond the border
 
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kBorderEdgeGrey{0xD5, 0xD0, 0xC8, 255};
+constexpr float kPaperCorner = 56.0f;  // corner radius of the backing paper
+constexpr float kCutLine = 1.5f;       // half the width of the cut line printed on the paper
+
 constexpr Rgba8 kPaperColor{0xFA, 0xF7, 0xF2, 255};
-constexpr Rgba8 kPaperGrid{0xEC, 0xE6, 0xDC, 255};
+constexpr Rgba8 kPaperGrid{0xE6, 0xDC, 0xCB, 255};
+constexpr Rgba8 kPaperRim{0xE0, 0xD5, 0xC3, 255};
+constexpr Rgba8 kPaperCut{0xD9, 0xCE, 0xBB, 255};
 
 std::string Hex(Rgba8 c) {
   char text[8];
@@ -138,20 +144,57 @@ RgbaImage OutlineLayer(const SvgDrawing& drawing, const RgbaImage& drawn, const 
   return outline;
 }
 
-template <typename Grown>
-RgbaImage Paper(const Grown& grown, int size) {
-  const float grow = kOutlineOutside + kBorder + kPaperMargin;
-  RgbaImage sheet = grown(grow, kPaperColor, size);
-  const int cell = std::max(4, size / 32);
-  for (int y = 0; y < size; ++y) {
-    for (int x = 0; x < size; ++x) {
-      Rgba8& t = sheet.At(x, y);
-      if (t.a > 0 && (x % cell == 0 || y % cell == 0)) t = {kPaperGrid.r, kPaperGrid.g, kPaperGrid.b, t.a};
+// The box around the opaque texels of `picture`; false when it has none.
+bool OpaqueBox(const RgbaImage& picture, int& x0, int& y0, int& x1, int& y1) {
+  x0 = picture.Width(), y0 = picture.Height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (picture.At(x, y).a == 0) continue;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
     }
   }
-  RgbaImage shadow = grown(grow + 1.0f, {0, 0, 0, 255}, size);
-  for (Rgba8& t : shadow.Texels()) t.a = static_cast<uint8_t>(t.a * 45 / 255);
-  shadow = shadow.Shifted(0, std::max(1, size / 170)).Blurred(std::max(1, size / 256));
+  return x1 >= 0;
+}
+
+// Coverage (0 to 1) of the texel centred at (x, y) by the rounded rectangle from (x0, y0) to (x1, y1).
+float RoundedBoxCoverage(float x, float y, float x0, float y0, float x1, float y1, float radius) {
+  const float cx = std::clamp(x, x0 + radius, x1 - radius), cy = std::clamp(y, y0 + radius, y1 - radius);
+  const float inside = radius - std::hypot(x - cx, y - cy);  // texels inside the edge
+  return std::clamp(inside + 0.5f, 0.0f, 1.0f);
+}
+
+// The printed backing paper: a sheet with round corners a margin beyond the border, off-white with
+// a faint grid and a darker rim, the sticker's cut line printed where it lay, and a soft shadow.
+template <typename Grown>
+RgbaImage Paper(const Grown& grown, int size) {
+  const float unit = static_cast<float>(size) / 1024.0f;
+  int x0, y0, x1, y1;
+  const RgbaImage silhouette = grown(kOutlineOutside + kBorder + kPaperMargin, kWhite, size);
+  if (!OpaqueBox(silhouette, x0, y0, x1, y1)) return RgbaImage(size, size);
+  const float radius = kPaperCorner * unit, rim = std::max(1.0f, 3.0f * unit);
+  const int cell = std::max(4, size / 16), line = std::max(1, size / 256);
+  RgbaImage sheet(size, size);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float px = x + 0.5f, py = y + 0.5f;
+      const float cover = RoundedBoxCoverage(px, py, x0, y0, x1 + 1.0f, y1 + 1.0f, radius);
+      if (cover <= 0) continue;
+      const bool inRim =
+          RoundedBoxCoverage(px, py, x0 + rim, y0 + rim, x1 + 1 - rim, y1 + 1 - rim, radius) < 1;
+      const bool onGrid = (x - x0) % cell < line || (y - y0) % cell < line;
+      const Rgba8 c = inRim ? kPaperRim : onGrid ? kPaperGrid : kPaperColor;
+      sheet.At(x, y) = {c.r, c.g, c.b, static_cast<uint8_t>(cover * 255)};
+    }
+  }
+  // The cut line: a thin ring along the border's edge, faint, under the sticker until it is peeled.
+  RgbaImage cut = grown(kOutlineOutside + kBorder + kCutLine, kPaperCut, size);
+  const RgbaImage inner = grown(kOutlineOutside + kBorder - kCutLine, kPaperCut, size);
+  for (size_t i = 0; i < cut.Texels().size(); ++i)
+    cut.Texels()[i].a = static_cast<uint8_t>(cut.Texels()[i].a * (255 - inner.Texels()[i].a) / 255);
+  sheet.Over(cut);
+  RgbaImage shadow = sheet.Tinted({0, 0, 0, 255});
+  for (Rgba8& t : shadow.Texels()) t.a = static_cast<uint8_t>(t.a * 60 / 255);
+  shadow = shadow.Shifted(std::max(1, size / 256), std::max(1, size / 120)).Blurred(std::max(1, size / 128));
   shadow.Over(sheet);
   return shadow;
 }

@@ -5,19 +5,24 @@
 #include "app/App.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Log.h"
+#include "engine/core/Screen.h"
 #include "engine/ui/Font.h"
 #include "game/coloring/ColoringDataFile.h"
 #include "tests/support/Screenshot.h"
 
 namespace Engine::Testing {
 
-std::string GameWindow::Open() {
+std::string GameWindow::Open(int width, int height) {
+  screenWidth_ = Screen::width();
+  screenHeight_ = Screen::height();
+  screenDpi_ = Screen::dpi();
+  screenSaved_ = true;
   if (std::string why = display_.Start(); !why.empty()) return why;
   Log::SetEchoMessages(false);
   RegisterGameTypes();
   if (!Font::LoadFaces()) return NoWindow("the UI's font faces are not installed");
   std::string error;
-  auto backend = SdlBackend::Create({"test", kWidth, kHeight, false}, error);
+  auto backend = SdlBackend::Create({"test", width, height, false}, error);
   if (!backend) return NoWindow(error);
   RuntimeOptions options;
   options.contentFolder = STICKER_ROOM_CONTENT_DIR;
@@ -25,6 +30,12 @@ std::string GameWindow::Open() {
   runtime_ = std::make_unique<Runtime>(options, std::move(backend));
   ColoringDataFile::Register(runtime_->assets());
   return "";
+}
+
+GameWindow::~GameWindow() {
+  if (!screenSaved_) return;
+  runtime_.reset();
+  Screen::Set(screenWidth_, screenHeight_, screenDpi_);
 }
 
 void GameWindow::Run(float seconds) {

@@ -1,6 +1,7 @@
-// A real window for the app's screenshot tests: a 540×960 window on a (virtual) display, a runtime
-// over the build's baked content with every game type registered and the UI's faces loaded, stepped
-// by hand at 60 frames a second. Frames are read back through screenshots.
+// A real window for the app's screenshot tests: a 540×960 window (or one of another size) on a
+// (virtual) display, a runtime over the build's baked content with every game type registered and
+// the UI's faces loaded, stepped by hand at 60 frames a second. Frames are read back through
+// screenshots.
 #pragma once
 
 #include <memory>
@@ -19,7 +20,10 @@ class GameWindow {
   static constexpr float kFrame = 1.0f / 60.0f;
 
   // Empty when the window is open; otherwise why it cannot be (the test then skips, or fails under CI).
-  std::string Open();
+  // The screen is 540×960 unless another size is given (a tall phone's 1080×2340).
+  std::string Open(int width = kWidth, int height = kHeight);
+  // Closes the window and puts back the screen's size from before Open, so later tests see theirs.
+  ~GameWindow();
   Runtime& runtime() { return *runtime_; }
   Scene& scene() { return runtime_->scene(); }
 
@@ -35,6 +39,9 @@ class GameWindow {
  private:
   VirtualDisplay display_;
   std::unique_ptr<Runtime> runtime_;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  float screenDpi_ = 0;
+  bool screenSaved_ = false;
 };
 
 }  // namespace Engine::Testing

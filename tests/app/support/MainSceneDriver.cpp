@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/MainScene.h"
+#include "engine/core/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/ui/RectTransform.h"
 #include "game/peeling/StickerPeeling.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float kFinishedPeel = 1.3f;
 constexpr float kLiftAndFlightSeconds = 3.2f;  // the lift to the camera, then the flight to the wall
+constexpr float kFramingSeconds = 2.5f;        // the colouring camera's move to the sticker, and a rest
 
 }  // namespace
 
@@ -39,6 +41,21 @@ void MainSceneDriver::PeelAndLand() {
   ASSERT_TRUE(sticking().IsActive());
   ASSERT_EQ(sticker().transform().parent(), &game().GetCurrentChapterStickingSurface()->transform())
       << "the sticker has not landed on the wall";
+}
+
+void MainSceneDriver::StickAndFrame() {
+  PeelAndLand();
+  if (::testing::Test::HasFatalFailure()) return;
+  const vec2 wall = vec2(Screen::width(), Screen::height()) * vec2(0.5f, 0.55f);
+  Drag(wall, wall + vec2(30, 0));
+  run_(1.2f);  // the next button comes in
+  Tap(ControlCentre("NextBTN"));
+  run_(kFramingSeconds);
+  ASSERT_TRUE(colouring().IsActive()) << "the colouring section follows the sticking";
+}
+
+ColoringSection& MainSceneDriver::colouring() const {
+  return *scene_.Find("ColoringSection")->GetComponent<ColoringSection>();
 }
 
 StickingSection& MainSceneDriver::sticking() const {

@@ -10,6 +10,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/scene/Scene.h"
+#include "game/coloring/ColoringSection.h"
 #include "game/flow/GameManager.h"
 #include "game/sticking/StickingSection.h"
 
@@ -29,6 +30,10 @@ class MainSceneDriver {
   static void Build(Scene& scene);
   // Waits for level 0 to start, peels its sticker off and waits until it is on the wall, draggable.
   void PeelAndLand();
+  // Goes on from PeelAndLand: a drag, the next button, and the colouring section once its camera
+  // has framed the sticker.
+  void StickAndFrame();
+  ColoringSection& colouring() const;
 
   GameManager& game() const { return *GameManager::Instance(); }
   StickingSection& sticking() const;

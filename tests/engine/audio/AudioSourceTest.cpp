@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 #include "engine/audio/Audio.h"
 #include "engine/backend/OpenALOutput.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/serialize/JsonFile.h"
 #include "tests/engine/audio/AudioTestClips.h"
@@ -177,15 +179,35 @@ TEST_F(SoundDeviceTest, AStreamedClipIsRefilledAsItPlaysAndLoopsByItsStart) {
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST_F(SoundDeviceTest, WithNoDeviceTheOutputFallsBackToSilenceByItself) {
+// The fallback is told in the log (a message), and nothing of the failed probe reaches the console.
+TEST_F(SoundDeviceTest, WithNoDeviceTheOutputFallsBackToSilenceByItselfAndQuietly) {
   EXPECT_EXIT(
       {
         setenv("ALSOFT_DRIVERS", "no-such-driver", 1);
         Log::SetEchoMessages(false);
+        bool told = false;
+        Log::AddListener([&told](LogLevel level, const std::string& line) {
+          told |=
+              level == LogLevel::Message && line.find("No sound device could be opened") != std::string::npos;
+        });
         const auto output = OpenALOutput::OpenOrSilent();
-        std::exit(output->silent() ? 0 : 1);
+        std::exit(output->silent() && told ? 0 : 1);
       },
-      ::testing::ExitedWithCode(0), "No sound device could be opened");
+      ::testing::ExitedWithCode(0), "^$");
+}
+
+// The usual probe of every sound system, as the game's start makes it: whether a device opens or
+// not, ALSA's and OpenAL's reports stay off the console.
+TEST_F(SoundDeviceTest, TheDefaultProbePrintsNothing) {
+  EXPECT_EXIT(
+      {
+        unsetenv("ALSOFT_DRIVERS");
+        unsetenv("ALSOFT_LOGLEVEL");
+        Log::SetEchoMessages(false);
+        const auto output = OpenALOutput::OpenOrSilent();
+        std::exit(output ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "^$");
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -103,6 +107,54 @@ TEST_F(ParticleSystemTest, DrawsCameraFacingQuadsThroughItsMeshRenderer) {
     EXPECT_NEAR(std::abs(corner.z), 1.0f, 1e-4f);
   }
   EXPECT_TRUE(renderer->mesh->Problem().empty());
+}
+
+// Confetti: each piece takes a colour of the list, a size and speed within their spreads, one of the
+// texture's pictures, and turns as it flies; near its end it fades out, and drag slows it.
+TEST_F(ParticleSystemTest, ConfettiTakesColoursSizesPicturesAndSpinsAndFadesAtItsEnd) {
+  Camera* camera = scene().CreateObject("Camera")->AddComponent<Camera>();
+  camera->transform().SetLocalEulerAngles(vec3(0, 90, 0));
+  ParticleSystem& system = MakeSystem(true);
+  system.burstCount = 0;
+  const std::vector<Color> palette = {Color::FromHex("#FF7B6B"), Color::FromHex("#4DABF7")};
+  system.startColors = palette;
+  system.startSize = 0.2f;
+  system.startSizeSpread = 0.5f;
+  system.startSpeed = 2;
+  system.startSpeedSpread = 0.5f;
+  system.spinSpeed = 180;
+  system.pictures = 4;
+  system.startLifetime = 1;
+  system.fadeOut = 0.5f;
+  system.drag = 1;
+  system.Emit(60);
+  std::set<int> pictures;
+  for (const Particle& p : system.particles()) {
+    EXPECT_TRUE(p.color == palette[0] || p.color == palette[1]);
+    EXPECT_GE(p.size, 0.1f - 1e-6f);
+    EXPECT_LE(p.size, 0.2f + 1e-6f);
+    EXPECT_GE(glm::length(p.velocity), 1 - 1e-4f);
+    EXPECT_LE(glm::length(p.velocity), 2 + 1e-4f);
+    EXPECT_LE(std::abs(p.spin), 180.0f);
+    pictures.insert(p.picture);
+  }
+  EXPECT_EQ(pictures.size(), 4u);
+  const Particle first = system.particles().front();
+  system.Simulate(0.25f);
+  const Particle& later = system.particles().front();
+  EXPECT_NEAR(later.angle, first.angle + first.spin * 0.25f, 1e-3f);
+  EXPECT_NEAR(glm::length(later.velocity), glm::length(first.velocity) * 0.75f, 1e-3f) << "drag";
+  Step();
+  const MeshRenderer* renderer = system.gameObject().GetComponent<MeshRenderer>();
+  EXPECT_FLOAT_EQ(renderer->mesh->colors().front().a, 1.0f) << "not faded before its last half";
+  system.Simulate(0.5f);  // some three quarters through its life: about half faded
+  Step();
+  const float left = 1 - system.particles().front().age;
+  EXPECT_NEAR(renderer->mesh->colors().front().a, left / 0.5f, 1e-4f);
+  EXPECT_LT(renderer->mesh->colors().front().a, 0.6f);
+  const float u = renderer->mesh->uv().front().x;
+  EXPECT_LE(u, 1.0f);
+  EXPECT_NEAR(std::fmod(u * 4, 1.0f), 0, 1e-4f) << "a picture's left edge";
 }
 
 }  // namespace

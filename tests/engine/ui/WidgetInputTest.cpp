@@ -1,5 +1,8 @@
 // Buttons, sliders and scroll views driven by real pointer events through the frame loop.
+#include <algorithm>
+
 #include "engine/core/Screen.h"
+#include "engine/render/OverlayBatch.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ScrollRect.h"
@@ -90,6 +93,33 @@ TEST_F(WidgetInputTest, RefusedButtonCatchesThePressButDoesNothing) {
     scene().Destroy(panel);
     Step();
   }
+}
+
+// The colour a refused button is drawn in: a sunflower face goes pale and greyish, never darker
+// (darkened, yellow turns olive); a pressed one darkens a little; one that is hiding keeps its look.
+TEST_F(WidgetInputTest, ARefusedButtonIsWashedOutNotDarkened) {
+  Button* button = MakeButton(canvas->transform());
+  Image* face = button->gameObject().GetComponent<Image>();
+  const Color sunflower = Color::FromHex("#FFD43B");
+  face->color = sunflower;
+  const auto drawn = [&] {
+    OverlayBatch batch;
+    canvas->BuildOverlay(batch);
+    return batch.vertices().front().color;
+  };
+  const auto lightness = [](Color c) { return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b; };
+  const auto spread = [](Color c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+  Step();
+  EXPECT_EQ(drawn(), sunflower);
+  Press(kCentre);
+  Step();
+  EXPECT_LT(lightness(drawn()), lightness(sunflower)) << "pressed";
+  Release(kCentre);
+  button->interactable = false;
+  Step();
+  const Color refused = drawn();
+  EXPECT_GE(lightness(refused), lightness(sunflower) - 0.02f);
+  EXPECT_LT(spread(refused), 0.5f * spread(sunflower)) << "its colour mostly gone";
 }
 
 // Records, in its Update, whether the button's action had already run in that frame.

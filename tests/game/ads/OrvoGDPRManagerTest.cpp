@@ -41,9 +41,10 @@ class ScriptedConsentKit final : public PublisherKit {
   void LogLevelComplete(const std::string&) override {}
 };
 
-const std::string kApplies = "<color=yellow> GDPR applies! </color>";
-const std::string kDoesNotApply = "<color=yellow> GDPR doesn't apply! </color>";
-const std::string kTimeout = "<color=yellow> Timeout - Couldn't set GDPR! </color>";
+// The manager writes them with the log console's colour markup; the log keeps the plain text.
+const std::string kApplies = "GDPR applies!";
+const std::string kDoesNotApply = "GDPR doesn't apply!";
+const std::string kTimeout = "Timeout - Couldn't set GDPR!";
 
 class OrvoGDPRManagerTest : public Engine::Testing::EngineFixture {
  protected:
@@ -99,8 +100,7 @@ TEST_F(OrvoGDPRManagerTest, AStoredDecisionIsUsedAtOnceWithoutAskingTheKit) {
     store().SetInt(OrvoGDPRManager::kApplicableKey, c.stored);
     OrvoGDPRManager& manager = CreateManager();
     manager.InitializeGDPRStatus();
-    EXPECT_TRUE(Logged(LogLevel::Message,
-                       "<color=yellow> HAD KEY BEFORE: " + std::to_string(c.stored) + " </color>"));
+    EXPECT_TRUE(Logged(LogLevel::Message, "HAD KEY BEFORE: " + std::to_string(c.stored)));
     EXPECT_EQ(kit.initialized, std::vector<ConsentStatus>{c.handedOn});
     EXPECT_EQ(manager.IsGDPRApplicable(), c.applicable);
     EXPECT_TRUE(kit.readTimes.empty());

@@ -44,6 +44,38 @@ TEST_F(ColoringDataTest, OverlappingMasksGiveSharedTexelsToTheFirst) {
   EXPECT_EQ(data.PartsCount(), 2);
 }
 
+// Each part's box holds exactly its texels, also once the data is stored and loaded again.
+TEST_F(ColoringDataTest, EachPartHasTheBoxOfItsTexels) {
+  data.AddMaskPart(Mask(6, 4, {{1, 1}, {3, 2}}));
+  data.AddMaskPart(Mask(6, 4, {{5, 0}}));
+  data.AddMaskPart(Mask(6, 4, {}));
+  for (int i = 0; i < 3; ++i) data.AddPartColor(Color(1, 1, 1));
+  ASSERT_TRUE(data.ExtractData());
+  EXPECT_EQ(data.PartBox(1), (Engine::RectInt{1, 1, 3, 2}));
+  EXPECT_EQ(data.PartBox(2), (Engine::RectInt{5, 0, 1, 1}));
+  EXPECT_TRUE(data.PartBox(3).empty()) << "a part with no texel";
+  EXPECT_TRUE(data.PartBox(0).empty());
+  EXPECT_TRUE(data.PartBox(4).empty());
+  ColoringData loaded;
+  loaded.SetBaked(data.MaskWidth(), data.MaskHeight(), data.MaskData, data.MaskPartPixels, data.PartColors());
+  EXPECT_EQ(loaded.PartBox(1), data.PartBox(1));
+}
+
+// Two ears of one part are two pieces, each with its own box, the larger first; texels that touch
+// only at a corner are apart.
+TEST_F(ColoringDataTest, APartInSeparatePiecesHasABoxForEach) {
+  data.AddMaskPart(Mask(8, 4, {{0, 0}, {1, 0}, {0, 1}, {5, 2}, {6, 2}, {6, 3}, {7, 3}, {3, 1}}));
+  data.AddPartColor(Color(1, 1, 1));
+  ASSERT_TRUE(data.ExtractData());
+  const std::vector<Engine::RectInt> pieces = data.PartPieces(1, 4);
+  ASSERT_EQ(pieces.size(), 3u);
+  EXPECT_EQ(pieces[0], (Engine::RectInt{5, 2, 3, 2}));
+  EXPECT_EQ(pieces[1], (Engine::RectInt{0, 0, 2, 2}));
+  EXPECT_EQ(pieces[2], (Engine::RectInt{3, 1, 1, 1}));
+  EXPECT_EQ(data.PartPieces(1, 2).size(), 2u) << "no more than asked for";
+  EXPECT_TRUE(data.PartPieces(2, 4).empty());
+}
+
 TEST_F(ColoringDataTest, OnlyAlphaDecidesMembership) {
   auto mask = std::make_shared<Texture>(3, 1);
   mask->SetPixel(0, 0, {0, 0, 0, 1});        // black, nearly clear: owned

@@ -5,6 +5,7 @@
 #include "engine/physics/BoxCollider.h"
 
 #include "engine/core/Screen.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -232,6 +233,64 @@ TEST_F(ColoringSectionTest, EncouragementsDrawPicturePlaceSoundVolumeAndPitchAtR
   // The points spread over most of the allowed area, not one fixed place.
   EXPECT_GT(high.x - low.x, 0.5f * (Screen::width() * 0.75f - 200));
   EXPECT_GT(high.y - low.y, 0.5f * (Screen::height() * 2 / 3.0f - 100));
+}
+
+// The picture never lands on the artwork: above the sticker or below it, both used.
+TEST_F(ColoringSectionTest, EncouragementsLandClearOfTheSticker) {
+  Activate();
+  vec2 low(1e9f), high(-1e9f);
+  for (int corner = 0; corner < 4; ++corner) {
+    const vec2 pixel(Camera::main()->WorldToScreenPoint(vec3(corner % 2 ? 1 : -1, corner / 2 ? 1 : -1, 0)));
+    low = glm::min(low, pixel);
+    high = glm::max(high, pixel);
+  }
+  int above = 0, below = 0;
+  for (int i = 0; i < 100; ++i) {
+    section->DisplayRandomEncouragement();
+    Step();
+    ExpectEncouragementShown();
+    const Rect picture = section->encouragementRT->screenRect();
+    const bool clear = picture.y >= high.y || picture.yMax() <= low.y;
+    EXPECT_TRUE(clear) << "picture " << picture.y << " to " << picture.yMax() << ", sticker " << low.y
+                       << " to " << high.y;
+    above += picture.y >= high.y;
+    below += picture.yMax() <= low.y;
+  }
+  EXPECT_GT(above, 10);
+  EXPECT_GT(below, 10);
+}
+
+// Each finished part bursts confetti in its colour where it lies, with a pop; the finished sticker
+// bursts confetti in all its colours over its middle.
+TEST_F(ColoringSectionTest, FinishedPartsAndTheFinishedStickerBurstConfetti) {
+  auto* partBurst = scene().CreateObject("PartBurst")->AddComponent<ParticleSystem>();
+  partBurst->playOnAwake = false;
+  partBurst->maxParticles = 500;
+  auto* stickerBurst = scene().CreateObject("StickerBurst")->AddComponent<ParticleSystem>();
+  stickerBurst->playOnAwake = false;
+  stickerBurst->maxParticles = 500;
+  section->partBurst = partBurst;
+  section->stickerBurst = stickerBurst;
+  const auto pop = Engine::Testing::SilentClip();
+  section->partDoneSFX = {pop};
+  Activate();
+  Sweep(0, 0.5f, 1);
+  ASSERT_EQ(sticker->CurrentPartNumber(), 2);
+  EXPECT_EQ(partBurst->particleCount(), section->partBurstCount);
+  EXPECT_EQ(stickerBurst->particleCount(), 0);
+  EXPECT_NEAR(glm::distance(partBurst->transform().position(), vec3(-0.5f, 0, 0)), 0, 0.05f)
+      << "the middle of the left half";
+  EXPECT_EQ(partBurst->startColors.front(), Color(1, 0, 0, 1));
+  const auto played = KeloUtilities::Testing::PlayedSounds(*sounds);
+  EXPECT_TRUE(std::any_of(played.begin(), played.end(), [&](const auto& p) { return p.clip == pop; }));
+  StepFor(1);
+  Sweep(0.5f, 1, 1);
+  ASSERT_EQ(finished, 1);
+  EXPECT_EQ(stickerBurst->particleCount(), section->stickerBurstCount);
+  EXPECT_NEAR(glm::distance(stickerBurst->transform().position(), vec3(0)), 0, 0.05f);
+  const std::vector<Color>& colours = stickerBurst->startColors;
+  EXPECT_NE(std::find(colours.begin(), colours.end(), Color(1, 0, 0, 1)), colours.end());
+  EXPECT_NE(std::find(colours.begin(), colours.end(), Color(0, 0, 1, 1)), colours.end());
 }
 
 TEST_F(ColoringSectionTest, AReleaseAbove90PercentCompletesThePart) {

@@ -1,5 +1,8 @@
 #include "game/coloring/StickerColoring.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/Scene.h"
 #include "tests/support/EngineFixture.h"
 
@@ -12,7 +15,8 @@ constexpr int kSize = 200;
 // part 1 covers everything and part 2 owns nothing painted by these tests).
 class StickerColoringTest : public EngineFixture {
  protected:
-  StickerColoring* MakeSticker(int split) {
+  StickerColoring* MakeSticker(int split,
+                               std::vector<Color> colors = {Color(1, 0, 0, 1), Color(0, 0, 1, 1)}) {
     GameObject* object = scene().CreateObject("Cat");
     auto* renderer = object->AddComponent<MeshRenderer>();
     auto artwork = std::make_shared<Texture>(kSize, kSize);
@@ -30,7 +34,7 @@ class StickerColoringTest : public EngineFixture {
       ++pixels[part - 1u];
     }
     auto data = std::make_shared<ColoringData>();
-    data->SetBaked(kSize, kSize, mask, pixels, {Color(1, 0, 0, 1), Color(0, 0, 1, 1)});
+    data->SetBaked(kSize, kSize, mask, pixels, std::move(colors));
     coloring->coloringMask = data;
     coloring->outlineMat = std::make_shared<Material>("Unlit");
     object->SetActive(true);
@@ -127,6 +131,40 @@ TEST_F(StickerColoringTest, TheNextPartIsHighlightedAndFadesInOverHalfASecond) {
 
   EXPECT_FALSE(coloring->ActivateNextPart());
   EXPECT_EQ(coloring->CurrentPartNumber(), 2);
+}
+
+// A white part would not show a pale tint on the white blank: it gets stripes of a darker tint.
+TEST_F(StickerColoringTest, APalePartIsHighlightedWithDarkerStripes) {
+  MakeSticker(100, {Color(1, 1, 1, 1), Color(0, 0, 1, 1)});
+  StepFor(0.6f);
+  const Material& fillLayer = *renderer_->materials()[1];
+  EXPECT_TRUE(StickerColoring::IsLightColor(Color(1, 1, 1, 1)));
+  EXPECT_FALSE(StickerColoring::IsLightColor(Color::FromHex("#FFD43B")));
+  EXPECT_LT(fillLayer.color().r, 0.8f) << "darker than the blank";
+  std::vector<int> alphas;
+  for (int x = 0; x < 100; ++x) alphas.push_back(fillLayer.mainTexture()->GetPixel(x, 10).a);
+  const int full = *std::max_element(alphas.begin(), alphas.end());
+  const int faint = *std::min_element(alphas.begin(), alphas.end());
+  EXPECT_EQ(full, 180);
+  EXPECT_GT(faint, 0);
+  EXPECT_LT(faint, full / 2);
+  int changes = 0;
+  for (size_t i = 1; i < alphas.size(); ++i) changes += alphas[i] != alphas[i - 1];
+  EXPECT_GE(changes, 10) << "stripes across the part";
+  EXPECT_EQ(fillLayer.mainTexture()->GetPixel(150, 10).a, 0) << "only the current part";
+}
+
+TEST_F(StickerColoringTest, ATextureCoordinateHasItsPointOnTheMesh) {
+  StickerColoring* coloring = MakeSticker(100);
+  renderer_->mesh = std::make_shared<Mesh>(Mesh::Sheet(vec2(1.2f), 4, 4));
+  coloring->transform().localPosition = vec3(1, 2, 3);
+  vec3 world;
+  ASSERT_TRUE(coloring->TextureToWorld({0.5f, 0.5f}, world));
+  EXPECT_NEAR(glm::distance(world, vec3(1, 2, 3)), 0, 1e-5f);
+  ASSERT_TRUE(coloring->TextureToWorld({0.75f, 0.25f}, world));
+  EXPECT_NEAR(glm::distance(world, vec3(1, 2, 3)), glm::length(vec2(0.3f, 0.3f)), 1e-5f);
+  EXPECT_NEAR(world.y, 2, 1e-5f) << "on the sheet's plane";
+  EXPECT_FALSE(coloring->TextureToWorld({1.5f, 0.5f}, world));
 }
 
 TEST_F(StickerColoringTest, CleaningUpLeavesTheMainMaterialAlone) {

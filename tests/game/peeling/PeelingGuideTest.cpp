@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/flow/StoredKeys.h"
 #include "game/peeling/PeelingSection.h"
 #include "kit/utilities/easing/MotionEquations.h"
@@ -17,6 +19,7 @@ class PeelingGuideTest : public GameSceneFixture {
     int ftueVariation = 1;
     bool instructionsOn = true;
     int completedStickers = 0;
+    float inviteLift = 0;
   };
 
   void Activate(const Setup& setup) {
@@ -33,6 +36,7 @@ class PeelingGuideTest : public GameSceneFixture {
     built.section->guidingHand = hand;
     built.section->guidingStartPoint = scene().CreateObject("HandStart");
     built.section->guidingEndPoint = scene().CreateObject("HandEnd");
+    built.section->inviteLift = setup.inviteLift;
     bend = built.peeling->gameObject().GetComponent<Engine::BendModifier>();
     Step();
     built.section->ActivateSection(&built.peeling->gameObject());
@@ -107,6 +111,39 @@ INSTANTIATE_TEST_SUITE_P(Peeling, PeelingGuideCases,
                                            GuideCase{"instructions off", 1, false, 0, false, false},
                                            GuideCase{"another FTUE variation", 0, true, 0, false, false},
                                            GuideCase{"a later level", 1, true, 1, true, false}));
+
+// Without the guide, the sticker lies flat but for a corner that lifts and settles every period, and
+// a press lays it down again.
+TEST_F(PeelingGuideTest, WithoutTheGuideACornerLiftsNowAndThenUntilThePress) {
+  Activate({.ftueVariation = 0, .inviteLift = 0.15f});
+  const float ownFrom = -0.6f;  // the test sticker's own bend region
+  EXPECT_NEAR(bend->gizmoRotationY, -45, 1e-3f) << "the guide's corner";
+  EXPECT_FLOAT_EQ(bend->from, -0.2f);
+  const float period = built.section->invitePeriod;
+  float highest = 0, atRest = 1;
+  for (float t = 0; t < period; t += 1.0f / 60) {
+    Step();
+    highest = std::max(highest, Peel());
+    if (t > 0.5f * period && t < 0.9f * period) atRest = std::min(atRest, 1 - Peel());
+  }
+  EXPECT_NEAR(highest, 0.15f, 0.01f);
+  EXPECT_FLOAT_EQ(atRest, 1) << "flat for the rest of the period";
+  StepFor(0.2f * period);  // rising again
+  ASSERT_GT(Peel(), 0.02f);
+  Press(glm::vec2(built.camera->WorldToScreenPoint(vec3(0.5f, 0, 0))));
+  Step(1.0f / 60, 2);
+  StepFor(0.3f);
+  EXPECT_EQ(Peel(), 0) << "pressed down";
+  EXPECT_FLOAT_EQ(bend->from, ownFrom);
+  StepFor(period);
+  EXPECT_EQ(Peel(), 0) << "no more lifts once pressed";
+}
+
+TEST_F(PeelingGuideTest, TheGuideTakesThePlaceOfTheInvitation) {
+  Activate({.inviteLift = 0.15f});
+  StepFor(1);
+  EXPECT_NEAR(Peel(), 0.4f, 0.01f) << "the guide's demo peel, not the small lift";
+}
 
 TEST_F(PeelingGuideTest, BannerShowsUntilThePeelReachesSeventyFivePercent) {
   Activate({});

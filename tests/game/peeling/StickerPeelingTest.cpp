@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -153,6 +154,53 @@ TEST_F(StickerPeelingTest, FallBackEasesOutToExactlyZero) {
   EXPECT_LT(values[16], 0.5f);  // 0.25 s in, half the time
   EXPECT_EQ(values.back(), 0);
   EXPECT_NEAR(bend->gizmoPositionX, -0.6f, 1e-6f);
+  // Flat for good: a bend left on would still curl the sheet's far corners across its axis.
+  EXPECT_FALSE(bend->enabled());
+  peeling->StartPeeling(vec3(0.6f, 0, 0), vec3(1, 0, 0));
+  EXPECT_TRUE(bend->enabled()) << "the next peel bends again";
+}
+
+// Pulled from its left edge towards +x: the crease runs half way between where it starts and the
+// finger, so that the flap folded back over it reaches the finger; the fall-back lays it flat.
+TEST_F(StickerPeelingTest, ACreaseThatFollowsTheFingerKeepsTheFlapsEdgeUnderIt) {
+  peeling->creaseFollowsFinger = true;
+  peeling->EnablePeeling();
+  const float start = peeling->bendXRange.Min;  // -0.6
+  const vec3 grab(-0.4f, 0, 0.1f);
+  const float length = peeling->StartPeeling(grab, vec3(-1, 0, 0));  // back against the pull
+  EXPECT_FLOAT_EQ(length, 2 * glm::length(grab));
+  for (const float x : {-0.3f, 0.0f, 0.35f}) {
+    peeling->SetPeelingPosition(vec3(x, 0, 0.1f), kJump);
+    const float crease = bend->gizmoPositionX;  // the axis runs along +x
+    EXPECT_NEAR(crease, (start + x) * 0.5f, 1e-5f) << x;
+    EXPECT_NEAR(2 * crease - start, x, 1e-5f) << "the flap's edge lies under the finger at " << x;
+  }
+  peeling->EndPeeling(0.5f);
+  StepFor(0.6f);
+  EXPECT_EQ(peeling->PeelValue(), 0);
+  EXPECT_FLOAT_EQ(bend->gizmoPositionX, start) << "flat again";
+  peeling->SetPeelValue(0.5f);
+  EXPECT_FLOAT_EQ(bend->gizmoPositionX, 0) << "a value set without a peel uses the range";
+}
+
+// A finger that grabs well inside the sticker: the crease does not jump to it but catches up at the
+// peel's pace.
+TEST_F(StickerPeelingTest, AFollowingCreaseCatchesUpWithAGrabInsideTheSticker) {
+  peeling->creaseFollowsFinger = true;
+  peeling->EnablePeeling();
+  peeling->StartPeeling(vec3(0.2f, 0, 0), vec3(-1, 0, 0));
+  peeling->SetPeelingPosition(vec3(0.2f, 0, 0), 5);
+  Step(1.0f / 60);
+  peeling->SetPeelingPosition(vec3(0.2f, 0, 0), 5);
+  const float early = bend->gizmoPositionX;
+  EXPECT_GT(early, -0.6f);
+  EXPECT_LT(early, -0.5f) << "no jump";
+  for (int frame = 0; frame < 60; ++frame) {
+    Step(1.0f / 60);
+    peeling->SetPeelingPosition(vec3(0.2f, 0, 0), 5);
+  }
+  EXPECT_NEAR(bend->gizmoPositionX, (-0.6f + 0.2f) * 0.5f, 1e-4f);
+  EXPECT_EQ(peeling->PeelValue(), 0) << "the finger has not moved";
 }
 
 TEST_F(StickerPeelingTest, NewPeelStopsTheFallBackWhereItIs) {
@@ -184,6 +232,17 @@ TEST_F(StickerPeelingTest, BendStartsOffAndIsSwitchedByThePeeling) {
   EXPECT_FLOAT_EQ(bend->gizmoRotationY, 33);
   peeling->DisablePeeling();
   EXPECT_FALSE(bend->enabled());
+}
+
+// Switched on with nothing peeled yet, the bend sits at peel value 0: not one vertex lifts.
+TEST_F(StickerPeelingTest, ASwitchedOnStickerLiesFlatUntilItIsPeeled) {
+  peeling->EnablePeeling();
+  EXPECT_FLOAT_EQ(bend->gizmoPositionX, peeling->bendXRange.Min);
+  bend->Apply();
+  ASSERT_NE(bend->mesh(), nullptr);
+  float highest = 0;
+  for (const vec3& v : bend->mesh()->vertices()) highest = std::max(highest, std::abs(v.y));
+  EXPECT_LT(highest, 1e-5f);
 }
 
 TEST_F(StickerPeelingTest, PeelingPointIsInsideTheStickersBox) {

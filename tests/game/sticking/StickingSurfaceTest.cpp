@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/ContentFixture.h"
 
@@ -250,6 +251,40 @@ TEST_F(StickingSurfaceTest, AStateOfTheWrongTypeIsNamedAndKeptUntilASticker) {
   EXPECT_EQ(store().GetInt("SURFACE_STATERoom1"), 5);
   Stick(surface, "Sun", vec3(0), quat(1, 0, 0, 0));
   EXPECT_EQ(MakeSurface("Room1").State().stickers, std::vector<std::string>{"Sun"});
+}
+
+}  // namespace
+
+namespace {
+
+// While one sticker is coloured the others fade, each layer of each, and come back afterwards; the
+// one in hand never changes.
+TEST_F(StickingSurfaceTest, DimmingFadesEveryOtherStickerAndBringsThemBack) {
+  StickingSurface& surface = MakeSurface("Room1");
+  std::vector<Engine::MeshRenderer*> renderers;
+  for (const char* name : {"Cat", "Duck", "Sun"}) {
+    Engine::GameObject& sticker = Stick(surface, name, vec3(0), quat(1, 0, 0, 0));
+    auto* renderer = sticker.AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMaterials(
+        {std::make_shared<Engine::Material>(), std::make_shared<Engine::Material>()});
+    renderers.push_back(renderer);
+  }
+  const auto opacity = [&](size_t sticker, int layer) {
+    return renderers[sticker]->materials()[layer]->color().a;
+  };
+  surface.DimStickers(&renderers[1]->gameObject(), 0.2f, 0.4f);
+  StepFor(0.2f);
+  EXPECT_GT(opacity(0, 0), 0.2f);
+  EXPECT_LT(opacity(0, 0), 1.0f) << "fading";
+  StepFor(0.3f);
+  for (const size_t dimmed : {size_t{0}, size_t{2}}) {
+    EXPECT_FLOAT_EQ(opacity(dimmed, 0), 0.2f);
+    EXPECT_FLOAT_EQ(opacity(dimmed, 1), 0.2f);
+  }
+  EXPECT_FLOAT_EQ(opacity(1, 0), 1.0f) << "the sticker in hand";
+  surface.DimStickers(nullptr, 1, 0.4f);
+  StepFor(0.5f);
+  for (size_t i = 0; i < renderers.size(); ++i) EXPECT_FLOAT_EQ(opacity(i, 1), 1.0f) << i;
 }
 
 }  // namespace

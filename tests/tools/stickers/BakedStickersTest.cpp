@@ -14,6 +14,7 @@
 #include "game/coloring/StickerColoring.h"
 #include "game/flow/FlowTypes.h"
 #include "game/peeling/PeelingTypes.h"
+#include "kit/utilities/UtilitiesTypes.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Engine::Testing {
@@ -22,6 +23,7 @@ namespace {
 class BakedStickersTest : public EngineFixture {
  protected:
   BakedStickersTest() : assets_(STICKER_ROOM_CONTENT_DIR) {
+    KeloUtilities::RegisterUtilitiesTypes(TypeRegistry::Global());  // the float ranges of the peeling
     RegisterFlowTypes(TypeRegistry::Global());
     RegisterPeelingTypes(TypeRegistry::Global());
     RegisterColoringTypes(TypeRegistry::Global());

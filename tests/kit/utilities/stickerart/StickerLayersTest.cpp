@@ -82,6 +82,24 @@ TEST_F(StickerLayersTest, ArtworkHasABorderAroundTheSilhouetteAndThePaperReaches
   EXPECT_EQ(layers->iconColored.Width(), kSize / 1);
 }
 
+// The paper is a printed sheet, not the sticker's silhouette: it also fills the notch above the
+// patch, its ground is the off-white and a grid is printed on it.
+TEST_F(StickerLayersTest, ThePaperIsARoundedSheetWithAPrintedGrid) {
+  const RgbaImage& paper = layers->paper;
+  EXPECT_EQ(layers->artwork.At(750 / 4, 250 / 4).a, 0);
+  EXPECT_EQ(paper.At(750 / 8, 250 / 8).a, 255);
+  int ground = 0, grid = 0;
+  for (int y = 180 / 8; y < 820 / 8; ++y) {
+    for (int x = 180 / 8; x < 820 / 8; ++x) {
+      const Rgba8 t = paper.At(x, y);
+      ground += t.r == 0xFA && t.g == 0xF7 && t.b == 0xF2;
+      grid += t.r == 0xE6 && t.g == 0xDC && t.b == 0xCB;
+    }
+  }
+  EXPECT_GT(ground, 2 * grid) << "mostly the off-white ground";
+  EXPECT_GT(grid, 40) << "with grid lines across it";
+}
+
 TEST(StickerLayersProblems, AHiddenPartIsNamed) {
   std::string error;
   const auto drawing =
