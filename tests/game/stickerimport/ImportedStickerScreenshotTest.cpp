@@ -17,6 +17,7 @@
 #include "game/peeling/PeelingTypes.h"
 #include "game/stickerimport/ImportedStickers.h"
 #include "game/stickerimport/StickerImport.h"
+#include "kit/utilities/UtilitiesTypes.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/WindowFixture.h"
 
@@ -49,6 +50,7 @@ class ImportedStickerScreenshotTest : public Engine::Testing::WindowFixture {
     ColoringShaders::Register();
     WindowFixture::SetUp();
     if (IsSkipped()) return;
+    KeloUtilities::RegisterUtilitiesTypes(Engine::TypeRegistry::Global());  // the peeling's float ranges
     RegisterFlowTypes(Engine::TypeRegistry::Global());
     RegisterPeelingTypes(Engine::TypeRegistry::Global());
     RegisterColoringTypes(Engine::TypeRegistry::Global());

@@ -19,6 +19,7 @@
 #include "game/peeling/PeelingTypes.h"
 #include "game/stickerimport/StickerImport.h"
 #include "game/stickerimport/StickerImportJob.h"
+#include "kit/utilities/UtilitiesTypes.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -102,6 +103,7 @@ TEST_F(ImportedStickersTest, ABadPictureWritesNothing) {
 class ImportedStickerAssetsTest : public Engine::Testing::EngineFixture {
  protected:
   ImportedStickerAssetsTest() : assets(folder.path() / "content") {
+    KeloUtilities::RegisterUtilitiesTypes(Engine::TypeRegistry::Global());  // the peeling's float ranges
     RegisterFlowTypes(Engine::TypeRegistry::Global());
     RegisterPeelingTypes(Engine::TypeRegistry::Global());
     RegisterColoringTypes(Engine::TypeRegistry::Global());
