@@ -10,6 +10,8 @@
 #include "app/Autoplay.h"
 #include "app/CommandLine.h"
 #include "app/ContentCheck.h"
+#include "app/ContentFolder.h"
+#include "app/GameVersion.h"
 #include "app/KitDemo.h"
 #include "app/MainScene.h"
 #include "app/PeelDemo.h"
@@ -40,20 +42,9 @@
 
 namespace {
 
-// The baked content sits beside the executable in the build folder, wherever the game is started from;
-// --content-dir names any other (an installed game keeps it elsewhere).
-std::filesystem::path ContentFolder(const AppOptions& options) {
-  if (!options.contentDir.empty()) return options.contentDir;
-  std::error_code error;
-  const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-  const std::filesystem::path beside = executable.parent_path() / ".." / "content";
-  if (!error && std::filesystem::is_directory(beside, error)) return beside.lexically_normal();
-  return "content";
-}
-
-Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options) {
+Engine::RuntimeOptions RuntimeOptionsFor(const AppOptions& options, const std::filesystem::path& content) {
   Engine::RuntimeOptions runtime;
-  runtime.contentFolder = ContentFolder(options);
+  runtime.contentFolder = content;
   runtime.dataFolder = options.dataDir.empty() ? Engine::DefaultDataFolder() : options.dataDir;
   runtime.seed = options.seedGiven ? options.seed : 1;
   // Screenshots step a fixed time per frame, so that the same command line gives the same picture.
@@ -114,12 +105,12 @@ bool ClaimDataFolder(const std::filesystem::path& folder, std::optional<Engine::
   return false;
 }
 
-// The one line a start prints on the console: what runs and where its save and log are.
-void AnnounceStart(const Engine::Runtime& runtime) {
-  const std::filesystem::path& folder = runtime.options().dataFolder;
-  const std::string line = std::string("Sticker Room ") + STICKER_ROOM_VERSION + ": progress and log in " +
+// The one line a start prints on the console, and the log's first: which game runs (its version) and
+// where its save and log are. `console`: printed even though messages no longer reach the console.
+void AnnounceStart(const std::filesystem::path& folder, bool console) {
+  const std::string line = GameTitle() + ": progress and log in " +
                            (folder.empty() ? std::string("memory only") : folder.string());
-  std::fprintf(stderr, "%s\n", line.c_str());
+  if (console) std::fprintf(stderr, "%s\n", line.c_str());
   Engine::Log::Message(line);
 }
 
@@ -153,8 +144,15 @@ int RunApp(int argc, char** argv) {
     return 0;
   }
   if (options.version) {
-    std::printf("sticker-room %s\n", STICKER_ROOM_VERSION);
+    std::printf("sticker-room %s\n", GameVersion());
     return 0;
+  }
+  std::string contentError;
+  const std::filesystem::path content =
+      ContentFolder::Find(ContentFolder::Executable(), options.contentDir, contentError);
+  if (content.empty()) {
+    std::fprintf(stderr, "sticker-room: %s\n", contentError.c_str());
+    return 1;
   }
   RegisterGameTypes();
   // Every label needs the UI's faces: without them the game cannot show a single screen.
@@ -163,15 +161,18 @@ int RunApp(int argc, char** argv) {
     std::fprintf(stderr, "sticker-room: %s\n\n%s", bad.c_str(), Usage().c_str());
     return 2;
   }
-  const Engine::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options);
+  const Engine::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options, content);
   std::optional<Engine::FolderLock> folderLock;
   if (!ClaimDataFolder(runtimeOptions.dataFolder, folderLock)) return 1;
   // The console carries the start line, warnings and errors; every message goes to the log file.
   // The content check's summary is its answer, so that run keeps its messages on the console.
   if (!options.checkContent) Engine::Log::SetEchoMessages(false);
+  // The log's first line: which game this is, and where its save and log are.
+  AnnounceStart(runtimeOptions.dataFolder, !options.checkContent);
+  Engine::Log::Message("Content from " + content.string());
   std::string windowError;
   // The content check draws nothing: it runs on machines with no display too.
-  auto backend = options.checkContent ? nullptr : MakeBackend(options, windowError);
+  auto backend = options.checkContent ? nullptr : MakeBackend(options, content, windowError);
   if (!backend && !options.headless && !options.checkContent) {
     std::fprintf(stderr, "sticker-room: %s\n", windowError.c_str());
     return 1;
@@ -182,7 +183,6 @@ int RunApp(int argc, char** argv) {
   runtime.assets().SetPlayerFolder(
       ImportedStickers(runtimeOptions.dataFolder, runtime.store()).ContentFolder());
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
-  AnnounceStart(runtime);
   const LocalPublisherKitSettings kitSettings =
       PublisherKitSettingsFor(options, runtime.options().dataFolder);
   bool sceneLoaded = true;

@@ -1,5 +1,6 @@
 #include "app/AppBackend.h"
 
+#include "app/GameVersion.h"
 #include "engine/backend/OpenALOutput.h"
 #include "engine/backend/SdlBackend.h"
 
@@ -21,14 +22,22 @@ std::string CheckPresentationOptions(const AppOptions& options) {
   return {};
 }
 
-std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, std::string& error) {
-  if (options.headless) return nullptr;
+Engine::WindowOptions WindowOptionsFor(const AppOptions& options, const std::filesystem::path& content) {
   Engine::WindowOptions window;
+  window.title = GameTitle();
   window.width = options.width;
   window.height = options.height;
   window.vsync = options.vsync;
-  auto backend = Engine::SdlBackend::Create(window, error);
-  return backend;
+  window.letterbox = true;
+  window.remember = !options.sizeGiven && options.screenshot.empty() && options.shotsDir.empty();
+  window.icon = content / "Sprites" / "AppIcon.png";
+  return window;
+}
+
+std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, const std::filesystem::path& content,
+                                             std::string& error) {
+  if (options.headless) return nullptr;
+  return Engine::SdlBackend::Create(WindowOptionsFor(options, content), error);
 }
 
 std::function<std::unique_ptr<Engine::AudioOutput>()> AudioOpener(const AppOptions& options) {

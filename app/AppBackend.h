@@ -4,6 +4,7 @@
 // engine's backend.
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,9 +16,17 @@
 
 // Empty when the presentation flags fit together; otherwise the message for a bad command line.
 std::string CheckPresentationOptions(const AppOptions& options);
+namespace Engine {
+struct WindowOptions;
+}
+
+// The game's window: titled with the version, letterboxed in portrait, with the icon of the `content`
+// folder; it opens where it was left unless --size, --screenshot or --shots fix what it shows.
+Engine::WindowOptions WindowOptionsFor(const AppOptions& options, const std::filesystem::path& content);
 // None for --headless (the runtime then uses the null backend); otherwise the window, or none with
 // `error` set when it cannot open.
-std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, std::string& error);
+std::unique_ptr<Engine::Backend> MakeBackend(const AppOptions& options, const std::filesystem::path& content,
+                                             std::string& error);
 // What opens the sound device for a run that plays sound (none for --headless and --check-content); it
 // falls back to the silent output by itself when no device opens.
 std::function<std::unique_ptr<Engine::AudioOutput>()> AudioOpener(const AppOptions& options);

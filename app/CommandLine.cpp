@@ -111,7 +111,9 @@ const std::vector<Flag>& Flags() {
        "(default $XDG_DATA_HOME/sticker-room or ~/.local/share/sticker-room)",
        PathFlag(&AppOptions::dataDir)},
       {"--content-dir", "DIR",
-       "where the game's content is (default: ../content from the executable's folder)", &ContentFolder},
+       "where the game's content is (default: a build's content/ beside the\n"
+       "executable's folder, or an installed game's share/sticker-room)",
+       &ContentFolder},
       {"--headless", nullptr, "no window, GPU or sound card; fixed time step", Switch(&AppOptions::headless)},
       {"--frames", "N", "run N frames, then quit", IntFlag(1, 1LL << 30, &AppOptions::frames)},
       {"--seed", "N", "seed of the random generator, so that a run repeats",
@@ -120,8 +122,11 @@ const std::vector<Flag>& Flags() {
          return Check(ParseInt(v, 0, (1LL << 62), n) &&
                       (o.seed = static_cast<uint64_t>(n), o.seedGiven = true));
        }},
-      {"--size", "WxH", "window size in pixels (default 540x960)",
-       [](const std::string& v, AppOptions& o) { return Check(ParseSize(v, o.width, o.height)); }},
+      {"--size", "WxH", "window size in pixels (default: as the window was left, first 540x960)",
+       [](const std::string& v, AppOptions& o) {
+         o.sizeGiven = true;
+         return Check(ParseSize(v, o.width, o.height));
+       }},
       {"--no-vsync", nullptr, "do not wait for the display's refresh", Switch(&AppOptions::vsync, false)},
       {"--screenshot", "FILE.png", "with --frames N: write the last frame to FILE.png",
        PathFlag(&AppOptions::screenshot)},

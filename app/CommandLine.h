@@ -11,13 +11,14 @@
 
 struct AppOptions {
   std::filesystem::path dataDir;     // empty: the default data folder
-  std::filesystem::path contentDir;  // empty: content/ beside the executable's folder
+  std::filesystem::path contentDir;  // empty: the build's or the installed content (ContentFolder)
   bool headless = false;
   int frames = 0;  // 0: run until quit
   uint64_t seed = 0;
   bool seedGiven = false;
   int width = 540;
   int height = 960;
+  bool sizeGiven = false;  // --size fixes the window's size: the remembered one is neither used nor saved
   bool vsync = true;
   std::filesystem::path screenshot;
   std::string demo;  // "render", "ui", "peel", "skins" or "kit"

@@ -48,38 +48,38 @@ GlOverlay::GlOverlay(std::unique_ptr<GlProgram> program, GlContextRef context)
                {1, 2, offsetof(OverlayVertex, uv)},
                {2, 4, offsetof(OverlayVertex, color)}}) {}
 
-void GlOverlay::Draw(const OverlayBatch& batch, int width, int height, const Texture& white) {
+void GlOverlay::Draw(const OverlayBatch& batch, const RectInt& area, const Texture& white) {
   if (batch.empty()) return;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   program_->Use();
-  program_->Set("u_screenSize", vec2(width, height));
+  program_->Set("u_screenSize", vec2(area.width, area.height));
   program_->Set("u_texture", 0);
   arrays_.Upload(batch.vertices().data(), batch.vertices().size() * sizeof(OverlayVertex),
                  batch.indices().data(), batch.indices().size() * sizeof(uint32_t), GL_STREAM_DRAW);
   glActiveTexture(GL_TEXTURE0);
   for (const OverlayBatch::Command& command : batch.commands()) {
     GlTexture::Sync(command.texture ? *command.texture : white, arrays_.context());
-    Scissor(command, width, height);
+    Scissor(command, area);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(command.firstIndex * sizeof(uint32_t)));
   }
   glDisable(GL_SCISSOR_TEST);
 }
 
-void GlOverlay::Scissor(const OverlayBatch::Command& command, int width, int height) const {
+void GlOverlay::Scissor(const OverlayBatch::Command& command, const RectInt& area) const {
   if (!command.clip) {
     glDisable(GL_SCISSOR_TEST);
     return;
   }
-  const Rect clip =
-      Rect::Intersect(*command.clip, Rect{0, 0, static_cast<float>(width), static_cast<float>(height)});
+  const Rect clip = Rect::Intersect(
+      *command.clip, Rect{0, 0, static_cast<float>(area.width), static_cast<float>(area.height)});
   const int left = static_cast<int>(std::floor(clip.x)), bottom = static_cast<int>(std::floor(clip.y));
   const int right = static_cast<int>(std::ceil(clip.xMax())), top = static_cast<int>(std::ceil(clip.yMax()));
   glEnable(GL_SCISSOR_TEST);
-  glScissor(left, bottom, right - left, top - bottom);
+  glScissor(area.x + left, area.y + bottom, right - left, top - bottom);
 }
 
 }  // namespace Engine

@@ -10,6 +10,7 @@
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlProgram.h"
 #include "engine/backend/GlVertexArray.h"
+#include "engine/math/RectInt.h"
 #include "engine/render/OverlayBatch.h"
 
 namespace Engine {
@@ -21,12 +22,13 @@ class GlOverlay {
   GlOverlay(const GlOverlay&) = delete;
   GlOverlay& operator=(const GlOverlay&) = delete;
 
-  // `white` stands in for quads without a texture.
-  void Draw(const OverlayBatch& batch, int width, int height, const Texture& white);
+  // Draws into the viewport `area` (framebuffer pixels, origin bottom-left), in whose pixels the
+  // batch's positions and clips are; `white` stands in for quads without a texture.
+  void Draw(const OverlayBatch& batch, const RectInt& area, const Texture& white);
 
  private:
   GlOverlay(std::unique_ptr<GlProgram> program, GlContextRef context);
-  void Scissor(const OverlayBatch::Command& command, int width, int height) const;
+  void Scissor(const OverlayBatch::Command& command, const RectInt& area) const;
 
   std::unique_ptr<GlProgram> program_;
   GlVertexArray arrays_;

@@ -48,23 +48,32 @@ bool GlRenderer::BuildPrograms(std::string& error) {
   return true;
 }
 
-void GlRenderer::Draw(Scene& scene, int width, int height) {
-  glViewport(0, 0, width, height);
+void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
+  if (area != RectInt{0, 0, width, height}) {  // the bars around a letterboxed game
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  glViewport(area.x, area.y, area.width, area.height);
   const Camera* camera = Camera::main();
   const Color clear = camera ? camera->backgroundColor : kBlack;
   glClearColor(clear.r, clear.g, clear.b, 1);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.width, area.height);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
   if (camera) DrawView(scene, *camera);
   const std::vector<OverlaySource*> sources = OverlaySources(scene);
   size_t next = 0;
   for (const Camera* overUi : Camera::OverUiCameras()) {
-    next = DrawOverlay(sources, next, overUi->overUiOrder, width, height);
+    next = DrawOverlay(sources, next, overUi->overUiOrder, area);
+    glEnable(GL_SCISSOR_TEST);  // depth is cleared only where the game draws
     glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
     DrawView(scene, *overUi);
   }
-  DrawOverlay(sources, next, std::numeric_limits<int>::max(), width, height);
+  DrawOverlay(sources, next, std::numeric_limits<int>::max(), area);
 }
 
 void GlRenderer::DrawView(Scene& scene, const Camera& camera) {
@@ -215,12 +224,12 @@ std::vector<OverlaySource*> GlRenderer::OverlaySources(Scene& scene) {
 }
 
 size_t GlRenderer::DrawOverlay(const std::vector<OverlaySource*>& sources, size_t from, int belowOrder,
-                               int width, int height) {
+                               const RectInt& area) {
   batch_.Clear();
   size_t next = from;
   for (; next < sources.size() && sources[next]->overlayOrder() < belowOrder; ++next)
     sources[next]->BuildOverlay(batch_);
-  if (!batch_.empty()) overlay_->Draw(batch_, width, height, *white_);
+  if (!batch_.empty()) overlay_->Draw(batch_, area, *white_);
   return next;
 }
 

@@ -14,6 +14,7 @@
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlOverlay.h"
 #include "engine/backend/GlProgram.h"
+#include "engine/math/RectInt.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayBatch.h"
@@ -27,8 +28,9 @@ class GlRenderer {
   // None, with `error` naming the shader and holding the driver's message, when a shader fails.
   static std::unique_ptr<GlRenderer> Create(const GlContextRef& context, std::string& error);
 
-  // Draws one frame into the current framebuffer of `width` × `height` pixels.
-  void Draw(Scene& scene, int width, int height);
+  // Draws one frame into `area` (pixels, origin bottom-left) of the current framebuffer of `width` ×
+  // `height` pixels; what lies outside the area is black.
+  void Draw(Scene& scene, int width, int height, const RectInt& area);
 
  private:
   struct DrawItem {
@@ -60,8 +62,8 @@ class GlRenderer {
   // Every enabled overlay source of an active object, lowest overlayOrder() first.
   static std::vector<OverlaySource*> OverlaySources(Scene& scene);
   // Draws sources[from...] while their order is below `belowOrder`; returns the first one left.
-  size_t DrawOverlay(const std::vector<OverlaySource*>& sources, size_t from, int belowOrder, int width,
-                     int height);
+  size_t DrawOverlay(const std::vector<OverlaySource*>& sources, size_t from, int belowOrder,
+                     const RectInt& area);
   void ErrorOnce(const std::string& key, const std::string& text);
 
   GlContextRef context_;

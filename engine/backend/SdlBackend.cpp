@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
 #include "engine/backend/GlRenderer.h"
+#include "engine/backend/Letterbox.h"
 #include "engine/core/Clipboard.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -76,13 +79,57 @@ SDL_Window* OpenWindow(const WindowOptions& options, std::string& error) {
     return nullptr;
   }
   RequestCoreContext();
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+  // A window that opens where it was left stays hidden until the store has said where that is.
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                       (options.remember ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN);
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         options.width, options.height, flags);
   if (!window) {
     error = "The window could not be opened (SDL: " + std::string(SDL_GetError()) + ")";
   }
   return window;
+}
+
+// The icon's PNG as an SDL surface (rows top-down, as SDL wants them), or none with a warning.
+SDL_Surface* LoadIcon(const std::filesystem::path& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Log::Warning("The window icon " + path.string() +
+                 " is missing: the window shows the system's default icon; rebuild the content");
+    return nullptr;
+  }
+  const auto icon = Texture::LoadPng(path, false);
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormat(0, icon->width(), icon->height(), 32, SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return nullptr;
+  for (int row = 0; row < icon->height(); ++row) {
+    const Color32* from =
+        icon->pixels().data() + static_cast<size_t>(icon->height() - 1 - row) * icon->width();
+    SDL_memcpy(static_cast<Uint8*>(surface->pixels) + row * surface->pitch, from,
+               icon->width() * sizeof(Color32));
+  }
+  return surface;
+}
+
+// A remembered place that is no longer on any screen (a monitor unplugged, a smaller one) is centred,
+// and a size larger than the screen under it shrinks to fit.
+WindowPlacement OnScreen(WindowPlacement placement) {
+  const SDL_Rect window{placement.x, placement.y, placement.width, placement.height};
+  int display = 0;
+  bool seen = false;
+  for (int i = 0; placement.positioned && !seen && i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect bounds, overlap;
+    seen = SDL_GetDisplayUsableBounds(i, &bounds) == 0 && SDL_IntersectRect(&window, &bounds, &overlap) &&
+           overlap.w >= 64 && overlap.h >= 64;
+    if (seen) display = i;
+  }
+  if (!seen) placement.positioned = false;
+  SDL_Rect bounds;
+  if (SDL_GetDisplayUsableBounds(display, &bounds) == 0 && bounds.w > 0 && bounds.h > 0) {
+    placement.width = std::min(placement.width, bounds.w);
+    placement.height = std::min(placement.height, bounds.h);
+  }
+  return placement;
 }
 
 }  // namespace
@@ -100,16 +147,30 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const WindowOptions& options, std
     return nullptr;
   }
   auto context = std::make_shared<GlContext>(GlContext{true, epoxy_is_desktop_gl()});
-  std::unique_ptr<SdlBackend> backend(new SdlBackend(window, glContext, std::move(context)));
-  if (!backend->Start(options, error)) return nullptr;
+  std::unique_ptr<SdlBackend> backend(new SdlBackend(window, glContext, std::move(context), options));
+  if (!backend->Start(error)) return nullptr;
   return backend;
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, void* glContext, GlContextRef context)
-    : window_(window), glContext_(glContext), context_(std::move(context)), input_(window) {}
+SdlBackend::SdlBackend(SDL_Window* window, void* glContext, GlContextRef context,
+                       const WindowOptions& options)
+    : window_(window),
+      glContext_(glContext),
+      context_(std::move(context)),
+      input_(window),
+      options_(options),
+      shown_(!options.remember) {}
 
-bool SdlBackend::Start(const WindowOptions& options, std::string& error) {
-  if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0) {
+bool SdlBackend::Start(std::string& error) {
+  if (options_.letterbox)
+    SDL_SetWindowMinimumSize(window_, WindowPlacement::kMinWidth, WindowPlacement::kMinHeight);
+  if (!options_.icon.empty()) {
+    if (SDL_Surface* icon = LoadIcon(options_.icon)) {
+      SDL_SetWindowIcon(window_, icon);
+      SDL_FreeSurface(icon);
+    }
+  }
+  if (SDL_GL_SetSwapInterval(options_.vsync ? 1 : 0) != 0) {
     Log::Message("The swap interval cannot be set here (" + std::string(SDL_GetError()) +
                  "): the driver paces the frames");
   }
@@ -134,7 +195,9 @@ bool SdlBackend::PollEvents() {
   SDL_Event event;
   bool running = true;
   while (SDL_PollEvent(&event)) {
-    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+    if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
+    if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+      ToggleFullscreen();
     if (event.type == SDL_DROPFILE) {
       // SDL hands the path over; it is freed here whatever a listener does with it.
       const std::filesystem::path dropped = event.drop.file ? event.drop.file : "";
@@ -147,8 +210,69 @@ bool SdlBackend::PollEvents() {
   return running;
 }
 
+void SdlBackend::HandleWindowEvent(const SDL_Event& event) {
+  if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreen();
+  if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED || event.window.event == SDL_WINDOWEVENT_MOVED) {
+    SavePlacement();
+  }
+}
+
+void SdlBackend::ToggleFullscreen() {
+  SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (store_ && options_.remember) WindowPlacement::WriteFullscreen(*store_, fullscreen());
+}
+
+bool SdlBackend::fullscreen() const {
+  return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void SdlBackend::UseStore(KeyValueStore* store) {
+  store_ = store;
+  if (!store_ || !options_.remember || shown_) return;
+  WindowPlacement fallback;
+  fallback.width = options_.width;
+  fallback.height = options_.height;
+  Place(OnScreen(WindowPlacement::Read(*store_, fallback)));
+}
+
+// The size is set while the window is hidden, the position once it is shown (framed by the window
+// manager). Under some window managers SDL then reports the window a frame's width and height away
+// from where it was asked to go; moving it back by that once keeps it still from run to run instead of
+// creeping down the screen.
+void SdlBackend::Place(const WindowPlacement& placement) {
+  SDL_SetWindowSize(window_, placement.width, placement.height);
+  Show();
+  if (placement.positioned) {
+    SDL_SetWindowPosition(window_, placement.x, placement.y);
+    int x = placement.x, y = placement.y;
+    SDL_GetWindowPosition(window_, &x, &y);
+    if (x != placement.x || y != placement.y)
+      SDL_SetWindowPosition(window_, 2 * placement.x - x, 2 * placement.y - y);
+  } else {
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  if (placement.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  UpdateScreen();
+}
+
+// Only a windowed window's place is saved: full screen's size is the screen's, not the player's choice.
+void SdlBackend::SavePlacement() {
+  if (!store_ || !options_.remember || !shown_ || fullscreen()) return;
+  WindowPlacement placement;
+  SDL_GetWindowSize(window_, &placement.width, &placement.height);
+  SDL_GetWindowPosition(window_, &placement.x, &placement.y);
+  placement.positioned = true;
+  placement.Write(*store_);
+}
+
+void SdlBackend::Show() {
+  SDL_ShowWindow(window_);
+  shown_ = true;
+}
+
 void SdlBackend::Present(Scene& scene) {
-  renderer_->Draw(scene, drawableWidth(), drawableHeight());
+  if (!shown_) Show();
+  renderer_->Draw(scene, drawableWidth(), drawableHeight(), area_);
   if (!screenshot_.empty()) WriteScreenshot();
   SDL_GL_SwapWindow(window_);
 }
@@ -175,18 +299,22 @@ int SdlBackend::drawableHeight() const {
   return height;
 }
 
-void SdlBackend::UpdateScreen() const {
+void SdlBackend::UpdateScreen() {
   float dpi = 0;
   if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window_), &dpi, nullptr, nullptr) != 0 || dpi <= 0)
     dpi = 160;
-  Screen::Set(drawableWidth(), drawableHeight(), dpi);
+  const int width = drawableWidth(), height = drawableHeight();
+  area_ = options_.letterbox ? Letterbox::Area(width, height) : RectInt{0, 0, width, height};
+  input_.SetArea(area_);
+  Screen::Set(area_.width, area_.height, dpi);
 }
 
 void SdlBackend::WriteScreenshot() {
-  Texture shot(drawableWidth(), drawableHeight(), false);
+  // The game's area only: a letterboxed game's picture has no bars.
+  Texture shot(area_.width, area_.height, false);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   // GL rows run bottom-up, as a texture's do; SavePng turns them for the file.
-  glReadPixels(0, 0, shot.width(), shot.height(), GL_RGBA, GL_UNSIGNED_BYTE, shot.data());
+  glReadPixels(area_.x, area_.y, shot.width(), shot.height(), GL_RGBA, GL_UNSIGNED_BYTE, shot.data());
   if (shot.SavePng(screenshot_)) Log::Message("Screenshot written to " + screenshot_.string());
   screenshot_.clear();
 }

@@ -1,8 +1,9 @@
 // The windowed backend: an SDL2 window with an OpenGL 3.3 core context (through libepoxy), the GL
-// renderer, SDL input and screenshots. Made once by the app when it runs with a window; the null
-// backend of engine/runtime takes its place in headless runs. Closing the window asks the runtime to
-// quit. It must not outlive nothing it draws: GPU copies of textures and meshes made through it are
-// simply dropped, not freed, once it is gone.
+// renderer, SDL input and screenshots; the game's own window also letterboxes the game in portrait,
+// remembers its place in the run's store and goes full screen on F11. Made once by the app when it
+// runs with a window; the null backend of engine/runtime takes its place in headless runs. Closing the
+// window asks the runtime to quit. GPU copies of textures and meshes made through it are dropped, not
+// freed, once it is gone.
 #pragma once
 
 #include <filesystem>
@@ -11,9 +12,12 @@
 
 #include "engine/backend/GlContext.h"
 #include "engine/backend/SdlInput.h"
+#include "engine/backend/WindowPlacement.h"
+#include "engine/math/RectInt.h"
 #include "engine/runtime/Backend.h"
 
 struct SDL_Window;
+union SDL_Event;
 
 namespace Engine {
 
@@ -24,6 +28,9 @@ struct WindowOptions {
   int width = 540;  // window coordinates; the drawable may have more pixels on high-DPI screens
   int height = 960;
   bool vsync = true;
+  bool letterbox = false;           // the game keeps a phone's portrait shape in a window of any shape
+  bool remember = false;            // the window opens where the store says it was left, and saves changes
+  std::filesystem::path icon = {};  // the window's icon, a PNG; empty: the system's default
 };
 
 class SdlBackend final : public Backend {
@@ -38,16 +45,26 @@ class SdlBackend final : public Backend {
   void Present(Scene& scene) override;
   double Now() const override;
   bool RequestScreenshot(const std::filesystem::path& path) override;
+  // With `remember`, puts the window where the store last saw it and shows it.
+  void UseStore(KeyValueStore* store) override;
 
   // The size of the drawing surface in pixels.
   int drawableWidth() const;
   int drawableHeight() const;
+  // Where the game draws in the drawable (pixels, origin bottom-left): all of it unless letterboxed.
+  const RectInt& gameArea() const { return area_; }
+  bool fullscreen() const;
   const GlContextRef& context() const { return context_; }
 
  private:
-  SdlBackend(SDL_Window* window, void* glContext, GlContextRef context);
-  bool Start(const WindowOptions& options, std::string& error);
-  void UpdateScreen() const;
+  SdlBackend(SDL_Window* window, void* glContext, GlContextRef context, const WindowOptions& options);
+  bool Start(std::string& error);
+  void HandleWindowEvent(const SDL_Event& event);
+  void UpdateScreen();
+  void ToggleFullscreen();
+  void Place(const WindowPlacement& placement);
+  void SavePlacement();
+  void Show();
   void WriteScreenshot();
 
   SDL_Window* window_;
@@ -56,6 +73,10 @@ class SdlBackend final : public Backend {
   SdlInput input_;
   std::unique_ptr<GlRenderer> renderer_;
   std::filesystem::path screenshot_;
+  WindowOptions options_;
+  RectInt area_;
+  KeyValueStore* store_ = nullptr;  // the runtime's, from UseStore until it closes
+  bool shown_ = false;
 };
 
 }  // namespace Engine

@@ -43,7 +43,9 @@ void SdlInput::HandleMouseButton(const SDL_Event& event) const {
   if (button.which == SDL_TOUCH_MOUSEID || button.button != SDL_BUTTON_LEFT) return;
   const PointerAction action =
       event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release;
-  Input::QueueEvent({action, MousePixels(button.x, button.y), PointerSource::Mouse});
+  const vec2 at = MousePixels(button.x, button.y);
+  if (action == PointerAction::Press && OnBars(at)) return;
+  Input::QueueEvent({action, at, PointerSource::Mouse});
 }
 
 void SdlInput::HandleFinger(const SDL_Event& event) const {
@@ -52,8 +54,9 @@ void SdlInput::HandleFinger(const SDL_Event& event) const {
   PointerAction action = PointerAction::Move;
   if (event.type == SDL_FINGERDOWN) action = PointerAction::Press;
   if (event.type == SDL_FINGERUP) action = PointerAction::Release;
-  Input::QueueEvent(
-      {action, TouchPixels(finger.x, finger.y), PointerSource::Touch, static_cast<int>(finger.fingerId)});
+  const vec2 at = TouchPixels(finger.x, finger.y);
+  if (action == PointerAction::Press && OnBars(at)) return;
+  Input::QueueEvent({action, at, PointerSource::Touch, static_cast<int>(finger.fingerId)});
 }
 
 vec2 SdlInput::MousePixels(int x, int y) const {
@@ -63,14 +66,24 @@ vec2 SdlInput::MousePixels(int x, int y) const {
   // High-DPI screens have more drawable pixels than window coordinates.
   const vec2 scale(static_cast<float>(drawableWidth) / std::max(windowWidth, 1),
                    static_cast<float>(drawableHeight) / std::max(windowHeight, 1));
-  return vec2((static_cast<float>(x) + 0.5f) * scale.x,
-              (static_cast<float>(windowHeight - y) - 0.5f) * scale.y);
+  return InArea(vec2((static_cast<float>(x) + 0.5f) * scale.x,
+                     (static_cast<float>(windowHeight - y) - 0.5f) * scale.y));
 }
 
 vec2 SdlInput::TouchPixels(float x, float y) const {
   int drawableWidth = 1, drawableHeight = 1;
   SDL_GL_GetDrawableSize(window_, &drawableWidth, &drawableHeight);
-  return vec2(x * drawableWidth, (1.0f - y) * drawableHeight);
+  return InArea(vec2(x * drawableWidth, (1.0f - y) * drawableHeight));
+}
+
+vec2 SdlInput::InArea(vec2 drawablePixels) const {
+  return drawablePixels - vec2(area_.x, area_.y);
+}
+
+bool SdlInput::OnBars(vec2 areaPixels) const {
+  if (area_.empty()) return false;
+  return areaPixels.x < 0 || areaPixels.y < 0 || areaPixels.x >= static_cast<float>(area_.width) ||
+         areaPixels.y >= static_cast<float>(area_.height);
 }
 
 }  // namespace Engine

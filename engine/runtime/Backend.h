@@ -8,6 +8,7 @@
 
 namespace Engine {
 
+class KeyValueStore;
 class Scene;
 
 class Backend {
@@ -21,6 +22,9 @@ class Backend {
   virtual double Now() const = 0;
   // Writes the next presented frame to `path` as a PNG; false when this backend draws nothing.
   virtual bool RequestScreenshot(const std::filesystem::path&) { return false; }
+  // The run's store once it is open, and none before it closes: a backend may keep its own few
+  // settings there (the window's place). Called by the runtime only.
+  virtual void UseStore(KeyValueStore*) {}
 
   // A file the player dropped onto the window, raised from PollEvents (before the frame it arrives in).
   Event<const std::filesystem::path&> fileDropped;

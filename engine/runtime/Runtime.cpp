@@ -33,6 +33,7 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
   if (storePath != ":memory:") Log::OpenFile(options_.dataFolder / "game.log");
   store_ = std::make_unique<KeyValueStore>(storePath);
   KeyValueStore::SetCurrent(store_.get());
+  backend_->UseStore(store_.get());
   assets_ = std::make_unique<AssetDatabase>(options_.contentFolder);
   AssetDatabase::SetCurrent(assets_.get());
   if (options_.openAudio) audio_ = options_.openAudio();
@@ -48,6 +49,7 @@ Runtime::~Runtime() {
   audio_.reset();
   AssetDatabase::SetCurrent(nullptr);
   assets_.reset();
+  backend_->UseStore(nullptr);
   store_->Flush();
   KeyValueStore::SetCurrent(nullptr);
   Log::CloseFile();

@@ -148,7 +148,7 @@ RgbaImage SvgDrawing::Render(int size, const std::string& stylesheet, const std:
 }
 
 std::optional<RgbaImage> SvgDrawing::RenderPicture(const std::string& name, const std::string& text,
-                                                   std::string& error) {
+                                                   std::string& error, int side) {
   GError* failure = nullptr;
   RsvgHandle* handle =
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &failure);
@@ -158,6 +158,7 @@ std::optional<RgbaImage> SvgDrawing::RenderPicture(const std::string& name, cons
   } else if (handle && (width < 1 || height < 1 || width > 4096 || height > 4096)) {
     error = name + ": its width and height must be 1 to 4096 pixels";
   }
+  if (side > 0) width = height = side;  // librsvg fits the drawing into the viewport, centred
   std::optional<RgbaImage> picture;
   if (handle && error.empty()) {
     const int w = static_cast<int>(width + 0.5), h = static_cast<int>(height + 0.5);

@@ -26,10 +26,11 @@ class SvgDrawing {
   // Same, from SVG text; `name` only appears in messages.
   static std::optional<SvgDrawing> FromText(const std::string& name, std::string text, std::string& error);
 
-  // Draws SVG text of any kind (no parts needed) at the pixel size its root <svg> gives; none and a
-  // message naming `name` when it has no size or librsvg cannot draw it. For the game's UI pictures.
+  // Draws SVG text of any kind (no parts needed) at the pixel size its root <svg> gives, or scaled to
+  // fit `side` × `side` pixels when `side` is above 0; none and a message naming `name` when it has no
+  // size or librsvg cannot draw it. For the game's UI pictures and its desktop icons.
   static std::optional<RgbaImage> RenderPicture(const std::string& name, const std::string& text,
-                                                std::string& error);
+                                                std::string& error, int side = 0);
 
   // Draws SVG text of any kind fitted into the middle `inner` texels of a size×size square (its aspect
   // kept); none and a message naming `name` when librsvg cannot draw it. For players' drawings.
