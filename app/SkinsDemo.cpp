@@ -1,5 +1,6 @@
 #include "app/SkinsDemo.h"
 
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -18,8 +19,9 @@ using namespace Engine;
 constexpr int kPensPerRow = 8;
 constexpr int kPets = 8;
 constexpr int kObjectSkins = 3;
-// The room object of each chapter, with its own scale: the lamp stands taller than the armchair.
-const std::pair<const char*, float> kRoomObjects[] = {{"Lamp", 0.55f}, {"Armchair", 0.6f}};
+// The room object of each chapter, with its own scale: the lamp stands taller than the armchair, the
+// stool is the smallest. Nine skins share the bottom row.
+const std::pair<const char*, float> kRoomObjects[] = {{"Lamp", 0.45f}, {"Armchair", 0.4f}, {"Stool", 0.6f}};
 const char* const kInks[] = {"#FF7B6B", "#FFA94D", "#FFD43B", "#69DB7C",
                              "#38D9A9", "#4DABF7", "#748FFC", "#DA77F2"};
 
@@ -51,7 +53,8 @@ void PlaceRoomObjects(Scene& scene, float y) {
     for (int k = 0; k < kObjectSkins; ++k, ++column) {
       const std::string name =
           std::string("RoomObjects/") + object + "/" + object + "_Skin_" + std::to_string(k);
-      Place(scene, name, vec3((column - 2.5f) * 0.68f, y, 0), vec3(0, 25, 0), scale);
+      const float centre = static_cast<float>(std::size(kRoomObjects) * kObjectSkins - 1) / 2;
+      Place(scene, name, vec3((static_cast<float>(column) - centre) * 0.44f, y, 0), vec3(0, 25, 0), scale);
     }
   }
 }

@@ -136,17 +136,17 @@ TEST(AutoplayTest, PlaysLevelsEndToEndAndASecondRunGoesOnFromTheSave) {
   }
 }
 
-// Twelve levels by pointer only: the win screen's gift bar earns gifts that are opened, every third
-// level claims the multiplied reward, the coins buy pens on the customisation screen and room
-// upgrades on the home screen, every coin printed is in the balance, and a second run goes on with
-// sticker 13.
-TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward) {
-  const Engine::Testing::TempFolder temp("autoplay12");
+// Fourteen levels by pointer only: the win screen's gift bar earns gifts that are opened, every third
+// level claims the multiplied reward, the coins buy room upgrades on the home screen and, once the
+// upgrades cost more than a pen, a pen on the customisation screen, every coin printed is in the
+// balance, and a second run goes on with sticker 15.
+TEST(AutoplayTest, FourteenLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward) {
+  const Engine::Testing::TempFolder temp("autoplay14");
   const std::string folder = temp.path().string();
   std::string out;
-  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder, "--autoplay", "12", "--speed", "4"}, out), 0) << out;
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", folder, "--autoplay", "14", "--speed", "4"}, out), 0) << out;
   const std::vector<LevelLine> lines = LevelLines(out);
-  ASSERT_EQ(lines.size(), 12u);
+  ASSERT_EQ(lines.size(), 14u);
   int coins = 0, stuck = 0;
   for (const LevelLine& line : lines) coins += line.reward;
   std::vector<int> pens;
@@ -155,34 +155,36 @@ TEST(AutoplayTest, TwelveLevelsGoThroughTheWinScreenGiftsAndTheMultipliedReward)
       << "the coins are the printed rewards less the pens and upgrades bought";
   EXPECT_GE(Count(out, "gift-opened"), 1);
   EXPECT_EQ(Count(out, "multiplied-reward"), 4) << "levels 3, 6, 9 and 12";
-  ASSERT_GE(pens.size(), 1u) << "the rewards of twelve levels buy a pen on the customisation screen";
+  ASSERT_GE(pens.size(), 1u) << "the rewards of fourteen levels buy a pen on the customisation screen";
   const Engine::KeyValueStore save(temp.path() / "save.db");
   const std::string owned = "," + save.GetString("AVAILABLE_PEN_SKINS", "") + ",";
   for (const int pen : pens) EXPECT_NE(owned.find("," + std::to_string(pen) + ","), std::string::npos) << pen;
-  for (const char* wall : {"SURFACE_STATERoom1", "SURFACE_STATERoom2"})
+  for (const char* wall : {"SURFACE_STATERoom1", "SURFACE_STATERoom2", "SURFACE_STATERoom3"})
     stuck += static_cast<int>(
         nlohmann::json::parse(save.GetString(wall, R"({"stickers":[]})"))["stickers"].size());
-  EXPECT_EQ(stuck, 12) << "every sticker is on a wall";
+  EXPECT_EQ(stuck, 14) << "every sticker is on a wall";
 
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder, "--autoplay", "1", "--multiplied", "no"}, out), 0);
   const std::vector<LevelLine> next = LevelLines(out);
   ASSERT_EQ(next.size(), 1u);
-  EXPECT_EQ(next[0].sticker, 13);
+  EXPECT_EQ(next[0].sticker, 15);
   std::vector<int> laterPens;
   EXPECT_EQ(next[0].coins, coins - Spent(out, laterPens) - UpgradesSpent(out) + next[0].reward);
 }
 
-// Forty levels from an empty folder, by pointer only: whenever the coins reach the next upgrade,
-// self-play goes home and buys it, in order and at 5 x (n + 1)^2; the coins at the end are the
-// rewards less the prices (of the pens it bought on its visits too), and the save keeps the count.
-TEST(AutoplayTest, FortyLevelsBuyRoomUpgradesOnTheHomeScreenWheneverTheCoinsReach) {
-  const Engine::Testing::TempFolder temp("autoplay40");
+// Every sticker from an empty folder, by pointer only: the 48 levels complete all four packs and open
+// the three rooms, whose walls hold 8, 12 and the last 28 stickers. Whenever the coins reach the next
+// upgrade, self-play goes home and buys it, in order and at 5 x (n + 1)^2; the coins at the end are
+// the rewards less the prices (of the pens it bought on its visits too), and the save keeps the count.
+TEST(AutoplayTest, EveryStickerOpensEveryPackAndRoomAndBuysRoomUpgradesWheneverTheCoinsReach) {
+  const Engine::Testing::TempFolder temp("autoplay48");
   std::string out;
   ASSERT_EQ(
-      RunWith({"--headless", "--data-dir", temp.path().string(), "--autoplay", "40", "--speed", "4"}, out), 0)
+      RunWith({"--headless", "--data-dir", temp.path().string(), "--autoplay", "48", "--speed", "4"}, out), 0)
       << out;
   const std::vector<LevelLine> levels = LevelLines(out);
-  ASSERT_EQ(levels.size(), 40u);
+  ASSERT_EQ(levels.size(), 48u);
+  EXPECT_EQ(levels.back().stuck, 48);
   const std::vector<UpgradeLine> upgrades = UpgradeLines(out);
   ASSERT_GE(upgrades.size(), 4u);
   int rewards = 0, prices = 0;
@@ -196,6 +198,15 @@ TEST(AutoplayTest, FortyLevelsBuyRoomUpgradesOnTheHomeScreenWheneverTheCoinsReac
   EXPECT_EQ(levels.back().coins, rewards - prices - Spent(out, pens));
   const Engine::KeyValueStore save(temp.path() / "save.db");
   EXPECT_EQ(save.GetInt("NEXT_UPGRADE", 0), static_cast<int>(upgrades.size()));
+  EXPECT_EQ(save.GetInt("CUR_CHAPTER_INDEX", 0), 2) << "the third room is open";
+  for (int pack = 0; pack < 4; ++pack)
+    EXPECT_EQ(save.GetString("STICKER_PACK_STATE_" + std::to_string(pack), ""), "2,2,2,2,2,2,2,2,2,2,2,2")
+        << pack;
+  const std::pair<const char*, size_t> walls[] = {{"Room1", 8}, {"Room2", 12}, {"Room3", 28}};
+  for (const auto& [room, stickers] : walls) {
+    const auto wall = nlohmann::json::parse(save.GetString(std::string("SURFACE_STATE") + room, "{}"));
+    EXPECT_EQ(wall.value("stickers", nlohmann::json::array()).size(), stickers) << room;
+  }
 }
 
 TEST(AutoplayTest, ShotsNeedTheWindowAndSelfPlay) {
@@ -209,13 +220,16 @@ TEST(AutoplayTest, AnOrderOfStickersNeedsSelfPlay) {
   EXPECT_EQ(RunWith({"--headless", "--frames", "1", "--order", "random"}, out), 2);
 }
 
-// A save with 23 of the 24 stickers completed, every pack open, the two packs' states as given.
-void SaveTwentyThreeDone(const std::filesystem::path& folder, const char* pack0, const char* pack1) {
+// A save with 47 of the 48 stickers completed, every pack open: the first and the last pack's states
+// as given, the two between them completed.
+void SaveFortySevenDone(const std::filesystem::path& folder, const char* pack0, const char* pack3) {
   Engine::KeyValueStore save(folder / "save.db");
-  save.SetInt("COMPLETED_STICKERS_COUNT", 23);
-  save.SetInt("UNLOCKED_PACKS_COUNT", 3);
+  save.SetInt("COMPLETED_STICKERS_COUNT", 47);
+  save.SetInt("UNLOCKED_PACKS_COUNT", 5);
   save.SetString("STICKER_PACK_STATE_0", pack0);
-  save.SetString("STICKER_PACK_STATE_1", pack1);
+  save.SetString("STICKER_PACK_STATE_1", "2,2,2,2,2,2,2,2,2,2,2,2");
+  save.SetString("STICKER_PACK_STATE_2", "2,2,2,2,2,2,2,2,2,2,2,2");
+  save.SetString("STICKER_PACK_STATE_3", pack3);
 }
 
 // The one sticker left to play is on the first page while the screen opens on the last: self-play
@@ -223,7 +237,7 @@ void SaveTwentyThreeDone(const std::filesystem::path& folder, const char* pack0,
 TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
   const Engine::Testing::TempFolder temp("autoplay-pages");
   const std::filesystem::path& folder = temp.path();
-  SaveTwentyThreeDone(folder, "2,2,2,1,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,2");
+  SaveFortySevenDone(folder, "2,2,2,1,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,2");
   std::string out;
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "1", "--speed", "4"}, out),
             0);
@@ -238,7 +252,7 @@ TEST(AutoplayTest, SelfPlayDragsThePagesToTheStickerItChooses) {
 TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
   const Engine::Testing::TempFolder temp("autoplay-done");
   const std::filesystem::path& folder = temp.path();
-  SaveTwentyThreeDone(folder, "2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,1");
+  SaveFortySevenDone(folder, "2,2,2,2,2,2,2,2,2,2,2,2", "2,2,2,2,2,2,2,2,2,2,2,1");
   std::string out;
   EXPECT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "2", "--speed", "4", "--shop",
                      "no"},
@@ -247,7 +261,7 @@ TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
   ASSERT_EQ(LevelLines(out).size(), 1u);
   std::ifstream log(folder / "game.log");
   const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-  EXPECT_NE(text.find("finds no sticker it can play on the level selection after 1 levels: 24 of 24 stickers "
+  EXPECT_NE(text.find("finds no sticker it can play on the level selection after 1 levels: 48 of 48 stickers "
                       "are completed"),
             std::string::npos)
       << text;
@@ -265,13 +279,15 @@ std::vector<int> StartedStickers(const std::filesystem::path& folder) {
 }
 
 // Twelve levels chosen at random on the level selection, by taps only: the first pack's tenth
-// completion opens the second pack, and no sticker starts while its pack is locked.
+// completion opens the second pack, and no sticker starts while its pack is locked. Self-play does not
+// shop here, since it goes on from a purchase with the home screen's PLAY, which takes the next sticker
+// in order rather than one chosen on the level selection.
 TEST(AutoplayTest, RandomOrderPlaysOnlyUnlockedStickersAndOpensTheSecondPack) {
   const Engine::Testing::TempFolder temp("autoplay-random");
   const std::filesystem::path& folder = temp.path();
   std::string out;
   ASSERT_EQ(RunWith({"--headless", "--data-dir", folder.string(), "--autoplay", "12", "--order", "random",
-                     "--seed", "5", "--speed", "4"},
+                     "--seed", "5", "--speed", "4", "--shop", "no"},
                     out),
             0);
   const std::vector<LevelLine> lines = LevelLines(out);

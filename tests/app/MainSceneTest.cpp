@@ -103,10 +103,11 @@ class MainSceneTest : public MainSceneFixture {
 
 TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
   GameManager& game = Build();
-  ASSERT_EQ(game.chapters.size(), 2u);
+  ASSERT_EQ(game.chapters.size(), 3u);
   EXPECT_EQ(game.chapters[0].get(), Get<Chapter>("Room1"));
   EXPECT_EQ(game.chapters[1].get(), Get<Chapter>("Room2"));
-  for (const char* room : {"Room1", "Room2"}) {
+  EXPECT_EQ(game.chapters[2].get(), Get<Chapter>("Room3"));
+  for (const char* room : {"Room1", "Room2", "Room3"}) {
     SCOPED_TRACE(room);
     const Chapter& chapter = *Get<Chapter>(room);
     EXPECT_EQ(chapter.stickingSurface.get(), Get<StickingSurface>(std::string(room) + "/Wall"));
@@ -114,11 +115,14 @@ TEST_F(MainSceneTest, TheGameFindsItsRoomsViewsAndSectionsInTheFile) {
     EXPECT_EQ(chapter.camView.get(), Get<KeloUtilities::KeloCameraView>(std::string(room) + "/StickingView"));
     EXPECT_TRUE(chapter.unlockedCamView);
   }
-  EXPECT_EQ(Get<Chapter>("Room1")->stickersCount, 6);
+  // The second room opens after 8 stickers, the third after 20; the last one never fills.
+  EXPECT_EQ(Get<Chapter>("Room1")->stickersCount, 8);
+  EXPECT_EQ(Get<Chapter>("Room2")->stickersCount, 12);
+  EXPECT_GT(Get<Chapter>("Room3")->stickersCount, static_cast<int>(game.stickersOrder.size()));
   EXPECT_EQ(game.stickerPoint.get(), scene().Find("Room1/StickerPoint"));
   EXPECT_EQ(game.cam.get(), Get<KeloUtilities::KeloCamera>("Main Camera"));
   EXPECT_TRUE(game.homeCamView && game.winCamView);
-  EXPECT_EQ(game.stickersOrder.size(), 24u);
+  EXPECT_EQ(game.stickersOrder.size(), 48u);
   EXPECT_EQ(game.stickersOrder.front(), "Cat");
   ASSERT_EQ(game.levelManager->sections.size(), 3u);
   EXPECT_NE(dynamic_cast<PeelingSection*>(game.levelManager->sections[0].get()), nullptr);
@@ -213,11 +217,13 @@ TEST_F(MainSceneTest, EachBoxOfTheRoomHasItsOwnColour) {
   Build();
   const MeshRenderer* floor = Get<MeshRenderer>("Room1/Floor");
   const MeshRenderer* otherFloor = Get<MeshRenderer>("Room2/Floor");
-  ASSERT_TRUE(floor && otherFloor);
+  const MeshRenderer* kitchenFloor = Get<MeshRenderer>("Room3/Floor");
+  ASSERT_TRUE(floor && otherFloor && kitchenFloor);
   ASSERT_TRUE(floor->mesh);
   EXPECT_EQ(floor->mesh->vertexCount(), 24);
   EXPECT_EQ(floor->materials()[0]->color(), Color::FromHex("#C8A27A"));
   EXPECT_EQ(otherFloor->materials()[0]->color(), Color::FromHex("#D9C4A8"));
+  EXPECT_EQ(kitchenFloor->materials()[0]->color(), Color::FromHex("#E6D3BC"));
 }
 
 TEST_F(MainSceneTest, TheLevelChimesJingleAndPeelSoundsLoad) {
@@ -277,6 +283,7 @@ TEST_F(MainSceneTest, EveryRoomObjectSkinStaysClearOfTheWallsStickersAndShowsWho
   const Room rooms[] = {
       {"Room1/Lamp", {"HomeView", "WinView", "StickingView", "UnlockedView"}, {"HomeView", "UnlockedView"}},
       {"Room2/Armchair", {"StickingView", "UnlockedView"}, {"UnlockedView"}},
+      {"Room3/Stool", {"StickingView", "UnlockedView"}, {"UnlockedView"}},
   };
   constexpr int kSkins = 3;  // the content ships three skins for each room object
   GameManager& game = Build();
@@ -316,12 +323,13 @@ TEST_F(MainSceneTest, EveryRoomObjectSkinStaysClearOfTheWallsStickersAndShowsWho
 TEST_F(MainSceneTest, EveryUpgradeStaysClearOfTheWallsStickersAndShowsWholeInItsView) {
   const std::map<std::string, std::vector<const char*>> views = {
       {"Room1", {"HomeView", "WinView", "StickingView", "UnlockedView"}},
-      {"Room2", {"StickingView", "UnlockedView"}}};
-  store().SetInt(UpgradesManager::kNextUpgradeKey, 16);
+      {"Room2", {"StickingView", "UnlockedView"}},
+      {"Room3", {"StickingView", "UnlockedView"}}};
+  store().SetInt(UpgradesManager::kNextUpgradeKey, 24);
   GameManager& game = Build();
   Step();
   const UpgradesManager& upgrades = *UpgradesManager::Instance();
-  ASSERT_EQ(upgrades.upgrades.size(), 16u);
+  ASSERT_EQ(upgrades.upgrades.size(), 24u);
   struct ScreenBack {
     ~ScreenBack() { Screen::Set(540, 960); }
   } screenBack;
@@ -330,7 +338,7 @@ TEST_F(MainSceneTest, EveryUpgradeStaysClearOfTheWallsStickersAndShowsWholeInIts
     for (size_t i = 0; i < upgrades.upgrades.size(); ++i) {
       const Upgrade& upgrade = *upgrades.upgrades[i];
       ASSERT_TRUE(upgrade.gameObject().activeSelf());
-      const int chapter = i < 8 ? 0 : 1;
+      const int chapter = static_cast<int>(i / 8);
       const std::string room = game.chapters[static_cast<size_t>(chapter)]->gameObject().name;
       EXPECT_EQ(upgrade.transform().parent()->parent()->gameObject().name, room) << "eight in each room";
       const StickingSurface& wall = *game.chapters[static_cast<size_t>(chapter)]->stickingSurface;
@@ -538,7 +546,7 @@ TEST_F(BrokenMainSceneTest, AFileThatDoesNotLoadStopsTheGameNamingTheFileAndTheF
   const Case cases[] = {
       {"a dangling reference", "\"camView\": \"Room1/StickingView\"", "\"camView\": \"Room1/Gone\"",
        "Main.scene.json: Room1 > Chapter.camView: no object at 'Room1/Gone'"},
-      {"an unknown field", "\"stickersCount\": 6", "\"stickersCont\": 6",
+      {"an unknown field", "\"stickersCount\": 8", "\"stickersCont\": 8",
        "Main.scene.json: Room1 > Chapter.stickersCont: unknown field of Chapter"},
       {"an unknown component", "{\"type\": \"KeloCamera\"}", "{\"type\": \"KeloCamra\"}",
        "Main.scene.json: Main Camera > KeloCamra: unknown component type"},

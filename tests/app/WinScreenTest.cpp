@@ -202,7 +202,7 @@ TEST_F(WinScreenTest, ACompletionThatFillsARoomLeadsToItsObjectMenu) {
   Open();
   GameManager& game = *GameManager::Instance();
   StickingSurface& wall = *game.GetCurrentChapterStickingSurface();
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < 8; ++i) {
     Engine::GameObject* sticker = scene().CreateObject("Stuck", &wall.transform());
     wall.StickSticker(*sticker, 1);
   }

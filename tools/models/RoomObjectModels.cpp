@@ -160,6 +160,55 @@ json WingbackArmchair() {
   return parts;
 }
 
+// Skin 0: a bar stool, a round sunflower seat on four walnut legs joined by a foot ring.
+json BarStool() {
+  json parts = json::array();
+  for (int leg = 0; leg < 4; ++leg) {
+    const float a = glm::radians(45.0f + 90.0f * leg);
+    parts.push_back(Part(
+        "Leg" + std::to_string(leg + 1), Capsule(0.03, 0.86, 12), Paint("Walnut"),
+        {vec3(0.17f * std::cos(a), 0.43f, 0.17f * std::sin(a)), vec3(5 * std::sin(a), 0, -5 * std::cos(a))}));
+  }
+  parts.push_back(Part("FootRing", Ring(0.19, 0.03), Paint("Walnut"), {vec3(0, 0.3f, 0)}));
+  parts.push_back(Part("Seat", RoundedCylinder(0.25, 0.1, 0.04), Paint("Sunflower"), {vec3(0, 0.88f, 0)}));
+  parts.push_back(Part("Cushion", RoundedCylinder(0.21, 0.05, 0.02), Paint("Coral"), {vec3(0, 0.945f, 0)}));
+  return parts;
+}
+
+// Skin 1: a café chair, a mint seat and a round back on cloud legs.
+json CafeChair() {
+  json parts = json::array();
+  AddLegs(parts, 0.19f, 0.19f, 0.5f, 0.03f);
+  parts.push_back(RoundedBox("Seat", vec3(0.5f, 0.08f, 0.5f), 0.035, Paint("Mint"), {vec3(0, 0.53f, 0)}));
+  for (const float x : {-0.17f, 0.17f}) {
+    parts.push_back(Part(x < 0 ? "PostLeft" : "PostRight", Capsule(0.025, 0.36, 12), Paint("Walnut"),
+                         {vec3(x, 0.72f, 0.21f)}));
+  }
+  parts.push_back(
+      RoundedBox("Back", vec3(0.5f, 0.22f, 0.07f), 0.035, Paint("Mint"), {vec3(0, 0.87f, 0.22f)}));
+  parts.push_back(Part("Heart", Sphere(0.05, 12), Paint("Coral"), {vec3(0, 0.87f, 0.18f)}));
+  return parts;
+}
+
+// Skin 2: a step stool, two coral treads on stepped cocoa sides, the low step towards the room.
+json StepStool() {
+  json parts = json::array();
+  for (const float x : {-0.22f, 0.22f}) {
+    const std::string side = x < 0 ? "Left" : "Right";
+    parts.push_back(
+        RoundedBox("Low" + side, vec3(0.06f, 0.36f, 0.26f), 0.025, Paint("Cocoa"), {vec3(x, 0.18f, -0.13f)}));
+    parts.push_back(
+        RoundedBox("High" + side, vec3(0.06f, 0.76f, 0.28f), 0.025, Paint("Cocoa"), {vec3(x, 0.38f, 0.12f)}));
+  }
+  parts.push_back(
+      RoundedBox("LowerStep", vec3(0.5f, 0.07f, 0.24f), 0.03, Paint("Coral"), {vec3(0, 0.38f, -0.13f)}));
+  parts.push_back(
+      RoundedBox("UpperStep", vec3(0.5f, 0.07f, 0.3f), 0.03, Paint("Coral"), {vec3(0, 0.78f, 0.1f)}));
+  parts.push_back(
+      Part("Grip", Capsule(0.035, 0.3), Paint("Sunflower"), {vec3(0, 0.63f, 0.24f), vec3(0, 0, 90)}));
+  return parts;
+}
+
 struct ObjectSkins {
   RoomObjectModels::RoomObject object;
   PartsMaker skins[RoomObjectModels::kSkinsPerObject];
@@ -168,6 +217,7 @@ struct ObjectSkins {
 const ObjectSkins kObjects[] = {
     {{"Lamp", vec3(0.75f, 1.75f, 0.75f)}, {DrumLamp, DomeLamp, LanternLamp}},
     {{"Armchair", vec3(1.05f, 1.2f, 1.05f)}, {ClubArmchair, BowlArmchair, WingbackArmchair}},
+    {{"Stool", vec3(0.6f, 1.0f, 0.65f)}, {BarStool, CafeChair, StepStool}},
 };
 
 // The art direction's palette, a darker wood and the pale blue of daylight through a window.

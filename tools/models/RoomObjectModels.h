@@ -1,6 +1,7 @@
 // The skins of the room objects, one object per chapter with three skins each, with their materials:
-// the living room's floor lamp ("RoomObjects/Lamp/Lamp_Skin_0" to "_2") and the bedroom's armchair
-// ("RoomObjects/Armchair/Armchair_Skin_0" to "_2"), chunky rounded primitives in the palette. Each skin
+// the living room's floor lamp ("RoomObjects/Lamp/Lamp_Skin_0" to "_2"), the bedroom's armchair
+// ("RoomObjects/Armchair/Armchair_Skin_0" to "_2") and the kitchen's stool ("RoomObjects/Stool/..."),
+// chunky rounded primitives in the palette. Each skin
 // stands on its local origin, faces -z and fits its object's size, so that the room's spot for the
 // object suits every skin. Describes files; main.cpp writes them. The skin icons are drawings of
 // content/sprites-src/ObjectSkinIcons, one per skin under the skin's name.

@@ -51,6 +51,7 @@ struct Scheme {
 
 const Scheme kLivingRoom{"Tangerine", "Cloud", "Coral", "Mint", "Teal"};
 const Scheme kBedroom{"Sky", "Cloud", "Sunflower", "Teal", "Mint"};
+const Scheme kKitchen{"Coral", "Cloud", "Sunflower", "Mint", "Teal"};
 
 // A potted plant of `fronds` leaves `length` long, leaning out by about `lean` degrees.
 json Plant(const Scheme& colors, int fronds, float length, float lean) {
@@ -90,11 +91,11 @@ json RoundRug() {
 }
 
 // A rounded rectangular rug: a base, a pale border and a field.
-json LongRug() {
+json LongRug(const char* base, const char* border, const char* field) {
   return json::array({
-      RoundedBox("Base", vec3(2.2f, 0.024f, 1.4f), 0.2, Paint("Lilac"), {vec3(0, 0.012f, 0)}),
-      RoundedBox("Border", vec3(1.9f, 0.028f, 1.1f), 0.16, Paint("Cloud"), {vec3(0, 0.015f, 0)}),
-      RoundedBox("Field", vec3(1.6f, 0.032f, 0.8f), 0.12, Paint("Mint"), {vec3(0, 0.017f, 0)}),
+      RoundedBox("Base", vec3(2.2f, 0.024f, 1.4f), 0.2, Paint(base), {vec3(0, 0.012f, 0)}),
+      RoundedBox("Border", vec3(1.9f, 0.028f, 1.1f), 0.16, Paint(border), {vec3(0, 0.015f, 0)}),
+      RoundedBox("Field", vec3(1.6f, 0.032f, 0.8f), 0.12, Paint(field), {vec3(0, 0.017f, 0)}),
   });
 }
 
@@ -338,6 +339,129 @@ json Nightstand() {
   });
 }
 
+// A kitchen table on four legs, its long side along z, with a fruit bowl and two place mats.
+json KitchenTable() {
+  json frame =
+      json::array({RoundedBox("Top", vec3(1.1f, 0.07f, 1.7f), 0.03, Paint("Cocoa"), {vec3(0, 0.72f, 0)})});
+  for (const float x : {-0.46f, 0.46f}) {
+    for (const float z : {-0.72f, 0.72f}) {
+      frame.push_back(Part("Leg", Cylinder(0.045, 0.035, 0.69, 12), Paint("Walnut"), {vec3(x, 0.345f, z)}));
+    }
+  }
+  const std::vector<vec2> bowlProfile{{0, 0}, {0.1f, 0}, {0.2f, 0.06f}, {0.23f, 0.13f}, {0, 0.13f}};
+  json fruit = json::array({
+      Part("Bowl", Lathe(bowlProfile, 24), Paint("Sky")),
+      Blob("Orange", vec3(0.085f), "Tangerine", vec3(-0.07f, 0.16f, 0.02f)),
+      Blob("Apple", vec3(0.08f), "Coral", vec3(0.08f, 0.16f, -0.04f)),
+      Blob("Lemon", vec3(0.09f, 0.065f, 0.065f), "Sunflower", vec3(0.01f, 0.2f, 0.08f), vec3(0, 30, 0)),
+  });
+  return json::array({
+      Group("Frame", std::move(frame)),
+      Group("Mats", json::array({RoundedBox("MatNear", vec3(0.42f, 0.012f, 0.3f), 0.01, Paint("Mint"),
+                                            {vec3(0, 0.762f, -0.52f)}),
+                                 RoundedBox("MatFar", vec3(0.42f, 0.012f, 0.3f), 0.01, Paint("Mint"),
+                                            {vec3(0, 0.762f, 0.52f)})})),
+      // Towards the room's end of the table, so that the fruit stays below the wall's stickers.
+      Group("Fruit", std::move(fruit), {vec3(0.1f, 0.76f, -0.45f)}),
+  });
+}
+
+// A little freestanding cooker: an oven with a window and knobs, a hob and a pot on it.
+json Stove() {
+  json knobs = json::array();
+  for (int k = 0; k < 3; ++k) {
+    knobs.push_back(Part("Knob" + std::to_string(k + 1), RoundedCylinder(0.035, 0.03, 0.01, 12), Paint("Ink"),
+                         {vec3(-0.14f + 0.14f * static_cast<float>(k), 0.62f, -0.235f), vec3(90, 0, 0)}));
+  }
+  const std::vector<vec2> pot{{0, 0}, {0.13f, 0}, {0.14f, 0.02f}, {0.14f, 0.14f}, {0, 0.14f}};
+  return json::array({
+      Group("Oven",
+            json::array(
+                {RoundedBox("Body", vec3(0.56f, 0.7f, 0.46f), 0.05, Paint("Cloud"), {vec3(0, 0.35f, 0)}),
+                 RoundedBox("Door", vec3(0.44f, 0.36f, 0.02f), 0.03, Paint("Ink"), {vec3(0, 0.3f, -0.235f)}),
+                 RoundedBox("Handle", vec3(0.3f, 0.03f, 0.03f), 0.012, Paint("Sunflower"),
+                            {vec3(0, 0.52f, -0.255f)})})),
+      Group("Knobs", std::move(knobs)),
+      Group("Hob",
+            json::array(
+                {RoundedBox("Plate", vec3(0.58f, 0.04f, 0.48f), 0.015, Paint("Coral"), {vec3(0, 0.72f, 0)}),
+                 Part("Ring", Ring(0.1, 0.025), Paint("Ink"), {vec3(-0.12f, 0.745f, 0.05f)})})),
+      Group("Pot",
+            json::array({Part("Body", Lathe(pot, 20), Paint("Teal")),
+                         Part("Lid", RoundedCylinder(0.145, 0.02, 0.008), Paint("Teal"), {vec3(0, 0.15f, 0)}),
+                         Part("Knob", Sphere(0.025, 10), Paint("Sunflower"), {vec3(0, 0.175f, 0)})}),
+            {vec3(0.1f, 0.74f, -0.02f)}),
+  });
+}
+
+// A jar of `color` with a cloud lid, `height` tall, standing at `at`.
+json Jar(const std::string& name, float radius, float height, const char* color, vec3 at) {
+  return Group(name,
+               json::array({Part("Glass", RoundedCylinder(radius, height, radius * 0.35), Paint(color),
+                                 {vec3(0, height / 2, 0)}),
+                            Part("Lid", RoundedCylinder(radius * 1.05, 0.04, 0.012), Paint("Cloud"),
+                                 {vec3(0, height + 0.02f, 0)})}),
+               {at});
+}
+
+// A wall shelf of two planks: storage jars below, a teapot and a mug above.
+json JarShelf() {
+  const char* colors[] = {"Tangerine", "Sunflower", "Mint", "Coral"};
+  const float heights[] = {0.3f, 0.22f, 0.34f, 0.26f};
+  json jars = json::array();
+  for (int k = 0; k < 4; ++k) {
+    jars.push_back(Jar("Jar" + std::to_string(k + 1), 0.085f, heights[k], colors[k],
+                       vec3(-0.34f + 0.225f * static_cast<float>(k), 0.03f, -0.15f)));
+  }
+  json teapot = json::array({
+      Blob("Body", vec3(0.14f, 0.11f, 0.12f), "Sky", vec3(0, 0.11f, 0)),
+      Part("Lid", Sphere(0.03, 10), Paint("Cloud"), {vec3(0, 0.23f, 0)}),
+      Rod("Spout", vec3(-0.1f, 0.08f, 0), vec3(-0.2f, 0.17f, 0), 0.025, "Sky"),
+      Part("Handle", Ring(0.06, 0.025), Paint("Sky"), {vec3(0.14f, 0.12f, 0), vec3(90, 0, 0)}),
+  });
+  json mug = json::array({
+      Part("Cup", RoundedCylinder(0.06, 0.12, 0.015, 16), Paint("Blush"), {vec3(0, 0.06f, 0)}),
+      Part("Handle", Ring(0.035, 0.018), Paint("Blush"), {vec3(0.07f, 0.06f, 0), vec3(90, 0, 0)}),
+  });
+  return json::array({
+      RoundedBox("LowerPlank", vec3(1.0f, 0.06f, 0.3f), 0.02, Paint("Walnut"), {vec3(0, 0, -0.15f)}),
+      RoundedBox("UpperPlank", vec3(1.0f, 0.06f, 0.3f), 0.02, Paint("Walnut"), {vec3(0, 0.6f, -0.15f)}),
+      Group("Jars", std::move(jars)),
+      Group("Teapot", std::move(teapot), {vec3(-0.18f, 0.63f, -0.15f)}),
+      Group("Mug", std::move(mug), {vec3(0.25f, 0.63f, -0.15f)}),
+  });
+}
+
+// A utensil rail on the wall: a pan, a ladle and a spatula hanging from its hooks.
+json Utensils() {
+  json rail = json::array({
+      Part("Bar", Cylinder(0.02, 0.02, 0.72, 12), Paint("Walnut"), {vec3(0, 0.6f, -0.09f), vec3(0, 0, 90)}),
+      RoundedBox("MountLeft", vec3(0.05f, 0.08f, 0.09f), 0.015, Paint("Walnut"),
+                 {vec3(-0.34f, 0.6f, -0.045f)}),
+      RoundedBox("MountRight", vec3(0.05f, 0.08f, 0.09f), 0.015, Paint("Walnut"),
+                 {vec3(0.34f, 0.6f, -0.045f)}),
+  });
+  json pan = json::array({
+      Rod("Handle", vec3(0, 0.58f, -0.1f), vec3(0, 0.2f, -0.1f), 0.025, "Ink"),
+      Disc("Base", 0.2, 0.05, "Coral", vec3(0, 0.0f, -0.06f)),
+      Disc("Inside", 0.16, 0.01, "Ink", vec3(0, 0.0f, -0.11f)),
+  });
+  json ladle = json::array({
+      Rod("Handle", vec3(0, 0.58f, -0.1f), vec3(0, 0.05f, -0.1f), 0.018, "Teal"),
+      Blob("Cup", vec3(0.08f, 0.06f, 0.06f), "Teal", vec3(0, 0.0f, -0.1f)),
+  });
+  json spatula = json::array({
+      Rod("Handle", vec3(0, 0.58f, -0.1f), vec3(0, 0.12f, -0.1f), 0.018, "Sunflower"),
+      RoundedBox("Blade", vec3(0.12f, 0.16f, 0.02f), 0.02, Paint("Sunflower"), {vec3(0, 0.03f, -0.1f)}),
+  });
+  return json::array({
+      Group("Rail", std::move(rail)),
+      Group("Pan", std::move(pan), {vec3(-0.2f, -0.1f, 0)}),
+      Group("Ladle", std::move(ladle), {vec3(0.09f, -0.05f, 0)}),
+      Group("Spatula", std::move(spatula), {vec3(0.28f, 0, 0)}),
+  });
+}
+
 using PartsMaker = json (*)();
 
 struct Entry {
@@ -360,7 +484,7 @@ const Entry kModels[] = {
     {{"LivingRoom", "HangingPlant", true, vec3(0.9f, 1.8f, 0.8f)}, [] { return HangingPlant(kLivingRoom); }},
     {{"Bedroom", "Bed", false, vec3(1.35f, 1.2f, 2.2f)}, Bed},
     {{"Bedroom", "Nightstand", false, vec3(0.6f, 0.95f, 0.55f)}, Nightstand},
-    {{"Bedroom", "Rug", false, vec3(2.3f, 0.06f, 1.5f)}, LongRug},
+    {{"Bedroom", "Rug", false, vec3(2.3f, 0.06f, 1.5f)}, [] { return LongRug("Lilac", "Cloud", "Mint"); }},
     {{"Bedroom", "Shelf", true, vec3(1.1f, 2.2f, 0.36f)},
      [] {
        return Shelf("Cocoa", {"Coral", "Sunflower", "Teal", "Lilac", "Sky"}, "Mint");
@@ -370,6 +494,15 @@ const Entry kModels[] = {
     {{"Bedroom", "Clock", true, vec3(0.7f, 0.7f, 0.16f)}, [] { return Clock("Mint", "Lilac"); }},
     {{"Bedroom", "Curtains", true, vec3(2.6f, 1.8f, 0.36f)}, [] { return Curtains("Lilac", "Cocoa"); }},
     {{"Bedroom", "Plant", false, vec3(1.0f, 1.6f, 1.0f)}, [] { return Plant(kBedroom, 9, 0.95f, 16); }},
+    {{"Kitchen", "Table", false, vec3(1.15f, 1.1f, 1.8f)}, KitchenTable},
+    {{"Kitchen", "Stove", false, vec3(0.6f, 0.95f, 0.55f)}, Stove},
+    {{"Kitchen", "Rug", false, vec3(2.3f, 0.06f, 1.5f)},
+     [] { return LongRug("Sunflower", "Cloud", "Coral"); }},
+    {{"Kitchen", "Plant", false, vec3(1.0f, 1.45f, 1.0f)}, [] { return Plant(kKitchen, 8, 0.8f, 22); }},
+    {{"Kitchen", "Shelf", true, vec3(1.1f, 2.2f, 0.36f)}, JarShelf},
+    {{"Kitchen", "Utensils", true, vec3(0.9f, 1.4f, 0.3f)}, Utensils},
+    {{"Kitchen", "Clock", true, vec3(0.7f, 0.7f, 0.16f)}, [] { return Clock("Tangerine", "Teal"); }},
+    {{"Kitchen", "Curtains", true, vec3(2.6f, 1.8f, 0.36f)}, [] { return Curtains("Sunflower", "Walnut"); }},
 };
 
 }  // namespace

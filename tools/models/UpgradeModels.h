@@ -15,12 +15,12 @@ struct UpgradeModels {
   static constexpr const char* kFolder = "Upgrades";
 
   struct Model {
-    const char* room;   // the folder of its room: "LivingRoom" or "Bedroom"
+    const char* room;   // the folder of its room: "LivingRoom", "Bedroom" or "Kitchen"
     const char* name;   // "Plant", "Rug", ...
     bool onWall;        // hangs on the wall (its back at z = 0) rather than standing on the floor
     Engine::vec3 size;  // the box it fits in about its origin: width, height, depth
   };
-  // In the rooms' order, living room first.
+  // In the rooms' order: living room, bedroom, kitchen.
   static const std::vector<Model>& Models();
   // "Upgrades/LivingRoom/Plant".
   static std::string TemplateName(const Model& model);

@@ -30,7 +30,7 @@ SavedProgress SavedProgress::Read(const std::filesystem::path& save) {
   progress.intact = store.status() == KeyValueStore::Status::ReadOnly;
   progress.completed = store.GetInt("COMPLETED_STICKERS_COUNT");
   progress.coins = store.GetFloat("CONSUMABLE_coins_UNITS");
-  for (const char* room : {"Room1", "Room2"}) {
+  for (const char* room : {"Room1", "Room2", "Room3"}) {
     progress.surfaces.push_back(ReadSurface(store.GetString(std::string("SURFACE_STATE") + room)));
   }
   return progress;

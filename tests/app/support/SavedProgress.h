@@ -1,6 +1,6 @@
 // What a save holds of a player's progress, read without changing the file, for tests that look at a
 // save between runs: whether it reads cleanly, the completed count, the coins and the stickers on each
-// room's surface with the level that stuck each. The surfaces are the main scene's, "Room1" and "Room2".
+// room's surface with the level that stuck each. The surfaces are the main scene's, "Room1" to "Room3".
 #pragma once
 
 #include <filesystem>

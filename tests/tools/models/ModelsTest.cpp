@@ -218,7 +218,7 @@ TEST_F(ModelsTest, EveryPetReactsWithThreeClipsOnItsBody) {
 }
 
 TEST_F(ModelsTest, EveryRoomObjectSkinStandsInItsObjectsSizeAndLooksUnlikeItsSiblings) {
-  ASSERT_EQ(RoomObjectModels::Objects().size(), 2u) << "one room object per chapter";
+  ASSERT_EQ(RoomObjectModels::Objects().size(), 3u) << "one room object per chapter";
   auto* skinner = scene().CreateObject("RoomObject")->AddComponent<ObjectSkinner>();
   for (const RoomObjectModels::RoomObject& object : RoomObjectModels::Objects()) {
     std::vector<Look> looks;
@@ -308,7 +308,7 @@ TEST_F(ModelsTest, EveryUpgradeIsMadeOfPartsAndFitsItsPlace) {
     Destroy(upgrade);
     Step();
   }
-  EXPECT_EQ(perRoom, (std::map<std::string, int>{{"Bedroom", 8}, {"LivingRoom", 8}}));
+  EXPECT_EQ(perRoom, (std::map<std::string, int>{{"Bedroom", 8}, {"Kitchen", 8}, {"LivingRoom", 8}}));
 }
 
 }  // namespace

@@ -1,11 +1,16 @@
 // Every sticker the build baked loads from the content folder and plays
 // headless: the model with its colouring data and collider, and the low-detail
-// model that replaces it on the wall.
+// model that replaces it on the wall; and no two stickers share a silhouette.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SharedAsset.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/serialize/Template.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -89,6 +94,46 @@ TEST_F(BakedStickersTest, EveryBakedStickerLoadsAndPlaysHeadless) {
     EXPECT_TRUE(LogLines(LogLevel::Error).empty()) << ::testing::PrintToString(LogLines(LogLevel::Error));
     scene().Clear();
     assets_.UnloadUnusedAssets();  // a sticker's textures take about 20 MB
+  }
+}
+
+// The paintable area of a sticker (its fill layer), sampled every `step` texels: true where a part is.
+std::vector<bool> Silhouette(const Texture& fill, int step) {
+  std::vector<bool> inside;
+  for (int y = 0; y < fill.height(); y += step) {
+    for (int x = 0; x < fill.width(); x += step) inside.push_back(fill.GetPixel(x, y).a >= 128);
+  }
+  return inside;
+}
+
+// Shared area over joint area of two silhouettes of the same size.
+float Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+  int both = 0, either = 0;
+  for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+    both += a[i] && b[i];
+    either += a[i] || b[i];
+  }
+  return either == 0 ? 1.0f : static_cast<float>(both) / static_cast<float>(either);
+}
+
+// A player tells stickers apart by their outline first: no two may cover nearly the same area. A
+// sitting cat and a sitting fox drawn alike overlap by 0.86; unlike shapes of like size stay under 0.82.
+TEST_F(BakedStickersTest, NoTwoStickersShareASilhouette) {
+  constexpr float kMostOverlap = 0.83f;
+  const std::vector<std::string> stickers = Stickers();
+  ASSERT_GE(stickers.size(), 2u);
+  std::vector<std::vector<bool>> silhouettes;
+  for (const std::string& sticker : stickers) {
+    const auto fill = SharedAsset<Texture>::Value(
+        assets_.Load<SharedAsset<Texture>>("StickerTextures/" + sticker + "/Fill"));
+    ASSERT_TRUE(fill) << sticker;
+    silhouettes.push_back(Silhouette(*fill, std::max(1, fill->width() / 256)));
+    assets_.UnloadUnusedAssets();
+  }
+  for (size_t a = 0; a < stickers.size(); ++a) {
+    for (size_t b = a + 1; b < stickers.size(); ++b)
+      EXPECT_LT(Overlap(silhouettes[a], silhouettes[b]), kMostOverlap)
+          << stickers[a] << " and " << stickers[b];
   }
 }
 
