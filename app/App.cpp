@@ -16,11 +16,13 @@
 #include "app/MainScene.h"
 #include "app/PeelDemo.h"
 #include "app/PublisherKitSettings.h"
+#include "app/RecordedRun.h"
 #include "app/RenderDemo.h"
 #include "app/SkinsDemo.h"
 #include "app/UiGallery.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/FolderLock.h"
+#include "engine/core/HeapPolicy.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/serialize/TypeRegistry.h"
@@ -105,6 +107,12 @@ bool ClaimDataFolder(const std::filesystem::path& folder, std::optional<Engine::
   return false;
 }
 
+// A run that cannot start: says why and gives the exit code.
+int Fail(const std::string& why) {
+  std::fprintf(stderr, "sticker-room: %s\n", why.c_str());
+  return 1;
+}
+
 // The one line a start prints on the console, and the log's first: which game runs (its version) and
 // where its save and log are. `console`: printed even though messages no longer reach the console.
 void AnnounceStart(const std::filesystem::path& folder, bool console) {
@@ -133,12 +141,14 @@ void RegisterGameTypes() {
 }
 
 int RunApp(int argc, char** argv) {
+  // Before the window and its GL driver, whose start frees large blocks (see HeapPolicy).
+  Engine::HeapPolicy::KeepLargeBlocksOutOfTheHeap();
   const ParseResult parsed = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (!parsed.error.empty()) {
     std::fprintf(stderr, "sticker-room: %s\n\n%s", parsed.error.c_str(), Usage().c_str());
     return 2;
   }
-  const AppOptions& options = parsed.options;
+  AppOptions options = parsed.options;
   if (options.help) {
     std::printf("%s", Usage().c_str());
     return 0;
@@ -157,13 +167,19 @@ int RunApp(int argc, char** argv) {
   RegisterGameTypes();
   // Every label needs the UI's faces: without them the game cannot show a single screen.
   if (!Engine::Font::LoadFaces()) return 1;
-  if (const std::string bad = CheckPresentationOptions(options); !bad.empty()) {
+  for (const std::string& bad : {CheckPresentationOptions(options), CheckRecordingOptions(options)}) {
+    if (bad.empty()) continue;
     std::fprintf(stderr, "sticker-room: %s\n\n%s", bad.c_str(), Usage().c_str());
     return 2;
   }
-  const Engine::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options, content);
+  RecordedRun recorded;
+  std::string problem;
+  if (!recorded.ReadReplay(options, problem)) return Fail(problem);
+  Engine::RuntimeOptions runtimeOptions = RuntimeOptionsFor(options, content);
+  recorded.AdjustRuntime(options, runtimeOptions);
   std::optional<Engine::FolderLock> folderLock;
-  if (!ClaimDataFolder(runtimeOptions.dataFolder, folderLock)) return 1;
+  // A replay writes nothing and needs no data folder.
+  if (!runtimeOptions.dataFolder.empty() && !ClaimDataFolder(runtimeOptions.dataFolder, folderLock)) return 1;
   // The console carries the start line, warnings and errors; every message goes to the log file.
   // The content check's summary is its answer, so that run keeps its messages on the console.
   if (!options.checkContent) Engine::Log::SetEchoMessages(false);
@@ -183,8 +199,9 @@ int RunApp(int argc, char** argv) {
   runtime.assets().SetPlayerFolder(
       ImportedStickers(runtimeOptions.dataFolder, runtime.store()).ContentFolder());
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
-  const LocalPublisherKitSettings kitSettings =
-      PublisherKitSettingsFor(options, runtime.options().dataFolder);
+  LocalPublisherKitSettings kitSettings = PublisherKitSettingsFor(options, runtime.options().dataFolder);
+  recorded.AdjustKit(options, kitSettings);
+  if (!recorded.Begin(runtime, options, kitSettings, problem)) return Fail(problem);
   bool sceneLoaded = true;
   const char* sceneFile = kMainSceneFile;
   if (options.demo == "render") {
@@ -215,8 +232,13 @@ int RunApp(int argc, char** argv) {
   auto profile = options.profile ? std::make_shared<FrameProfile>() : nullptr;
   if (options.autoplay > 0) StartAutoplay(runtime, options, profile, exitCode);
   const int framesExitCode = RunFrames(runtime, options);
+  const int recordedExitCode = recorded.End();
   if (profile) {
     for (const std::string& line : profile->Report()) std::printf("%s\n", line.c_str());
+    std::printf("profile scene_scale lowest=%.2f\n", runtime.backend().LowestSceneScale());
   }
-  return exitCode != 0 ? exitCode : framesExitCode;
+  for (const int code : {exitCode, framesExitCode, recordedExitCode}) {
+    if (code != 0) return code;
+  }
+  return 0;
 }

@@ -448,8 +448,9 @@ int Autoplay::PickSlot(const LevelSelection& screen) {
       playable.push_back(i);
   }
   if (playable.empty()) return chosenSlot_ = -1;
-  const int pick =
-      order == LevelOrder::Random ? Engine::Random::Range(0, static_cast<int>(playable.size())) : 0;
+  // Drawn apart from the game's generator: a replay, which has no self-play, must see the same draws.
+  const uint64_t draw = Engine::Random::Mix(static_cast<uint64_t>(++picks_));
+  const int pick = order == LevelOrder::Random ? static_cast<int>(draw % playable.size()) : 0;
   return chosenSlot_ = playable[static_cast<size_t>(pick)];
 }
 

@@ -101,6 +101,7 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   size_t step_ = 0;
   float sectionStart_ = 0;
   int played_ = 0;
+  int picks_ = 0;  // random choices of a sticker so far
   int waitFrames_ = 0;
   bool finished_ = false;
   bool onWinScreen_ = false;  // from a level's completion until its next button is tapped

@@ -128,6 +128,10 @@ const std::vector<Flag>& Flags() {
          return Check(ParseSize(v, o.width, o.height));
        }},
       {"--no-vsync", nullptr, "do not wait for the display's refresh", Switch(&AppOptions::vsync, false)},
+      {"--fixed-resolution", nullptr,
+       "always draw the 3D scene at full resolution (by default it drops,\nnever below 70 %, while frames "
+       "run long)",
+       Switch(&AppOptions::dynamicResolution, false)},
       {"--screenshot", "FILE.png", "with --frames N: write the last frame to FILE.png",
        PathFlag(&AppOptions::screenshot)},
       {"--demo", "render|ui|peel|skins|kit", "show a demo scene instead of the game",
@@ -163,6 +167,15 @@ const std::vector<Flag>& Flags() {
        PathFlag(&AppOptions::shotsDir)},
       {"--profile", nullptr, "self-play reports frame times per section and resident memory",
        Switch(&AppOptions::profile)},
+      {"--record", "FILE",
+       "write the run to FILE: its seed, screen, remote values, save and every\ninput by frame, with the "
+       "game's state every 60 frames",
+       PathFlag(&AppOptions::record)},
+      {"--replay", "FILE",
+       "play FILE (written by --record) back frame by frame, in the window or\n--headless; exits 1 naming "
+       "the "
+       "frame and field where the game differs",
+       PathFlag(&AppOptions::replay)},
       {"--version", nullptr, "print the version and exit", Switch(&AppOptions::version)},
       {"--help", nullptr, "print this help and exit (also -h)", Switch(&AppOptions::help)},
   };

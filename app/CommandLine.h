@@ -20,6 +20,7 @@ struct AppOptions {
   int height = 960;
   bool sizeGiven = false;  // --size fixes the window's size: the remembered one is neither used nor saved
   bool vsync = true;
+  bool dynamicResolution = true;
   std::filesystem::path screenshot;
   std::string demo;  // "render", "ui", "peel", "skins" or "kit"
   bool checkContent = false;
@@ -34,7 +35,9 @@ struct AppOptions {
   std::string order;            // self-play's choice of sticker: "next" (also when not given) or "random"
   float speed = 1;
   std::filesystem::path shotsDir;
-  bool profile = false;  // self-play reports frame times per section and resident memory
+  bool profile = false;          // self-play reports frame times per section and resident memory
+  std::filesystem::path record;  // the run's recording is written here
+  std::filesystem::path replay;  // the recording this run plays back instead of anyone's input
   bool help = false;
   bool version = false;
 };

@@ -8,6 +8,8 @@
 
 #include <unistd.h>
 
+#include "engine/core/HeapPolicy.h"
+
 void FrameProfile::FrameBoundary(const std::string& section) {
   const Clock::time_point now = Clock::now();
   if (started_) frameMs_[section].push_back(std::chrono::duration<double, std::milli>(now - last_).count());
@@ -16,7 +18,8 @@ void FrameProfile::FrameBoundary(const std::string& section) {
 }
 
 void FrameProfile::NoteMemory(const std::string& moment) {
-  memory_.push_back({moment, ResidentKb(), PeakResidentKb()});
+  const Engine::HeapPolicy::HeapUse heap = Engine::HeapPolicy::CurrentHeapUse();
+  memory_.push_back({moment, ResidentKb(), PeakResidentKb(), heap.heldKb, heap.freeKb});
 }
 
 std::vector<std::string> FrameProfile::Report() const {
@@ -29,7 +32,8 @@ std::vector<std::string> FrameProfile::Report() const {
   }
   for (const MemoryNote& note : memory_) {
     lines.push_back("profile memory " + note.moment + " rss_kb=" + std::to_string(note.residentKb) +
-                    " peak_kb=" + std::to_string(note.peakKb));
+                    " peak_kb=" + std::to_string(note.peakKb) + " heap_kb=" + std::to_string(note.heapKb) +
+                    " heap_free_kb=" + std::to_string(note.heapFreeKb));
   }
   return lines;
 }

@@ -30,6 +30,7 @@ class FrameProfile {
   struct MemoryNote {
     std::string moment;
     long residentKb, peakKb;
+    long heapKb, heapFreeKb;  // what the C library holds, and of that what is free
   };
   std::vector<MemoryNote> memory_;
   Clock::time_point last_{};

@@ -1,6 +1,7 @@
-// One brush stamp of radius 50 on a 1024×1024 sticker, against its physical floor (a memcpy of the
-// texel bytes it covers) and the naive way (per-texel get and set, then the whole texture sent again).
-// Also the highlight of a part change.
+// One brush stamp of radius 50 on a 1024×1024 sticker, against its physical floor (each row of texels
+// it covers copied where it lies in a 1024² texture, with the stamp's stride between rows), the
+// contiguous floor for reference (the same bytes as one block), and the naive way (per-texel get and set,
+// then the whole texture sent again). Also the highlight of a part change.
 #include <benchmark/benchmark.h>
 
 #include <cstring>
@@ -64,7 +65,7 @@ vec2 CellCentre(int64_t n) {
 // Bytes the renderer must send for one fresh stamp: the dirty rectangle it leaves.
 double UploadBytesOfOneStamp(Scene& scene) {
   StickerColoring* sticker = MakeSticker(scene, 1);
-  const Texture& layer = *sticker->gameObject().GetComponent<MeshRenderer>()->materials()[2]->mainTexture();
+  const Texture& layer = *sticker->Layer(2)->mainTexture();
   layer.ClearDirty();
   sticker->Draw(CellCentre(0), kRadius);
   const RectInt dirty = layer.dirtyRect();
@@ -81,6 +82,29 @@ void BM_ColoringDraw(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(sticker->Draw(CellCentre(0), kRadius));
 }
 BENCHMARK(BM_ColoringDraw)->Unit(benchmark::kMicrosecond);
+
+// The rows the stamp walks, each copied from one 1024² texture into the same place of another: the
+// stamp reads and writes the same bytes, at the same 4 KB stride, with a row's set-up and tail each.
+void BM_ColoringDrawRowsFloor(benchmark::State& state) {
+  Runtime runtime{RuntimeOptions{}};
+  const auto rows = MakeSticker(runtime.scene(), 1)->StampRows(kRadius);
+  std::vector<Color32> from(static_cast<size_t>(kSize * kSize), Color32(1, 2, 3, 4)), to(from.size());
+  const vec2 centre = CellCentre(0) * static_cast<float>(kSize);
+  const int cx = static_cast<int>(centre.x), cy = static_cast<int>(centre.y);
+  int64_t texels = 0;
+  for (auto _ : state) {
+    for (int dy = -kRadius; dy < kRadius; ++dy) {
+      const auto& run = rows[static_cast<size_t>(dy + kRadius)];
+      const size_t first = static_cast<size_t>((cy + dy) * kSize + cx + run.first);
+      std::memcpy(to.data() + first, from.data() + first,
+                  static_cast<size_t>(run.last - run.first) * sizeof(Color32));
+    }
+    benchmark::ClobberMemory();
+  }
+  for (const auto& run : rows) texels += run.last - run.first;
+  state.counters["texels"] = static_cast<double>(texels);
+}
+BENCHMARK(BM_ColoringDrawRowsFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_ColoringDrawFloor(benchmark::State& state) {
   std::vector<Color32> from(kStampTexels, Color32(1, 2, 3, 4)), to(kStampTexels);

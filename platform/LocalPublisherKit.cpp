@@ -18,7 +18,7 @@ constexpr int kAdAlreadyShowing = 2;
 void LocalPublisherKit::Awake() {
   analytics_ = AnalyticsLog(settings.dataFolder.empty() ? std::filesystem::path()
                                                         : settings.dataFolder / "analytics.jsonl");
-  remoteConfig_.emplace(RemoteConfigPath());
+  OpenRemoteConfig();
   pacing_ = InterstitialPacing(settings.firstInterstitialAfter, settings.interstitialInterval);
   PublisherKit::SetCurrent(this);
   if (!gameObject().GetComponent<LocalAdOverlayView>()) gameObject().AddComponent<LocalAdOverlayView>();
@@ -28,7 +28,15 @@ void LocalPublisherKit::OnDestroy() {
   if (&PublisherKit::Current() == this) PublisherKit::SetCurrent(nullptr);
 }
 
-std::filesystem::path LocalPublisherKit::RemoteConfigPath() const {
+void LocalPublisherKit::OpenRemoteConfig() {
+  if (settings.remoteValues) {
+    remoteConfig_.emplace(*settings.remoteValues, "the recording's remote values");
+  } else {
+    remoteConfig_.emplace(RemoteConfigPath(settings));
+  }
+}
+
+std::filesystem::path LocalPublisherKit::RemoteConfigPath(const LocalPublisherKitSettings& settings) {
   if (!settings.remoteConfigFile.empty()) return settings.remoteConfigFile;
   if (settings.dataFolder.empty()) return {};
   const std::filesystem::path inData = settings.dataFolder / "remote-config.json";
@@ -63,7 +71,7 @@ void LocalPublisherKit::RunWhenInitialized(std::function<void()> action) {
 }
 
 void LocalPublisherKit::LoadRemoteValue(const std::string& name, int32_t& value) {
-  if (!remoteConfig_) remoteConfig_.emplace(RemoteConfigPath());
+  if (!remoteConfig_) OpenRemoteConfig();
   remoteConfig_->Load(name, value);
 }
 

@@ -21,6 +21,8 @@ enum class AdOutcome { Ok, Fail, NoReward };
 struct LocalPublisherKitSettings {
   std::filesystem::path dataFolder;        // empty: analytics in memory only, no remote-config.json
   std::filesystem::path remoteConfigFile;  // empty: remote-config.json in the data folder
+  // Given: the remote values themselves, and no file is read (a recorded or replayed run).
+  std::optional<nlohmann::json> remoteValues;
   ConsentStatus consent = ConsentStatus::DoesNotApply;  // reported once consentDelay has passed
   AdOutcome ads = AdOutcome::Ok;
   float initializeDelay = 0.1f;        // real seconds from creation to initialised
@@ -50,6 +52,9 @@ class LocalPublisherKit final : public Engine::ComponentOf<LocalPublisherKit>, p
   void LogLevelStarted(int level) override;
   void LogLevelComplete(const std::string& level) override;
 
+  // The remote config file these settings name, or none (no file: every value keeps its default).
+  static std::filesystem::path RemoteConfigPath(const LocalPublisherKitSettings& settings);
+
   const AnalyticsLog& analytics() const { return analytics_; }
   const LocalAdOverlay& adOverlay() const { return overlay_; }
   bool bannerVisible() const { return bannerVisible_; }
@@ -67,7 +72,7 @@ class LocalPublisherKit final : public Engine::ComponentOf<LocalPublisherKit>, p
   void FinishInitializing();
   void ShowPopup(const std::string& title, const std::string& info) const;
   bool RefuseAd(AdShowRequest& request, AdKind kind);
-  std::filesystem::path RemoteConfigPath() const;
+  void OpenRemoteConfig();
 
   AnalyticsLog analytics_{{}};
   std::optional<RemoteConfig> remoteConfig_;

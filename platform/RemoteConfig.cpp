@@ -48,6 +48,13 @@ bool IsInt32(const nlohmann::json& value) {
 
 RemoteConfig::RemoteConfig(std::filesystem::path file) : file_(std::move(file)), values_(ReadObject(file_)) {}
 
+RemoteConfig::RemoteConfig(nlohmann::json values, std::filesystem::path from)
+    : file_(std::move(from)), values_(values.is_object() ? std::move(values) : nlohmann::json::object()) {}
+
+nlohmann::json RemoteConfig::ReadValues(const std::filesystem::path& file) {
+  return ReadObject(file);
+}
+
 void RemoteConfig::Load(const std::string& name, int32_t& value) const {
   const auto found = values_.find(name);
   if (found == values_.end()) {

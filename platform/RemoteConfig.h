@@ -14,6 +14,11 @@ class RemoteConfig {
  public:
   // Reads the whole file once; an empty path means no file.
   explicit RemoteConfig(std::filesystem::path file);
+  // Values given whole (a replay's recorded ones); `from` names where they came from in messages.
+  RemoteConfig(nlohmann::json values, std::filesystem::path from);
+
+  // The file's object, or an empty one (with the reason logged) when it is missing or unreadable.
+  static nlohmann::json ReadValues(const std::filesystem::path& file);
 
   // Fills `value` from the member `name`; leaves it otherwise, with a warning naming the value when a
   // file was read.

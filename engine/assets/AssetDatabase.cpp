@@ -191,9 +191,14 @@ void AssetDatabase::Finish(AssetRequestBase& request) {
   if (request.onLoaded_) request.onLoaded_(request.asset_);
 }
 
+bool AssetDatabase::BudgetSpent(std::chrono::steady_clock::time_point start) const {
+  if (stepsPerFrame_ > 0) return lastPollSteps_ >= stepsPerFrame_;
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  return lastPollSteps_ > 0 && std::chrono::duration<double, std::milli>(elapsed).count() >= budgetMs_;
+}
+
 void AssetDatabase::Poll() {
-  using Clock = std::chrono::steady_clock;
-  const auto start = Clock::now();
+  const auto start = std::chrono::steady_clock::now();
   const int frame = Time::frameCount();
   // Requests made during this poll (by a callback) wait for the next frame.
   std::vector<std::shared_ptr<AssetRequestBase>> active;
@@ -203,8 +208,7 @@ void AssetDatabase::Poll() {
   lastPollSteps_ = 0;
   for (const auto& request : active) {
     while (!request->done_) {
-      const double elapsed = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-      if (lastPollSteps_ > 0 && elapsed >= budgetMs_) break;
+      if (BudgetSpent(start)) break;
       StepRequest(*request);
       ++lastPollSteps_;
     }

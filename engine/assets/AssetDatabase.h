@@ -5,6 +5,7 @@
 // any file is touched (see AssetName.h). Main thread only.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -104,6 +105,9 @@ class AssetDatabase {
   void Poll();
   // Milliseconds of loading work per frame (default 4; 0: one step a frame).
   void SetFrameBudget(double milliseconds) { budgetMs_ = milliseconds; }
+  // Exactly `steps` steps a frame whatever they cost, so that a load ends in the same frame on every
+  // machine (recorded and replayed runs); 0: the wall-clock budget above.
+  void SetStepsPerFrame(int steps) { stepsPerFrame_ = steps; }
   // How many steps the last Poll took.
   int lastPollSteps() const { return lastPollSteps_; }
   bool loading() const { return !requests_.empty(); }
@@ -115,6 +119,8 @@ class AssetDatabase {
   static void SetCurrent(AssetDatabase* database);
 
  private:
+  // The poll that began at `start` has done its share of the frame.
+  bool BudgetSpent(std::chrono::steady_clock::time_point start) const;
   template <class T>
   static std::type_index KeyOf() {
     if constexpr (std::is_base_of_v<DataAsset, T>) {
@@ -154,6 +160,7 @@ class AssetDatabase {
   std::filesystem::path folder_;
   std::filesystem::path playerFolder_;
   double budgetMs_ = 4;
+  int stepsPerFrame_ = 0;
   int lastPollSteps_ = 0;
   std::map<std::type_index, AssetLoader> loaders_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;

@@ -49,21 +49,13 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 }
 
 void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) {
+  TimeFrame();
   glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
   if (area != RectInt{0, 0, width, height}) {  // the bars around a letterboxed game
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   }
-  glViewport(area.x, area.y, area.width, area.height);
-  const Camera* camera = Camera::main();
-  const Color clear = camera ? camera->backgroundColor : kBlack;
-  glClearColor(clear.r, clear.g, clear.b, 1);
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(area.x, area.y, area.width, area.height);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  glDisable(GL_SCISSOR_TEST);
-  if (camera) DrawView(scene, *camera);
+  DrawMainView(scene, area);
   const std::vector<OverlaySource*> sources = OverlaySources(scene);
   size_t next = 0;
   for (const Camera* overUi : Camera::OverUiCameras()) {
@@ -74,6 +66,34 @@ void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) 
     DrawView(scene, *overUi);
   }
   DrawOverlay(sources, next, std::numeric_limits<int>::max(), area);
+}
+
+void GlRenderer::TimeFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  if (lastFrame_ != std::chrono::steady_clock::time_point{})
+    resolution_.FrameTook(std::chrono::duration<double, std::milli>(now - lastFrame_).count());
+  lastFrame_ = now;
+}
+
+void GlRenderer::DrawMainView(Scene& scene, const RectInt& area) {
+  const float scale = dynamic_ ? resolution_.scale() : 1.0f;
+  const bool reduced = scale < 1;
+  if (reduced) {
+    sceneTarget_.Begin(std::max(1, static_cast<int>(static_cast<float>(area.width) * scale + 0.5f)),
+                       std::max(1, static_cast<int>(static_cast<float>(area.height) * scale + 0.5f)));
+  } else {
+    glViewport(area.x, area.y, area.width, area.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.width, area.height);
+  }
+  glDepthMask(GL_TRUE);
+  const Camera* camera = Camera::main();
+  const Color clear = camera ? camera->backgroundColor : kBlack;
+  glClearColor(clear.r, clear.g, clear.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_SCISSOR_TEST);
+  if (camera) DrawView(scene, *camera);
+  if (reduced) sceneTarget_.End(area);
 }
 
 void GlRenderer::DrawView(Scene& scene, const Camera& camera) {

@@ -2,9 +2,12 @@
 // first, in scene order, then transparent ones far to near), lit by Light::main() and the ambient
 // colour, then the 2D overlay of every OverlaySource, with each camera over the UI drawn in between. Every
 // shader of the library is built when the renderer is made, so a broken shader stops the program at start.
+// With dynamic resolution on, the main camera's view is drawn at the share of the window's pixels that
+// DynamicResolution picks from the frame times, and stretched; the UI is always drawn at full resolution.
 // Backend-internal.
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <set>
@@ -14,8 +17,10 @@
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlOverlay.h"
 #include "engine/backend/GlProgram.h"
+#include "engine/backend/GlSceneTarget.h"
 #include "engine/math/RectInt.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DynamicResolution.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayBatch.h"
 
@@ -31,6 +36,9 @@ class GlRenderer {
   // Draws one frame into `area` (pixels, origin bottom-left) of the current framebuffer of `width` ×
   // `height` pixels; what lies outside the area is black.
   void Draw(Scene& scene, int width, int height, const RectInt& area);
+  // Off (the default): the scene is always drawn at the window's resolution.
+  void SetDynamicResolution(bool on) { dynamic_ = on; }
+  const DynamicResolution& resolution() const { return resolution_; }
 
  private:
   struct DrawItem {
@@ -51,6 +59,9 @@ class GlRenderer {
 
   explicit GlRenderer(GlContextRef context) : context_(std::move(context)) {}
   bool BuildPrograms(std::string& error);
+  // Clears and draws the main camera's view, into the scene target when the scale is below 1.
+  void DrawMainView(Scene& scene, const RectInt& area);
+  void TimeFrame();
   void DrawView(Scene& scene, const Camera& camera);
   void Collect(Scene& scene, const Camera& camera, const mat4& viewProjection);
   bool Drawable(const MeshRenderer& renderer);
@@ -75,6 +86,10 @@ class GlRenderer {
   std::vector<DrawItem> transparent_;
   OverlayBatch batch_;
   std::set<std::string> reported_;
+  bool dynamic_ = false;
+  DynamicResolution resolution_;
+  GlSceneTarget sceneTarget_{context_};
+  std::chrono::steady_clock::time_point lastFrame_{};
 };
 
 }  // namespace Engine

@@ -25,6 +25,7 @@ GlTexture& GlTexture::Sync(const Texture& texture, const GlContextRef& context) 
     gl->UploadRegion(texture, texture.dirtyRect());
   }
   texture.ClearDirty();
+  texture.ReleaseUploadedPixels();
   gl->ApplySampling(texture);
   return *gl;
 }

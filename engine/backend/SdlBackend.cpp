@@ -177,9 +177,14 @@ bool SdlBackend::Start(std::string& error) {
   Log::Message("Rendering with OpenGL " + Text(glGetString(GL_VERSION)) + " on " +
                Text(glGetString(GL_RENDERER)));
   renderer_ = GlRenderer::Create(context_, error);
+  if (renderer_) renderer_->SetDynamicResolution(options_.dynamicResolution);
   UpdateScreen();
   Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   return renderer_ != nullptr;
+}
+
+float SdlBackend::LowestSceneScale() const {
+  return renderer_ ? renderer_->resolution().lowestScale() : 1.0f;
 }
 
 SdlBackend::~SdlBackend() {
@@ -280,6 +285,13 @@ void SdlBackend::Present(Scene& scene) {
 double SdlBackend::Now() const {
   return static_cast<double>(SDL_GetPerformanceCounter()) /
          static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void SdlBackend::WaitUntil(double seconds) {
+  // SDL_Delay sleeps at least as long as asked: the last millisecond is waited out on the clock.
+  for (double left = seconds - Now(); left > 0; left = seconds - Now()) {
+    if (left > 0.002) SDL_Delay(static_cast<Uint32>((left - 0.001) * 1000));
+  }
 }
 
 bool SdlBackend::RequestScreenshot(const std::filesystem::path& path) {

@@ -31,6 +31,8 @@ struct WindowOptions {
   bool letterbox = false;           // the game keeps a phone's portrait shape in a window of any shape
   bool remember = false;            // the window opens where the store says it was left, and saves changes
   std::filesystem::path icon = {};  // the window's icon, a PNG; empty: the system's default
+  // The 3D scene drawn at a lower resolution (down to 70 %) while frames run long; the UI stays sharp.
+  bool dynamicResolution = false;
 };
 
 class SdlBackend final : public Backend {
@@ -44,9 +46,11 @@ class SdlBackend final : public Backend {
   bool PollEvents() override;
   void Present(Scene& scene) override;
   double Now() const override;
+  void WaitUntil(double seconds) override;
   bool RequestScreenshot(const std::filesystem::path& path) override;
   // With `remember`, puts the window where the store last saw it and shows it.
   void UseStore(KeyValueStore* store) override;
+  float LowestSceneScale() const override;
 
   // The size of the drawing surface in pixels.
   int drawableWidth() const;

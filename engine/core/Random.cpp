@@ -35,6 +35,10 @@ uint64_t Random::NextBits() {
   return result;
 }
 
+uint64_t Random::Mix(uint64_t value) {
+  return SplitMix(value);
+}
+
 int Random::Range(int minInclusive, int maxExclusive) {
   if (maxExclusive <= minInclusive) return minInclusive;
   const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);

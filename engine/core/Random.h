@@ -16,6 +16,9 @@ class Random {
   // A uniform float in [0, 1].
   static float Value();
   static uint64_t NextBits();
+  // A number made from `value` alone, leaving the generator as it is: for choices outside the game
+  // (self-play), which must not change the game's own draws, or a replay without them would diverge.
+  static uint64_t Mix(uint64_t value);
 };
 
 }  // namespace Engine

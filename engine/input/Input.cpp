@@ -13,6 +13,20 @@ void Input::QueueEvent(const PointerEvent& event) {
   queue_.push_back(event);
 }
 
+FrameInput Input::TakeQueued() {
+  FrameInput input{std::move(queue_), backQueued_, keysQueued_};
+  queue_.clear();
+  backQueued_ = false;
+  keysQueued_ = 0;
+  return input;
+}
+
+void Input::Queue(const FrameInput& input) {
+  queue_.insert(queue_.end(), input.pointer.begin(), input.pointer.end());
+  backQueued_ = backQueued_ || input.back;
+  keysQueued_ |= input.keys & ((1u << 26) - 1);
+}
+
 void Input::BeginFrame() {
   pressedThisFrame_ = releasedThisFrame_ = false;
   // Touches that ended last frame leave; the rest stand still unless an event moves them.

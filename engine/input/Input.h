@@ -22,6 +22,14 @@ struct PointerEvent {
   int fingerId = 0;  // touches only
 };
 
+// Everything queued for one frame: what a recording keeps and a replay queues again.
+struct FrameInput {
+  std::vector<PointerEvent> pointer;
+  bool back = false;
+  uint32_t keys = 0;  // bit n: letter 'a' + n
+  bool empty() const { return pointer.empty() && !back && keys == 0; }
+};
+
 struct Touch {
   int fingerId = 0;
   vec2 position{0};
@@ -53,6 +61,10 @@ class Input {
   static void QueueEvent(const PointerEvent& event);
   static void QueueBack() { backQueued_ = true; }
   static void QueueKey(char letter);  // a letter that is not 'a' to 'z' is ignored
+  // What is queued for the next frame, taken out of the queue (a recorder queues it again, a replay
+  // drops it for the recorded input).
+  static FrameInput TakeQueued();
+  static void Queue(const FrameInput& input);
   // Runtime only: applies the queued events as this frame's input.
   static void BeginFrame();
   static void Reset();

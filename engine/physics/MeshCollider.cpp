@@ -1,65 +1,19 @@
 #include "engine/physics/MeshCollider.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
 namespace Engine {
-namespace {
 
-struct TriangleHit {
-  float t = std::numeric_limits<float>::infinity();  // along the local (unnormalised) ray
-  float u = 0, v = 0;                                // barycentric weights of the second and third corner
-  int triangle = -1;
-};
-
-// Möller-Trumbore, both sides: the ray parameter and barycentric weights when it hits in front.
-bool IntersectTriangle(const Ray& ray, const vec3& a, const vec3& b, const vec3& c, TriangleHit& out) {
-  const vec3 e1 = b - a, e2 = c - a;
-  const vec3 p = glm::cross(ray.direction, e2);
-  const float det = glm::dot(e1, p);
-  if (std::abs(det) < 1e-12f) return false;
-  const float inverse = 1.0f / det;
-  const vec3 s = ray.origin - a;
-  const float u = glm::dot(s, p) * inverse;
-  if (u < 0 || u > 1) return false;
-  const vec3 q = glm::cross(s, e1);
-  const float v = glm::dot(ray.direction, q) * inverse;
-  if (v < 0 || u + v > 1) return false;
-  const float t = glm::dot(e2, q) * inverse;
-  if (t < 0) return false;
-  out.t = t;
-  out.u = u;
-  out.v = v;
-  return true;
+const std::shared_ptr<Mesh>& MeshCollider::source() const {
+  static const std::shared_ptr<Mesh> none;
+  if (sharedMesh) return sharedMesh;
+  const auto* renderer = gameObject().GetComponent<MeshRenderer>();
+  return renderer ? renderer->mesh : none;
 }
-
-TriangleHit NearestTriangle(const Mesh& mesh, const Ray& local) {
-  TriangleHit nearest;
-  const auto& vertices = mesh.vertices();
-  const auto& indices = mesh.indices();
-  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-    TriangleHit candidate;
-    if (IntersectTriangle(local, vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]],
-                          candidate) &&
-        candidate.t < nearest.t) {
-      nearest = candidate;
-      nearest.triangle = static_cast<int>(i / 3);
-    }
-  }
-  return nearest;
-}
-
-}  // namespace
 
 const Mesh* MeshCollider::mesh() const {
-  const Mesh* mesh = sharedMesh.get();
-  if (!mesh) {
-    const auto* renderer = gameObject().GetComponent<MeshRenderer>();
-    mesh = renderer ? renderer->mesh.get() : nullptr;
-  }
+  const Mesh* mesh = source().get();
   return mesh && mesh->Problem().empty() ? mesh : nullptr;
 }
 
@@ -73,7 +27,8 @@ bool MeshCollider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) c
   Bounds box = shape->bounds();
   box.extents += vec3(1e-4f);  // flat meshes have no thickness
   if (!box.IntersectRay(local)) return false;
-  const TriangleHit nearest = NearestTriangle(*shape, local);
+  tree_.Follow(source());
+  const TriangleHit nearest = tree_.Nearest(*shape, local);
   if (nearest.triangle < 0) return false;
   const auto& indices = shape->indices();
   const size_t first = static_cast<size_t>(nearest.triangle) * 3;

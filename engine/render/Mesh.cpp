@@ -56,6 +56,7 @@ Mesh Assembled(const char* name, std::vector<vec3> vertices, std::vector<vec3> n
 
 void Mesh::SetVertices(std::vector<vec3> vertices) {
   vertices_ = std::move(vertices);
+  ++topologyVersion_;
   Changed();
 }
 
@@ -76,6 +77,7 @@ void Mesh::SetColors(std::vector<Color> colors) {
 
 void Mesh::SetIndices(std::vector<uint32_t> indices) {
   indices_ = std::move(indices);
+  ++topologyVersion_;
   Changed();
 }
 

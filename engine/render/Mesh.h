@@ -37,6 +37,8 @@ class Mesh {
   int vertexCount() const { return static_cast<int>(vertices_.size()); }
   int triangleCount() const { return static_cast<int>(indices_.size() / 3); }
   uint64_t version() const { return version_; }
+  // Bumped only when the triangles or the number of vertices may have changed, not when vertices move.
+  uint64_t topologyVersion() const { return topologyVersion_; }
   // The box around every vertex in the mesh's own space.
   const Bounds& bounds() const;
   // Empty when drawable; otherwise what is wrong (an index out of range, a channel of the wrong length).
@@ -79,6 +81,7 @@ class Mesh {
   std::vector<Color> colors_;
   std::vector<uint32_t> indices_;
   uint64_t version_ = 1;
+  uint64_t topologyVersion_ = 1;
   mutable uint64_t boundsVersion_ = 0;
   mutable Bounds bounds_;
   mutable uint64_t problemVersion_ = 0;

@@ -114,21 +114,26 @@ bool Texture::SavePng(const std::filesystem::path& path) const {
   return true;
 }
 
+void Texture::ReleaseUploadedPixels() const {
+  if (releaseAfterUpload && dirty_.empty()) std::vector<Color32>().swap(texels_);
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
+  if (texels_.empty()) return Color32(0, 0, 0, 0);
   x = std::clamp(x, 0, width_ - 1);
   y = std::clamp(y, 0, height_ - 1);
   return texels_[static_cast<size_t>(x) + static_cast<size_t>(y) * width_];
 }
 
 void Texture::SetPixel(int x, int y, Color32 color) {
-  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  if (x < 0 || y < 0 || x >= width_ || y >= height_ || texels_.empty()) return;
   texels_[static_cast<size_t>(x) + static_cast<size_t>(y) * width_] = color;
   MarkDirty({x, y, 1, 1});
 }
 
 std::vector<Color32> Texture::GetPixels(const RectInt& block) const {
   std::vector<Color32> result(static_cast<size_t>(std::max(block.width, 0)) * std::max(block.height, 0));
-  const RectInt inside = RectInt::Intersect(block, {0, 0, width_, height_});
+  const RectInt inside = texels_.empty() ? RectInt{} : RectInt::Intersect(block, {0, 0, width_, height_});
   for (int y = inside.y; y < inside.yMax(); ++y) {
     for (int x = inside.x; x < inside.xMax(); ++x) {
       result[static_cast<size_t>(x - block.x) + static_cast<size_t>(y - block.y) * block.width] =
@@ -145,7 +150,7 @@ void Texture::SetPixels(const RectInt& block, const std::vector<Color32>& texels
                ": pass one texel per position of the block");
     return;
   }
-  const RectInt inside = RectInt::Intersect(block, {0, 0, width_, height_});
+  const RectInt inside = texels_.empty() ? RectInt{} : RectInt::Intersect(block, {0, 0, width_, height_});
   for (int y = inside.y; y < inside.yMax(); ++y) {
     for (int x = inside.x; x < inside.xMax(); ++x) {
       texels_[static_cast<size_t>(x) + static_cast<size_t>(y) * width_] =
@@ -161,6 +166,7 @@ void Texture::Fill(Color32 color) {
 }
 
 void Texture::MarkDirty(const RectInt& region) {
+  if (texels_.empty()) return;  // released: nothing to send
   dirty_ = RectInt::Union(dirty_, RectInt::Intersect(region, {0, 0, width_, height_}));
 }
 

@@ -42,6 +42,11 @@ class Texture {
   bool SavePng(const std::filesystem::path& path) const;
 
   std::string name;
+  // Set on textures loaded from files: once the backend has uploaded one whole and nothing is left to
+  // send, its texels are let go, since only the GPU reads them. Clear it, before the texture is first
+  // drawn, where the game reads or copies the texels. A released texture reads as clear and ignores
+  // writes; a backend that lost its GPU copy (a new context) would get it back uninitialised.
+  bool releaseAfterUpload = false;
   FilterMode filter = FilterMode::Bilinear;
   WrapMode wrap = WrapMode::Clamp;
 
@@ -61,7 +66,8 @@ class Texture {
 
   // Every texel, index x + y × width, for loops that touch many texels. Write through data() and then
   // call MarkDirty with the region written, so that the change reaches the GPU.
-  const std::vector<Color32>& pixels() const { return texels_; }
+  const std::vector<Color32>& pixels() const { return texels_; }  // empty once released
+  bool hasPixels() const { return !texels_.empty(); }
   Color32* data() { return texels_.data(); }
   void MarkDirty(const RectInt& region);
   void MarkAllDirty() { MarkDirty({0, 0, width_, height_}); }
@@ -69,13 +75,15 @@ class Texture {
   // The region changed since the last upload (empty when none). Backends only.
   const RectInt& dirtyRect() const { return dirty_; }
   void ClearDirty() const { dirty_ = {}; }
+  // Lets the texels go when releaseAfterUpload allows it and all of them have been uploaded. Backends only.
+  void ReleaseUploadedPixels() const;
   const GpuSlot& gpu() const { return gpu_; }
 
  private:
   int width_;
   int height_;
   bool mipmaps_;
-  std::vector<Color32> texels_;
+  mutable std::vector<Color32> texels_;  // mutable: released by the backend that uploaded them
   mutable RectInt dirty_;
   GpuSlot gpu_;
 };

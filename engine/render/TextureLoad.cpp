@@ -115,6 +115,7 @@ void TextureLoad::UsePng(const std::string& problem) {
 void TextureLoad::Finish(std::shared_ptr<Texture> texture) {
   texture_ = std::move(texture);
   texture_->name = name_;
+  texture_->releaseAfterUpload = true;
   png_ = {};
   stage_ = Stage::Done;
 }

@@ -20,11 +20,15 @@ class Backend {
   virtual void Present(Scene& scene) = 0;
   // Seconds of real time since some fixed moment, for the frame's length in real-time runs.
   virtual double Now() const = 0;
+  // Sleeps until Now() reaches `seconds` (paced fixed-step runs); the null backend never waits.
+  virtual void WaitUntil(double /*seconds*/) {}
   // Writes the next presented frame to `path` as a PNG; false when this backend draws nothing.
   virtual bool RequestScreenshot(const std::filesystem::path&) { return false; }
   // The run's store once it is open, and none before it closes: a backend may keep its own few
   // settings there (the window's place). Called by the runtime only.
   virtual void UseStore(KeyValueStore*) {}
+  // The least share of the window's resolution the 3D scene has been drawn at (1: always full).
+  virtual float LowestSceneScale() const { return 1; }
 
   // A file the player dropped onto the window, raised from PollEvents (before the frame it arrives in).
   Event<const std::filesystem::path&> fileDropped;

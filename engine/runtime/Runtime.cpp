@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/GameTimedAudioOutput.h"
 #include "engine/audio/SilentAudioOutput.h"
 #include "engine/core/DataFolder.h"
 #include "engine/core/HeapPolicy.h"
@@ -20,6 +21,9 @@ std::filesystem::path StorePath(const std::filesystem::path& folder) {
   return folder / "save.db";
 }
 
+// Loading steps a frame in repeatable runs: about what the wall-clock budget allows on a desktop.
+constexpr int kRepeatableLoadSteps = 2;
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
@@ -35,9 +39,13 @@ Runtime::Runtime(RuntimeOptions options, std::unique_ptr<Backend> backend)
   KeyValueStore::SetCurrent(store_.get());
   backend_->UseStore(store_.get());
   assets_ = std::make_unique<AssetDatabase>(options_.contentFolder);
+  if (options_.repeatable) assets_->SetStepsPerFrame(kRepeatableLoadSteps);
   AssetDatabase::SetCurrent(assets_.get());
   if (options_.openAudio) audio_ = options_.openAudio();
   if (!audio_) audio_ = std::make_unique<SilentAudioOutput>();
+  // A device's own clock would decide when a sound ends, and with it what the game does next.
+  if (options_.repeatable && !audio_->silent())
+    audio_ = std::make_unique<GameTimedAudioOutput>(std::move(audio_));
   Audio::SetOutput(audio_.get());
   Audio::SetVolume(1);
   scene_ = std::make_unique<Scene>();
@@ -64,6 +72,7 @@ void Runtime::LoadScene() {
 void Runtime::Step(float unscaledSeconds) {
   if (reloadRequested_ || scene_->reloadRequested()) LoadScene();
   Time::BeginFrame(unscaledSeconds);
+  if (observer_) observer_->BeforeInput(Time::frameCount());
   Input::BeginFrame();
   AssetDatabase::Current().Poll();
   Audio::output().Update(Time::deltaTime());
@@ -74,12 +83,19 @@ void Runtime::Step(float unscaledSeconds) {
   backend_->Present(*scene_);
   scene_->EndFrame();
   store_->SaveUnsavedWhenDue();
+  if (observer_) observer_->AfterFrame(Time::frameCount());
 }
 
 int Runtime::Run(int frames) {
   int run = 0;
   double last = backend_->Now();
+  double due = last;
   while ((frames <= 0 || run < frames) && !quitRequested_) {
+    if (options_.paced && !options_.realTime) {
+      // A frame that ran late starts the count again: game time slows rather than rushes to catch up.
+      due = std::max(due + options_.fixedStep, backend_->Now());
+      backend_->WaitUntil(due);
+    }
     if (!backend_->PollEvents()) break;
     float step = options_.fixedStep;
     if (options_.realTime) {

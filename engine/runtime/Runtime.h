@@ -22,10 +22,26 @@ struct RuntimeOptions {
   uint64_t seed = 0;                 // the random generator's seed
   float fixedStep = 1.0f / 60.0f;    // seconds per frame for Run() when the backend has no real clock
   bool realTime = false;             // Run() measures frames with the backend's clock
+  // Fixed-step runs only: Run() waits for the backend's clock so that game time never runs ahead of
+  // real time (a recording played by hand in a window).
+  bool paced = false;
+  // Every frame turns out the same from the same input, seed and save on any machine: loads advance by
+  // a fixed number of steps a frame instead of a slice of wall-clock time (recorded and replayed runs).
+  bool repeatable = false;
   std::filesystem::path contentFolder = "content";  // where assets are loaded from by name
   // Makes the sound output (the backend's sound device, say), called once the log file is open so that
   // its warnings reach it. None, or none made: the silent output.
   std::function<std::unique_ptr<AudioOutput>()> openAudio;
+};
+
+// Watches the frames of a run: a recorder or a replay. Frames count from 1 (Time::frameCount()).
+class FrameObserver {
+ public:
+  virtual ~FrameObserver() = default;
+  // The frame has begun and its input is queued (Input::TakeQueued), not yet applied.
+  virtual void BeforeInput(int frame) = 0;
+  // Everything of the frame is done: routines, drawing, destruction.
+  virtual void AfterFrame(int frame) = 0;
 };
 
 class Runtime {
@@ -53,6 +69,8 @@ class Runtime {
   void SetSceneLoader(std::function<void(Scene&)> loader) { sceneLoader_ = std::move(loader); }
   void ReloadScene() { reloadRequested_ = true; }
   void LoadScene();
+  // Watches every frame from the next one on (none: stop watching); the observer outlives its frames.
+  void SetFrameObserver(FrameObserver* observer) { observer_ = observer; }
 
  private:
   RuntimeOptions options_;
@@ -62,6 +80,7 @@ class Runtime {
   std::unique_ptr<AudioOutput> audio_;
   std::unique_ptr<Scene> scene_;
   std::function<void(Scene&)> sceneLoader_;
+  FrameObserver* observer_ = nullptr;
   bool quitRequested_ = false;
   bool reloadRequested_ = false;
 };

@@ -253,6 +253,35 @@ KeyValueStore::~KeyValueStore() {
   }
 }
 
+StoredValues KeyValueStore::Snapshot() const {
+  StoredValues values;
+  if (!impl_->clearedAll) {
+    SaveError error;
+    if (!impl_->file) {
+      values = impl_->fileValues;
+    } else if (!SaveConnection::ReadAll(impl_->path, values, error)) {
+      Log::Error("The save " + impl_->path.string() + " could not be read whole (" + error.reason +
+                 "): the recording starts from the values held in memory only");
+    }
+  }
+  for (const auto& [key, value] : impl_->held) {
+    if (std::holds_alternative<std::monostate>(value)) {
+      values.erase(key);
+    } else {
+      values[key] = value;
+    }
+  }
+  return values;
+}
+
+void KeyValueStore::SetAll(const StoredValues& values) {
+  for (const auto& [key, value] : values) {
+    if (const auto* number = std::get_if<int32_t>(&value)) SetInt(key, *number);
+    if (const auto* number = std::get_if<float>(&value)) SetFloat(key, *number);
+    if (const auto* text = std::get_if<std::string>(&value)) SetString(key, *text);
+  }
+}
+
 int32_t KeyValueStore::GetInt(const std::string& key, int32_t defaultValue) const {
   const StoredValue value = impl_->Lookup(key);
   const auto* number = std::get_if<int32_t>(&value);

@@ -11,6 +11,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/store/StoredValue.h"
+
 namespace Engine {
 
 class KeyValueStore {
@@ -45,6 +47,10 @@ class KeyValueStore {
   std::optional<Type> TypeOf(const std::string& key) const;
   void DeleteKey(const std::string& key);
   void DeleteAll();
+  // Every key with its value as a read sees it now (what a recording starts from).
+  StoredValues Snapshot() const;
+  // Sets every value of `values` (as written by Snapshot); other keys stay.
+  void SetAll(const StoredValues& values);
   // Writes what is held, makes every completed write durable and folds the write-ahead log into the
   // database.
   void Flush();

@@ -1,5 +1,6 @@
 // One value of the key/value store as it is held in memory: none (an absent or deleted key), an int, a
-// float or a string. The store and its file connection pass values in this form; nothing else needs it.
+// float or a string. The store, its file connection and recordings (a run's starting save) pass values in
+// this form.
 #pragma once
 
 #include <cstdint>

@@ -46,6 +46,8 @@ bool PointerFreeOfUi() {
 
 void ColoringSection::Start() {
   cam = Engine::Camera::main();
+  // Each sticker without a highlight layer of its own copies this one's texels.
+  if (fillMat && fillMat->mainTexture()) fillMat->mainTexture()->releaseAfterUpload = false;
   const float width = static_cast<float>(Engine::Screen::width()),
               height = static_cast<float>(Engine::Screen::height());
   pointerOffset = vec3(pointerOffsetPercentage.x * width, pointerOffsetPercentage.y * height, 0);

@@ -34,6 +34,9 @@ void StickerColoring::Awake() {
   if (mainMesh) myRenderer->mesh = std::make_shared<Engine::Mesh>(*mainMesh);
   mainMat = myRenderer->materialCount() > 0 ? myRenderer->materials()[0] : nullptr;
   originalTexture = mainMat ? mainMat->mainTexture() : nullptr;
+  // The colouring copies the artwork and the highlight layer: their texels must outlive the upload.
+  if (originalTexture) originalTexture->releaseAfterUpload = false;
+  if (fillMat && fillMat->mainTexture()) fillMat->mainTexture()->releaseAfterUpload = false;
   partsCount = coloringMask ? coloringMask->PartsCount() : 0;
 }
 
@@ -65,19 +68,23 @@ bool StickerColoring::MaskMatchesTextures() const {
 void StickerColoring::InitializeColoring(const std::shared_ptr<Material>& baseMat,
                                          const std::shared_ptr<Material>& fillMat,
                                          const std::shared_ptr<Material>& coloringMat) {
-  if (!myRenderer || !originalTexture || !coloringMask || !fillMat || !fillMat->mainTexture()) {
+  if (!myRenderer || !originalTexture || !coloringMask || !fillMat || !fillMat->mainTexture() ||
+      !originalTexture->hasPixels() || !fillMat->mainTexture()->hasPixels()) {
     Engine::Log::Error(
         "Sticker '" + gameObject().name +
-        "' cannot be coloured: it needs a renderer, a base texture, colouring data and a fill texture");
+        "' cannot be coloured: it needs a renderer, a base texture, colouring data and a fill texture, "
+        "the textures with their texels kept (releaseAfterUpload cleared before they are drawn)");
     return;
   }
-  myRenderer->SetMaterials({baseMat, fillMat, coloringMat, outlineMat});
-  fillMaterial = myRenderer->GetMaterial(1);
-  curOutlineMat = myRenderer->GetMaterial(3);
+  layers.clear();
+  for (const auto& layer : {baseMat, fillMat, coloringMat, outlineMat})
+    layers.push_back(layer ? std::make_shared<Material>(*layer) : nullptr);
+  fillMaterial = layers[1];
+  curOutlineMat = layers[3];
   width = originalTexture->width();
   height = originalTexture->height();
   coloringTex = CopyWithoutMipmaps(*originalTexture);
-  myRenderer->GetMaterial(2)->SetMainTexture(coloringTex);
+  if (layers[2]) layers[2]->SetMainTexture(coloringTex);
   fillTex = CopyWithoutMipmaps(*fillMaterial->mainTexture());
   for (const Color32& texel : fillTex->pixels()) fillOriginalAlpha.push_back(texel.a);
   fillMaterial->SetMainTexture(fillTex);
@@ -98,6 +105,39 @@ void StickerColoring::InitializeColoring(const std::shared_ptr<Material>& baseMa
   curPartNumber = 1;
   curPartFilledPixels = 0;
   HighlightCurrentPart();
+  onePass = std::make_shared<Material>(ColoringShaders::kSticker, Engine::BlendMode::Transparent);
+  onePass->name = gameObject().name + " (colouring)";
+  onePass->cull = baseMat ? baseMat->cull : Engine::CullMode::Back;
+  ComposeLayers(layers, *onePass);
+  myRenderer->SetSharedMaterial(onePass);
+}
+
+std::shared_ptr<Material> StickerColoring::Layer(int index) const {
+  return index >= 0 && index < static_cast<int>(layers.size()) ? layers[static_cast<size_t>(index)] : nullptr;
+}
+
+void StickerColoring::LateUpdate() {
+  if (onePass) ComposeLayers(layers, *onePass);
+}
+
+void StickerColoring::ComposeLayers(const std::vector<std::shared_ptr<Material>>& layers, Material& onePass) {
+  const auto layer = [&layers](size_t index) {
+    return index < layers.size() ? layers[index].get() : nullptr;
+  };
+  const Color none(0, 0, 0, 0);
+  const auto take = [&](size_t index, const char* map, const char* color) {
+    const Material* from = layer(index);
+    onePass.SetTexture(map, from ? from->mainTexture() : nullptr);
+    onePass.SetColor(color, from ? from->color() : none);
+  };
+  take(0, Material::kBaseMap, Material::kBaseColor);
+  take(1, ColoringShaders::kFillMap, ColoringShaders::kFillColor);
+  take(2, ColoringShaders::kColoringMap, ColoringShaders::kColoringColor);
+  take(3, ColoringShaders::kOutlineMap, ColoringShaders::kOutlineColor);
+  onePass.SetFloat(ColoringShaders::kBaseLit, layer(0) && layer(0)->shader == "Lit" ? 1.0f : 0.0f);
+  if (const Material* outline = layer(3)) {
+    for (const auto& [name, value] : outline->floats()) onePass.SetFloat(name, value);
+  }
 }
 
 bool StickerColoring::IsLightColor(const Color& color) {
@@ -159,28 +199,83 @@ void StickerColoring::HighlightCurrentPart() {
 
 namespace {
 
-// Makes the texels of `part` in [begin, end) of one row opaque; returns how many were not already.
-// Works on whole 32-bit texels (alpha is the top byte) with no branch, a form the compiler vectorises.
-// Where the processor has AVX2 the loader picks a build of this loop that uses it.
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-int OpaqueRun(const uint8_t* __restrict mask, uint8_t* __restrict texelBytes, int begin, int end, uint8_t part) {
-  static_assert(sizeof(Color32) == 4 && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
-                "alpha must be the top byte");
-  int painted = 0;
-  for (int x = begin; x < end; ++x) {
-    uint32_t texel;
-    std::memcpy(&texel, texelBytes + 4 * x, 4);
-    const uint32_t alphaBits = static_cast<uint32_t>(-static_cast<int32_t>(mask[x] == part)) & 0xFF000000u;
-    const uint32_t opaque = texel | alphaBits;
-    painted += opaque != texel;
-    std::memcpy(texelBytes + 4 * x, &opaque, 4);
+static_assert(sizeof(Color32) == 4 && __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__,
+              "alpha must be the top byte");
+
+// Eight texels worked at once (one 256-bit register, or two 128-bit ones), in GCC and Clang's
+// portable vector types: the compiler would vectorise the plain loop only with a head and a tail.
+constexpr int kChunk = 8;
+using Bytes8 = uint8_t __attribute__((vector_size(8)));
+using Lanes8 = uint32_t __attribute__((vector_size(32)));
+constexpr Lanes8 kLaneOffsets = {0, 1, 2, 3, 4, 5, 6, 7};
+using Ints8 = int32_t __attribute__((vector_size(32)));
+
+// Makes texel `x` opaque when its mask is `part`; 1 when it was not already. Alpha is the top byte.
+inline int OpaqueTexel(const uint8_t* mask, uint8_t* texelBytes, int x, uint8_t part) {
+  uint32_t texel;
+  std::memcpy(&texel, texelBytes + 4 * x, 4);
+  const uint32_t opaque = mask[x] == part ? texel | 0xFF000000u : texel;
+  std::memcpy(texelBytes + 4 * x, &opaque, 4);
+  return opaque != texel;
+}
+
+// Makes the texels of `part` in the chunk at `x` opaque where `inRun` is all ones; counts in `painted`
+// (per lane) those that were not already.
+inline void OpaqueChunk(const uint8_t* mask, uint8_t* texelBytes, int x, const Lanes8& inRun, uint8_t part,
+                        Lanes8& painted) {
+  Bytes8 parts;
+  std::memcpy(&parts, mask + x, sizeof parts);
+  Lanes8 texels;
+  std::memcpy(&texels, texelBytes + 4 * x, sizeof texels);
+  // The eight mask tests as eight bytes of all ones or zero, widened by sign to the eight lanes.
+  const Lanes8 alpha = Lanes8(__builtin_convertvector(parts == part, Ints8)) & 0xFF000000u;
+  const Lanes8 opaque = texels | (alpha & inRun);
+  painted -= opaque != texels;
+  std::memcpy(texelBytes + 4 * x, &opaque, sizeof opaque);
+}
+
+// The texels of `part` in [begin, end) of one row `rowWidth` long made opaque; how many were not
+// already is added to `painted`. The run is worked in whole aligned chunks, the texels of its first and
+// last chunk outside it written back as they were, so that a row has no scalar head or tail (their
+// set-up cost as much as the run itself); only a row whose width is not a whole number of chunks ends
+// in single texels.
+inline void OpaqueRun(const uint8_t* mask, uint8_t* texelBytes, int begin, int end, int rowWidth,
+                      uint8_t part, Lanes8& painted, int& single) {
+  const int chunked = std::min((end + kChunk - 1) & ~(kChunk - 1), rowWidth & ~(kChunk - 1));
+  const Lanes8 span = Lanes8{} + static_cast<uint32_t>(end - begin);
+  const Lanes8 everyLane = Lanes8{} - 1u;
+  int x = begin & ~(kChunk - 1);
+  // Only the first and the last chunk can hold texels outside the run.
+  for (bool edge = true; x < chunked; x += kChunk) {
+    edge = edge || x + kChunk >= chunked;
+    const Lanes8 inRun = edge ? Lanes8(kLaneOffsets + static_cast<uint32_t>(x - begin) < span) : everyLane;
+    OpaqueChunk(mask, texelBytes, x, inRun, part, painted);
+    edge = false;
   }
-  return painted;
+  for (x = std::max(x, begin); x < end; ++x) single += OpaqueTexel(mask, texelBytes, x, part);
 }
 
 }  // namespace
+
+// Where the processor has AVX2 the loader picks a build of the stamp's loop that uses it (once per
+// stamp, not per row).
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+int StickerColoring::PaintRows(const Stamp& stamp, const DiscRow* rows, const uint8_t* mask, uint8_t* texelBytes) {
+  Lanes8 painted{};
+  int single = 0;
+  for (int dy = std::max(-stamp.radius, -stamp.iy); dy < stamp.radius && stamp.iy + dy < stamp.height; ++dy) {
+    const DiscRow& columns = rows[dy + stamp.radius];
+    const int xBegin = std::max(stamp.ix + columns.first, 0),
+              xEnd = std::min(stamp.ix + columns.last, stamp.width);
+    if (xBegin >= xEnd) continue;
+    const size_t row = static_cast<size_t>(stamp.iy + dy) * static_cast<size_t>(stamp.width);
+    OpaqueRun(mask + row, texelBytes + 4 * row, xBegin, xEnd, stamp.width, stamp.part, painted, single);
+  }
+  for (int lane = 0; lane < kChunk; ++lane) single += static_cast<int>(painted[lane]);
+  return single;
+}
 
 // The stamp is the disc of columns dx in [-radius, radius), each holding the rows dy in [-h, h) with
 // h = floor(sqrt(radius² - dx²)). It is walked row by row, so that every row is one run of adjacent
@@ -207,17 +302,9 @@ void StickerColoring::MeasureDisc(int radius) {
 
 int StickerColoring::PaintDisc(int ix, int iy, int radius) {
   MeasureDisc(radius);
-  const uint8_t* mask = coloringMask->MaskData.data();
-  auto* texelBytes = reinterpret_cast<uint8_t*>(coloringTex->data());
-  const auto part = static_cast<uint8_t>(curPartNumber);
-  int painted = 0;
-  for (int dy = std::max(-radius, -iy); dy < radius && iy + dy < height; ++dy) {
-    const DiscRow& columns = discRows[static_cast<size_t>(dy + radius)];
-    const int xBegin = std::max(ix + columns.first, 0), xEnd = std::min(ix + columns.last, width);
-    const size_t row = static_cast<size_t>(iy + dy) * static_cast<size_t>(width);
-    painted += OpaqueRun(mask + row, texelBytes + 4 * row, xBegin, xEnd, part);
-  }
-  return painted;
+  const Stamp stamp{ix, iy, radius, width, height, static_cast<uint8_t>(curPartNumber)};
+  return PaintRows(stamp, discRows.data(), coloringMask->MaskData.data(),
+                   reinterpret_cast<uint8_t*>(coloringTex->data()));
 }
 
 float StickerColoring::Draw(Engine::vec2 coord, int radius) {
@@ -261,6 +348,10 @@ bool StickerColoring::ActivateNextPart() {
 
 void StickerColoring::CleanInitialization() {
   if (myRenderer && mainMat) myRenderer->SetSharedMaterials({mainMat});
+  onePass = nullptr;
+  layers.clear();
+  fillMaterial = nullptr;
+  curOutlineMat = nullptr;
   fillTex = nullptr;
   coloringTex = nullptr;
 }

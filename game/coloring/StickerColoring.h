@@ -1,4 +1,5 @@
-// Makes a sticker paintable: layers the fill (highlight), colouring and outline materials over its base,
+// Makes a sticker paintable: layers the fill (highlight), colouring and outline materials over its base
+// (drawn as one material whose shader lays the four over one another, refreshed from them every frame),
 // keeps the colouring and fill textures in CPU memory, uncovers the artwork of the current part under
 // each brush stamp and measures how much of that part is painted. Lives on every sticker model; the
 // colouring section drives it and decides when a part is done.
@@ -29,7 +30,8 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   std::shared_ptr<Engine::Material> blankMat;
   std::shared_ptr<Engine::Material> fillMat;
 
-  // Puts the four layers [base, fill, colouring, outline] on the renderer and makes part 1 current.
+  // Takes the four layers [base, fill, colouring, outline], draws them in one pass and makes part 1
+  // current.
   void InitializeColoring(const std::shared_ptr<Engine::Material>& baseMat,
                           const std::shared_ptr<Engine::Material>& fillMat,
                           const std::shared_ptr<Engine::Material>& coloringMat);
@@ -41,6 +43,14 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   bool ActivateNextPart();
   // Back to the main material alone; frees both texture copies.
   void CleanInitialization();
+
+  // Layer `index` of the four (0 base, 1 fill, 2 colouring, 3 outline): this sticker's own copy, whose
+  // changes show from the next frame; none before InitializeColoring or out of range.
+  std::shared_ptr<Engine::Material> Layer(int index) const;
+  // Sets `onePass` (of the shader ColoringShaders::kSticker) to draw `layers` as they would draw one
+  // over another; a missing layer draws nothing.
+  static void ComposeLayers(const std::vector<std::shared_ptr<Engine::Material>>& layers,
+                            Engine::Material& onePass);
 
   float CurrentPartFillAmount() const { return curPartFillAmount; }
   const std::shared_ptr<ColoringData>& GetColoringData() const { return coloringMask; }
@@ -59,9 +69,18 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   // The world point of the sticker's mesh at texture coordinate `coord` (0 to 1); false when the
   // mesh does not cover it.
   bool TextureToWorld(Engine::vec2 coord, Engine::vec3& world) const;
+  struct DiscRow {
+    int first, last;  // the stamp's columns [first, last) in this row, relative to its centre
+  };
+  // The runs a stamp of `radius` walks, one per row from its bottom row (for measuring its floor).
+  const std::vector<DiscRow>& StampRows(int radius) {
+    MeasureDisc(radius);
+    return discRows;
+  }
 
  protected:
   void Awake() override;
+  void LateUpdate() override;
 
  private:
   bool MaskMatchesTextures() const;
@@ -69,6 +88,12 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   static std::shared_ptr<Engine::Texture> CopyWithoutMipmaps(const Engine::Texture& source);
   void MeasureDisc(int radius);
   int PaintDisc(int ix, int iy, int radius);
+  struct Stamp {
+    int ix, iy, radius;  // centre and radius in texels
+    int width, height;   // of the texture
+    uint8_t part;
+  };
+  static int PaintRows(const Stamp& stamp, const DiscRow* rows, const uint8_t* mask, uint8_t* texelBytes);
 
   Engine::Ref<Engine::MeshRenderer> myRenderer;
   std::shared_ptr<Engine::Material> mainMat;
@@ -77,6 +102,8 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   std::shared_ptr<Engine::Texture> originalTexture;
   std::shared_ptr<Engine::Texture> coloringTex;
   std::shared_ptr<Engine::Texture> fillTex;
+  std::vector<std::shared_ptr<Engine::Material>> layers;
+  std::shared_ptr<Engine::Material> onePass;
   std::shared_ptr<Engine::Material> fillMaterial;
   std::shared_ptr<Engine::Material> curOutlineMat;
   int partsCount = 0;
@@ -84,9 +111,6 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
   int curPartFilledPixels = 0;
   float curPartFillAmount = 0;
   std::vector<uint8_t> fillOriginalAlpha;
-  struct DiscRow {
-    int first, last;  // the stamp's columns [first, last) in this row, relative to its centre
-  };
   std::vector<DiscRow> discRows;  // per row of a stamp of discRadius, from its bottom row
   int discRadius = -1;
 };

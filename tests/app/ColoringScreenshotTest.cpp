@@ -91,7 +91,7 @@ TEST_P(ColoringScreenshotTest, ATapPaintsTheTexelUnderTheFinger) {
   driver_->Tap(aimed);
   auto after = window_.Frame();
   ASSERT_TRUE(before && after);
-  const auto& painted = driver_->sticker().GetComponent<MeshRenderer>()->materials()[2]->mainTexture();
+  const auto& painted = driver_->sticker().GetComponent<StickerColoring>()->Layer(2)->mainTexture();
   ASSERT_TRUE(painted);
   EXPECT_EQ(painted
                 ->GetPixel(static_cast<int>(coord.x * painted->width()),

@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "app/RecordedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,8 @@ TEST(CommandLineTest, TheUsageListsEveryFlag) {
                            "--speed X",
                            "--shots DIR",
                            "--profile",
+                           "--record FILE",
+                           "--replay FILE",
                            "--version",
                            "--help"}) {
     const size_t at = usage.find("  " + std::string(flag));
@@ -104,5 +107,28 @@ INSTANTIATE_TEST_SUITE_P(Cases, CommandLineErrorTest,
                                            BadCase{{"--order", "backwards"},
                                                    "bad value 'backwards' for --order"},
                                            BadCase{{"--seed", "-1"}, "bad value '-1' for --seed"}));
+
+// A replay plays its recording as it was made: a flag that would decide what the recording decides
+// (or add input of its own) is refused, naming it.
+TEST(CommandLineTest, AReplayTakesNoFlagThatItsRecordingDecides) {
+  for (const std::vector<std::string>& extra :
+       std::vector<std::vector<std::string>>{{"--seed", "3"},
+                                             {"--size", "600x800"},
+                                             {"--autoplay", "2"},
+                                             {"--remote-config", "values.json"},
+                                             {"--ads", "fail"},
+                                             {"--speed", "4"},
+                                             {"--record", "again.rec"}}) {
+    std::vector<std::string> args = {"--headless", "--replay", "run.rec"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const ParseResult parsed = ParseCommandLine(args);
+    ASSERT_EQ(parsed.error, "");
+    EXPECT_NE(CheckRecordingOptions(parsed.options).find("leave out " + extra[0]), std::string::npos)
+        << extra[0];
+  }
+  EXPECT_EQ(CheckRecordingOptions(ParseCommandLine({"--headless", "--replay", "run.rec"}).options), "");
+  EXPECT_EQ(CheckRecordingOptions(ParseCommandLine({"--autoplay", "2", "--record", "run.rec"}).options), "");
+  EXPECT_NE(CheckRecordingOptions(ParseCommandLine({"--demo", "ui", "--record", "run.rec"}).options), "");
+}
 
 }  // namespace

@@ -155,6 +155,25 @@ TEST_F(BakedTemplateTest, AnAsynchronousLoadReadsEveryMaterialTextureInSlicesOne
   }
 }
 
+// Recorded and replayed runs: the same load ends in the same frame however long its steps take, even
+// with a wall-clock budget that would have allowed the whole load at once.
+TEST_F(BakedTemplateTest, WithAFixedNumberOfStepsAFrameALoadTakesTheSameFramesWhateverTheClock) {
+  assets().SetFrameBudget(1e9);
+  assets().SetStepsPerFrame(3);
+  const auto request = assets().LoadAsync<Template>("Stickers/Baked");
+  int frames = 0;
+  while (!request->isDone() && frames < 100) {
+    Step();
+    ++frames;
+    if (!request->isDone()) {
+      EXPECT_EQ(assets().lastPollSteps(), 3);
+    }
+  }
+  ASSERT_TRUE(request->asset());
+  const int steps = 1 + kLayers * (1 + 2 + kBands + 1) + 1;
+  EXPECT_EQ(frames, (steps + 2) / 3);
+}
+
 TEST_F(BakedTemplateTest, AnAsynchronousLoadOfATextureItselfIsReadInSlices) {
   assets().SetFrameBudget(0);
   const auto request = assets().LoadAsync<SharedAsset<Texture>>("Textures/Layer1");

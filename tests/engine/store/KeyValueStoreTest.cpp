@@ -128,6 +128,32 @@ TEST_F(KeyValueStoreTest, KeysAndValuesCannotChangeTheQuery) {
   EXPECT_EQ(store.GetString("nul"), withNul);
 }
 
+// What a recording starts from: every key as a read sees it (the file's, a deletion, a newer value),
+// and the same values set into a memory store read back alike.
+TEST_F(KeyValueStoreTest, ASnapshotHoldsEveryValueAsReadAndSetsIntoAnotherStoreAlike) {
+  {
+    KeyValueStore store(path);
+    store.SetInt("COUNT", 3);
+    store.SetFloat("COINS", 12.5f);
+    store.SetString("NAME", "Cat");
+    store.SetString("GONE", "x");
+  }
+  KeyValueStore store(path);
+  store.DeleteKey("GONE");
+  store.SetInt("COUNT", 4);
+  const StoredValues snapshot = store.Snapshot();
+  EXPECT_EQ(snapshot, (StoredValues{{"COINS", 12.5f}, {"COUNT", int32_t{4}}, {"NAME", std::string("Cat")}}));
+  KeyValueStore memory(":memory:");
+  memory.SetInt("OTHER", 1);
+  memory.SetAll(snapshot);
+  EXPECT_EQ(memory.GetInt("COUNT"), 4);
+  EXPECT_EQ(memory.GetFloat("COINS"), 12.5f);
+  EXPECT_EQ(memory.GetString("NAME"), "Cat");
+  EXPECT_EQ(memory.GetInt("OTHER"), 1);
+  store.DeleteAll();
+  EXPECT_TRUE(store.Snapshot().empty());
+}
+
 TEST_F(KeyValueStoreTest, DeleteAllClearsEveryKey) {
   KeyValueStore store(path);
   store.SetInt("a", 1);

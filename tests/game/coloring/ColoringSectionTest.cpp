@@ -355,7 +355,7 @@ class ColoringStrokeTest : public ColoringSectionTest {
 
   // Painted texels of one row of the colouring texture.
   int PaintedInRow(int row) const {
-    const Texture& painted = *stickerObject->GetComponent<MeshRenderer>()->materials()[2]->mainTexture();
+    const Texture& painted = *stickerObject->GetComponent<StickerColoring>()->Layer(2)->mainTexture();
     int count = 0;
     for (int x = 0; x < painted.width(); ++x) count += painted.GetPixel(x, row).a == 255;
     return count;

@@ -69,4 +69,50 @@ TEST_F(StickerOutlineTest, ChangingOnePartsStrengthChangesOnlyThatPart) {
   ExpectPixel(*shot, Column(3), 100, {0, 128, 0}, 3);
 }
 
+// Texels that change in colour and in alpha across the texture, each layer differently.
+std::shared_ptr<Texture> Ramp(int seed) {
+  auto texture = std::make_shared<Texture>(64, 64, false);
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const auto wave = [&](int k) {
+        return static_cast<uint8_t>((x * (3 + k) + y * (5 + seed) + 40 * seed) % 256);
+      };
+      // The outline's red is its part number: parts 0 to 3 in bands.
+      const uint8_t red = seed == 3 ? static_cast<uint8_t>(x / 16) : wave(0);
+      texture->SetPixel(x, y, Color32(red, wave(1), wave(2), wave(seed + 3)));
+    }
+  }
+  texture->filter = FilterMode::Point;
+  return texture;
+}
+
+TEST_F(StickerOutlineTest, OnePassShowsWhatTheFourLayersBlendedOneOverAnotherShow) {
+  const auto layer = [](const char* shader, int seed, Color color) {
+    auto material = std::make_shared<Material>(shader, BlendMode::Transparent);
+    material->SetMainTexture(Ramp(seed));
+    material->SetColor(color);
+    return material;
+  };
+  const std::vector<std::shared_ptr<Material>> layers = {
+      layer("Lit", 0, Color(1, 0.9f, 0.8f, 0.9f)), layer("Unlit", 1, Color(0.3f, 0.6f, 1, 0.7f)),
+      layer("Unlit", 2, Color(1, 1, 1, 1)), layer(ColoringShaders::kOutline, 3, Color(0.2f, 0.2f, 0.25f, 1))};
+  layers[3]->SetFloat(StickerColoring::OutlinePowerProperty(1), 0.25f);
+  layers[3]->SetFloat(StickerColoring::OutlinePowerProperty(2), 1.0f);
+  layers[3]->SetFloat(StickerColoring::OutlinePowerProperty(3), 0.0f);
+  Wall({Flat(Color(0.1f, 0.5f, 0.2f))}, 2);  // what shows through
+  MeshRenderer* sticker = Wall(layers);
+  const auto layered = Frame();
+  auto onePass = std::make_shared<Material>(ColoringShaders::kSticker, BlendMode::Transparent);
+  StickerColoring::ComposeLayers(layers, *onePass);
+  sticker->SetSharedMaterial(onePass);
+  const auto single = Frame();
+  ASSERT_TRUE(layered && single);
+  for (int y = 5; y < kSize; y += 10) {
+    for (int x = 5; x < kSize; x += 10) {
+      const Color32 want = layered->GetPixel(x, y);
+      ExpectPixel(*single, x, y, Color32(want.r, want.g, want.b), 3);
+    }
+  }
+}
+
 }  // namespace

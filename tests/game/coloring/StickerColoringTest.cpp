@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "game/coloring/ColoringShaders.h"
 #include "tests/support/EngineFixture.h"
 
 namespace Engine::Testing {
@@ -39,6 +40,7 @@ class StickerColoringTest : public EngineFixture {
     coloring->outlineMat = std::make_shared<Material>("Unlit");
     object->SetActive(true);
     renderer_ = renderer;
+    coloring_ = coloring;
     fill = std::make_shared<Material>("Unlit");
     auto fillTexture = std::make_shared<Texture>(kSize, kSize);
     fillTexture->Fill(Color32(255, 255, 255, 180));
@@ -49,23 +51,27 @@ class StickerColoringTest : public EngineFixture {
 
   int OpaqueTexels() const {
     int count = 0;
-    for (const Color32& texel : renderer_->materials()[2]->mainTexture()->pixels()) count += texel.a == 255;
+    for (const Color32& texel : coloring_->Layer(2)->mainTexture()->pixels()) count += texel.a == 255;
     return count;
   }
 
   MeshRenderer* renderer_ = nullptr;
+  StickerColoring* coloring_ = nullptr;
   std::shared_ptr<Material> fill;
 };
 
 TEST_F(StickerColoringTest, InitializingLayersTheMaterialsAndHidesTheArtwork) {
   StickerColoring* coloring = MakeSticker(kSize);
-  ASSERT_EQ(renderer_->materialCount(), 4);
+  // One material draws the four layers.
+  ASSERT_EQ(renderer_->materialCount(), 1);
+  EXPECT_EQ(renderer_->materials()[0]->shader, ColoringShaders::kSticker);
+  for (int layer = 0; layer < 4; ++layer) EXPECT_TRUE(coloring->Layer(layer)) << layer;
   EXPECT_EQ(OpaqueTexels(), 0);
   EXPECT_EQ(coloring->CurrentPartNumber(), 1);
-  EXPECT_FLOAT_EQ(renderer_->materials()[3]->GetFloat("_TexturePower2"), 0.25f);
+  EXPECT_FLOAT_EQ(coloring_->Layer(3)->GetFloat("_TexturePower2"), 0.25f);
   // The colouring layer is a copy: the artwork itself is untouched.
-  EXPECT_EQ(renderer_->materials()[0]->mainTexture()->GetPixel(5, 5).a, 255);
-  EXPECT_FALSE(renderer_->materials()[2]->mainTexture()->mipmaps());
+  EXPECT_EQ(coloring->Layer(0)->mainTexture()->GetPixel(5, 5).a, 255);
+  EXPECT_FALSE(coloring_->Layer(2)->mainTexture()->mipmaps());
 }
 
 struct StampCase {
@@ -110,8 +116,8 @@ TEST_F(StickerColoringTest, FillingCompletesThePartAndLaterStampsDoNothing) {
 TEST_F(StickerColoringTest, TheNextPartIsHighlightedAndFadesInOverHalfASecond) {
   StickerColoring* coloring = MakeSticker(100);
   StepFor(0.6f);
-  Material& fillLayer = *renderer_->materials()[1];
-  Material& outline = *renderer_->materials()[3];
+  Material& fillLayer = *coloring_->Layer(1);
+  Material& outline = *coloring_->Layer(3);
   EXPECT_EQ(fillLayer.mainTexture()->GetPixel(10, 10).a, 180);  // part 1 highlighted
   EXPECT_EQ(fillLayer.mainTexture()->GetPixel(150, 10).a, 0);
 
@@ -137,7 +143,7 @@ TEST_F(StickerColoringTest, TheNextPartIsHighlightedAndFadesInOverHalfASecond) {
 TEST_F(StickerColoringTest, APalePartIsHighlightedWithDarkerStripes) {
   MakeSticker(100, {Color(1, 1, 1, 1), Color(0, 0, 1, 1)});
   StepFor(0.6f);
-  const Material& fillLayer = *renderer_->materials()[1];
+  const Material& fillLayer = *coloring_->Layer(1);
   EXPECT_TRUE(StickerColoring::IsLightColor(Color(1, 1, 1, 1)));
   EXPECT_FALSE(StickerColoring::IsLightColor(Color::FromHex("#FFD43B")));
   EXPECT_LT(fillLayer.color().r, 0.8f) << "darker than the blank";

@@ -1,0 +1,41 @@
+#include "engine/core/HeapPolicy.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace Engine {
+namespace {
+
+// Kept where the compiler cannot see that nothing reads them, so that no allocation is left out.
+void* volatile kept = nullptr;
+
+void* Touched(size_t bytes) {
+  void* block = std::malloc(bytes);
+  std::memset(block, 1, bytes);
+  kept = block;
+  return block;
+}
+
+#if defined(__GLIBC__)
+// Left to itself, the C library would take a freed 8 MB block as the new size from which blocks are
+// mapped on their own, and serve the next texture's 1 MB from the heap, where it fragments.
+TEST(HeapPolicyTest, ATextureSizedBlockIsMappedOnItsOwnEvenAfterABiggerOneWasFreed) {
+  HeapPolicy::KeepLargeBlocksOutOfTheHeap();
+  std::free(Touched(8 << 20));
+  const size_t mappedBefore = mallinfo2().hblks;
+  void* texels = Touched(1 << 20);
+  EXPECT_EQ(mallinfo2().hblks, mappedBefore + 1);
+  EXPECT_GE(HeapPolicy::CurrentHeapUse().heldKb, 1024);
+  std::free(texels);
+  EXPECT_EQ(mallinfo2().hblks, mappedBefore);
+}
+#endif
+
+}  // namespace
+}  // namespace Engine
