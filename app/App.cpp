@@ -35,6 +35,9 @@
 #include "game/levelselection/LevelSelectionTypes.h"
 #include "game/peeling/PeelingTypes.h"
 #include "game/rewards/RewardsTypes.h"
+#ifndef __EMSCRIPTEN__
+#include "game/stickerimport/StickerImporter.h"
+#endif
 #include "game/sticking/StickingTypes.h"
 #include "kit/casual/CasualTypes.h"
 #include "kit/utilities/UtilitiesTypes.h"
@@ -86,6 +89,21 @@ void StartAutoplay(Engine::Runtime& runtime, const AppOptions& options, std::sha
   autoplay->onShot = [&runtime, folder = options.shotsDir](const std::string& name) {
     runtime.backend().RequestScreenshot(folder / (name + ".png"));
   };
+}
+
+// Pictures dropped onto the window, and the command line's (`pending`, imported once), become stickers.
+// The browser build imports none: it has no librsvg to draw them with.
+void AddStickerImporter(Engine::Runtime& runtime, Engine::Scene& scene, std::filesystem::path& pending) {
+#ifdef __EMSCRIPTEN__
+  (void)runtime, (void)scene, (void)pending;
+#else
+  auto* importer = scene.CreateObject("StickerImporter")->AddComponent<StickerImporter>();
+  importer->dataFolder = runtime.options().dataFolder;
+  runtime.backend().fileDropped.AddListener(
+      &importer->gameObject(), [importer](const std::filesystem::path& file) { importer->Import(file); });
+  if (!pending.empty()) importer->Import(pending);
+  pending.clear();
+#endif
 }
 
 // The data folder must be a folder, and this run the only one on it: a second run would write the same
@@ -189,6 +207,9 @@ int RunApp(int argc, char** argv) {
   }
   Engine::Runtime runtime(runtimeOptions, std::move(backend));
   ColoringDataFile::Register(runtime.assets());
+  // The player's imported stickers load by name as the built-in ones do.
+  runtime.assets().SetPlayerFolder(
+      ImportedStickers(runtimeOptions.dataFolder, runtime.store()).ContentFolder());
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
   LocalPublisherKitSettings kitSettings = PublisherKitSettingsFor(options, runtime.options().dataFolder);
   recorded.AdjustKit(options, kitSettings);
@@ -207,9 +228,11 @@ int RunApp(int argc, char** argv) {
     sceneFile = KitDemo::kSceneFile;
     runtime.SetSceneLoader([&sceneLoaded](Engine::Scene& scene) { sceneLoaded = KitDemo::Build(scene); });
   } else {
-    runtime.SetSceneLoader([kitSettings, &sceneLoaded](Engine::Scene& scene) {
-      sceneLoaded = BuildMainScene(scene, kitSettings);
-    });
+    runtime.SetSceneLoader(
+        [kitSettings, &sceneLoaded, &runtime, pending = options.importFile](Engine::Scene& scene) mutable {
+          sceneLoaded = BuildMainScene(scene, kitSettings);
+          if (sceneLoaded) AddStickerImporter(runtime, scene, pending);
+        });
   }
   runtime.LoadScene();
   if (!sceneLoaded) {

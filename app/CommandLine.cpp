@@ -139,6 +139,10 @@ const std::vector<Flag>& Flags() {
       {"--check-content", nullptr, "load every asset and the scene, report problems, exit 1 if any",
        Switch(&AppOptions::checkContent)},
       {"--remote-config", "FILE", "remote values for the publisher kit", PathFlag(&AppOptions::remoteConfig)},
+      {"--import", "FILE",
+       "make a sticker of My stickers from a picture (PNG, JPEG or SVG) as the game\n"
+       "starts; a picture dropped onto the window is imported too",
+       PathFlag(&AppOptions::importFile)},
       {"--consent", "applies|not-applies|unknown", "the consent status the publisher kit reports",
        ChoiceFlag({"applies", "not-applies", "unknown"}, &AppOptions::consent)},
       {"--ads", "ok|fail|no-reward", "how the local ads behave",

@@ -25,8 +25,9 @@ struct AppOptions {
   std::string demo;  // "render", "ui", "peel", "skins" or "kit"
   bool checkContent = false;
   std::filesystem::path remoteConfig;
-  std::string consent;  // "applies", "not-applies", "unknown"
-  std::string ads;      // "ok", "fail", "no-reward"
+  std::filesystem::path importFile;  // a picture to make into a sticker of "My stickers" as the game starts
+  std::string consent;               // "applies", "not-applies", "unknown"
+  std::string ads;                   // "ok", "fail", "no-reward"
   int autoplay = 0;
   bool openGifts = true;        // self-play opens earned gifts (--gifts open) or declines them
   bool claimMultiplied = true;  // self-play claims the multiplied reward on every third level

@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "engine/core/Log.h"
-#include "tools/stickers/StickerLayers.h"
-#include "tools/stickers/StickerWriter.h"
+#include "game/stickerimport/StickerWriter.h"
+#include "kit/utilities/stickerart/StickerLayers.h"
 
 namespace {
 

@@ -30,7 +30,12 @@ const AssetLoader* AssetDatabase::LoaderFor(std::type_index type) const {
 }
 
 AssetFile AssetDatabase::FileOf(const AssetLoader& loader, const std::string& name) const {
-  return {name, folder_ / (name + loader.extension)};
+  AssetFile file{name, folder_ / (name + loader.extension)};
+  std::error_code error;
+  if (playerFolder_.empty() || std::filesystem::is_regular_file(file.path, error)) return file;
+  std::filesystem::path player = playerFolder_ / (name + loader.extension);
+  if (std::filesystem::is_regular_file(player, error)) file.path = std::move(player);
+  return file;
 }
 
 std::vector<std::type_index> AssetDatabase::types() const {

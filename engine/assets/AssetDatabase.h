@@ -52,6 +52,10 @@ class AssetDatabase {
   AssetDatabase& operator=(const AssetDatabase&) = delete;
 
   const std::filesystem::path& contentFolder() const { return folder_; }
+  // A second folder laid out as the content folder (the player's imported stickers): a name with no
+  // file in the content folder is looked up there. The content folder always wins, so nothing there
+  // can be replaced; Names lists the content folder only.
+  void SetPlayerFolder(std::filesystem::path folder) { playerFolder_ = std::move(folder); }
 
   // The loader's result must be a std::shared_ptr<T> (as void); an Asset gets its name set here.
   template <class T>
@@ -154,6 +158,7 @@ class AssetDatabase {
   void Finish(AssetRequestBase& request);
 
   std::filesystem::path folder_;
+  std::filesystem::path playerFolder_;
   double budgetMs_ = 4;
   int stepsPerFrame_ = 0;
   int lastPollSteps_ = 0;

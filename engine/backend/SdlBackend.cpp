@@ -235,6 +235,13 @@ bool SdlBackend::PollEvents() {
     if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(event);
     if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
       ToggleFullscreen();
+    if (event.type == SDL_DROPFILE) {
+      // SDL hands the path over; it is freed here whatever a listener does with it.
+      const std::filesystem::path dropped = event.drop.file ? event.drop.file : "";
+      SDL_free(event.drop.file);
+      if (!dropped.empty()) fileDropped.Invoke(dropped);
+      continue;
+    }
     running = input_.Handle(event) && running;
   }
   return running;

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include "engine/render/JpegCheck.h"
+
 #include <stb/stb_image.h>
 #include <stb/stb_image_write.h>
 
@@ -48,19 +50,38 @@ std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& path, boo
 
 std::shared_ptr<Texture> Texture::DecodePng(const std::vector<uint8_t>& bytes, const std::string& name,
                                             bool mipmaps) {
+  std::string reason;
+  auto texture = DecodeImage(bytes, reason, mipmaps);
+  if (texture) return texture;
+  Log::Error("Texture '" + name + "' is not a readable PNG (" + reason +
+             "): re-export it as an 8-bit RGBA PNG");
+  return Placeholder();
+}
+
+std::shared_ptr<Texture> Texture::DecodeImage(const std::vector<uint8_t>& bytes, std::string& error,
+                                              bool mipmaps) {
+  if (std::string problem = JpegTablesProblem(bytes); !problem.empty()) {
+    error = "a damaged JPEG: " + problem;
+    return nullptr;
+  }
   int width = 0, height = 0, channels = 0;
   stbi_uc* rgba = bytes.empty() ? nullptr
                                 : stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width,
                                                         &height, &channels, 4);
   if (!rgba) {
     const char* reason = bytes.empty() ? "the file is empty" : stbi_failure_reason();
-    Log::Error("Texture '" + name + "' is not a readable PNG (" + std::string(reason ? reason : "unknown") +
-               "): re-export it as an 8-bit RGBA PNG");
-    return Placeholder();
+    error = reason ? reason : "unknown";
+    return nullptr;
   }
   auto texture = FromTopDownRgba(rgba, width, height, mipmaps);
   stbi_image_free(rgba);
   return texture;
+}
+
+bool Texture::ReadImageSize(const std::vector<uint8_t>& bytes, int& width, int& height) {
+  int channels = 0;
+  return !bytes.empty() &&
+         stbi_info_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels) != 0;
 }
 
 std::shared_ptr<Texture> Texture::Placeholder() {

@@ -29,6 +29,13 @@ class Texture {
   // A PNG already in memory; `name` is used in the error message when it does not decode.
   static std::shared_ptr<Texture> DecodePng(const std::vector<uint8_t>& bytes, const std::string& name,
                                             bool mipmaps = true);
+  // A PNG or JPEG in memory, or none and why not in `error` (nothing is logged): for pictures a
+  // player brings, whose fault is told to the player.
+  static std::shared_ptr<Texture> DecodeImage(const std::vector<uint8_t>& bytes, std::string& error,
+                                              bool mipmaps = false);
+  // The width and height a PNG or JPEG in memory declares, read from its header without decoding it;
+  // false when the header is not readable.
+  static bool ReadImageSize(const std::vector<uint8_t>& bytes, int& width, int& height);
   // The stand-in for a texture that could not be loaded: a loud magenta and black checkerboard.
   static std::shared_ptr<Texture> Placeholder();
   // Writes the texels as a PNG (top row first, as image viewers expect); false and an error on failure.

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <functional>
 
+#include "engine/core/Event.h"
+
 namespace Engine {
 
 class KeyValueStore;
@@ -37,6 +39,9 @@ class Backend {
   virtual void UseStore(KeyValueStore*) {}
   // The least share of the window's resolution the 3D scene has been drawn at (1: always full).
   virtual float LowestSceneScale() const { return 1; }
+
+  // A file the player dropped onto the window, raised from PollEvents (before the frame it arrives in).
+  Event<const std::filesystem::path&> fileDropped;
 };
 
 // No window, no drawing: PollEvents never asks to quit and Present does nothing.

@@ -46,10 +46,11 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" || fa
 # Dependencies: computed from the libraries the game links, with nothing only the build needs.
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in libc6 libsdl2-2.0-0 libopenal1 libsqlite3-0 libepoxy0 fonts-dejavu-core libgl1; do
+# librsvg draws the SVG drawings a player imports.
+for needed in libc6 libsdl2-2.0-0 libopenal1 libsqlite3-0 libepoxy0 librsvg2-2 fonts-dejavu-core libgl1; do
   grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "Depends lacks $needed"
 done
-if grep -qE -- "-dev|rsvg|gtest|benchmark|clang" <<<"$depends"; then fail "Depends names a build-only package"; fi
+if grep -qE -- "-dev|gtest|benchmark|clang" <<<"$depends"; then fail "Depends names a build-only package"; fi
 
 # The installed game, started from an empty folder with a bare environment: it must find everything
 # under its own prefix. A path of the build folder in the executable would be a way back to it.

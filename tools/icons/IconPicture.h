@@ -4,7 +4,7 @@
 // silhouette for a skin still to unlock. Pure pictures: reads and writes no file.
 #pragma once
 
-#include "tools/stickers/RgbaImage.h"
+#include "kit/utilities/stickerart/RgbaImage.h"
 
 namespace IconPicture {
 

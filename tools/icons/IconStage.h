@@ -11,7 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/runtime/Runtime.h"
-#include "tools/stickers/RgbaImage.h"
+#include "kit/utilities/stickerart/RgbaImage.h"
 
 class IconStage {
  public:

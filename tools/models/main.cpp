@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
+#include "game/stickerimport/StickerWriter.h"
 #include "tools/models/PenModels.h"
 #include "tools/models/PetModels.h"
 #include "tools/models/RoomModels.h"
 #include "tools/models/RoomObjectModels.h"
 #include "tools/models/UpgradeModels.h"
-#include "tools/stickers/StickerWriter.h"
 
 int main(int argc, char** argv) {
   if (argc != 3 || std::string(argv[1]) != "--out") {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/serialize/JsonFile.h"
-#include "tools/stickers/SvgDrawing.h"
+#include "kit/utilities/stickerart/SvgDrawing.h"
 
 int main(int argc, char** argv) {
   const int side = argc == 4 ? std::atoi(argv[3]) : 0;

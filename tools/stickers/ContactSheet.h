@@ -3,8 +3,8 @@
 // Made by the bake tool.
 #pragma once
 
-#include "tools/stickers/RgbaImage.h"
-#include "tools/stickers/StickerLayers.h"
+#include "kit/utilities/stickerart/RgbaImage.h"
+#include "kit/utilities/stickerart/StickerLayers.h"
 
 class ContactSheet {
  public:

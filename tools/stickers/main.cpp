@@ -1,9 +1,9 @@
 // sticker-bake: turns sticker drawings (SVG) into the game's sticker content.
 //   sticker-bake --out CONTENT_DIR [--contact-sheet FILE.png] [--size N] DRAWING.svg...
+#include "game/stickerimport/StickerWriter.h"
+#include "kit/utilities/stickerart/StickerLayers.h"
 #include "tools/stickers/BakeOptions.h"
 #include "tools/stickers/ContactSheet.h"
-#include "tools/stickers/StickerLayers.h"
-#include "tools/stickers/StickerWriter.h"
 
 #include <cstdio>
 

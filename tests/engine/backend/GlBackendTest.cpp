@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -163,4 +164,17 @@ TEST_F(GlStartTest, MissingOpenGl33NamesWhatWasFound) {
 }
 
 }  // namespace
+// A file dropped onto the window reaches the game as the backend's event, before the next frame.
+TEST_F(GlBackendTest, AFileDroppedOntoTheWindowIsRaisedAsAnEvent) {
+  std::vector<std::filesystem::path> dropped;
+  runtime_->backend().fileDropped.AddListener(
+      [&](const std::filesystem::path& path) { dropped.push_back(path); });
+  SDL_Event event{};
+  event.type = SDL_DROPFILE;
+  event.drop.file = SDL_strdup("/tmp/drawing.png");
+  ASSERT_EQ(SDL_PushEvent(&event), 1);
+  EXPECT_TRUE(runtime_->backend().PollEvents());
+  EXPECT_EQ(dropped, (std::vector<std::filesystem::path>{"/tmp/drawing.png"}));
+}
+
 }  // namespace Engine

@@ -3,7 +3,7 @@
 // Owned by the bake of one sticker; it reads the file once and writes nothing.
 #pragma once
 
-#include "tools/stickers/RgbaImage.h"
+#include "kit/utilities/stickerart/RgbaImage.h"
 
 #include <filesystem>
 #include <optional>
@@ -31,6 +31,11 @@ class SvgDrawing {
   // size or librsvg cannot draw it. For the game's UI pictures and its desktop icons.
   static std::optional<RgbaImage> RenderPicture(const std::string& name, const std::string& text,
                                                 std::string& error, int side = 0);
+
+  // Draws SVG text of any kind fitted into the middle `inner` texels of a size×size square (its aspect
+  // kept); none and a message naming `name` when librsvg cannot draw it. For players' drawings.
+  static std::optional<RgbaImage> RenderSquare(const std::string& name, const std::string& text, int size,
+                                               int inner, std::string& error);
 
   const std::string& Name() const { return name; }
   // The parts in colouring order.

@@ -5,7 +5,7 @@
 // Owned by the bake tool; it only writes below its output folder.
 #pragma once
 
-#include "tools/stickers/StickerLayers.h"
+#include "kit/utilities/stickerart/StickerLayers.h"
 
 #include <filesystem>
 #include <string>

@@ -1,4 +1,4 @@
-#include "tools/stickers/StickerTemplates.h"
+#include "game/stickerimport/StickerTemplates.h"
 
 #include "engine/serialize/MaterialFile.h"
 #include "engine/serialize/MeshForm.h"

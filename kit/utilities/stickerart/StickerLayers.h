@@ -1,12 +1,14 @@
-// Every picture baked from one sticker drawing: the finished artwork, the uncoloured base, the
-// highlight (fill) layer, the outline layer with a part number per texel, the backing paper, the two
-// level-selection icons and one mask per part. Made by the bake tool; holds pictures only and
-// writes no files (StickerWriter does).
+// Every picture baked from one sticker drawing or imported picture: the finished artwork, the uncoloured
+// base, the highlight (fill) layer, the outline layer with a part number per texel, the backing paper,
+// the two level-selection icons and one mask per part. Made by the bake tool and the game's importer;
+// holds pictures only and writes no files (StickerWriter does).
 #pragma once
 
-#include "tools/stickers/RgbaImage.h"
-#include "tools/stickers/SvgDrawing.h"
+#include "kit/utilities/stickerart/PictureRegions.h"
+#include "kit/utilities/stickerart/RgbaImage.h"
+#include "kit/utilities/stickerart/SvgDrawing.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +34,20 @@ struct StickerLayers {
   std::vector<std::string> problems;  // faults that make the sticker unplayable, each naming the part
   std::vector<std::string> warnings;  // departures from the art direction worth a designer's look
 
+  // A part smaller than this share of the sticker is hard to paint with a finger.
+  static constexpr float kMinPartShare = 0.01f;
+
   // Bakes every layer at size×size texels (1024 for the game; smaller sizes for quick looks).
   static StickerLayers Bake(const SvgDrawing& drawing, int size = 1024);
+  // Bakes every layer of a picture's parts at the regions' size; `name` only appears in messages.
+  static StickerLayers FromRegions(const PictureRegions& regions, const std::string& name);
+
+ private:
+  // The sticker's silhouette grown by `grow` drawing units, drawn solid in `color` at size×size.
+  using Grown = std::function<RgbaImage(float grow, Rgba8 color, int size)>;
+  // The layers both kinds of source share once the owners, masks, outline and colours are known:
+  // the border, the finished artwork over `drawn`, the paper, the wall artwork, the icons and the
+  // parts' validation.
+  void Finish(const Grown& grown, const RgbaImage& drawn, const std::string& name,
+              const std::vector<std::string>& partIds, int size);
 };

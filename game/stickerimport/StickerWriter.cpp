@@ -1,9 +1,9 @@
-#include "tools/stickers/StickerWriter.h"
+#include "game/stickerimport/StickerWriter.h"
 
 #include "engine/render/TexelFile.h"
 #include "game/coloring/ColoringData.h"
 #include "game/coloring/ColoringDataFile.h"
-#include "tools/stickers/StickerTemplates.h"
+#include "game/stickerimport/StickerTemplates.h"
 
 #include <fstream>
 

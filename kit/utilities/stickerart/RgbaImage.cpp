@@ -1,4 +1,4 @@
-#include "tools/stickers/RgbaImage.h"
+#include "kit/utilities/stickerart/RgbaImage.h"
 
 #include <stb/stb_image_write.h>
 

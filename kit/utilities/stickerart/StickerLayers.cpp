@@ -1,4 +1,6 @@
-#include "tools/stickers/StickerLayers.h"
+#include "kit/utilities/stickerart/StickerLayers.h"
+
+#include "kit/utilities/stickerart/DistanceField.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +14,6 @@ constexpr float kOutlineOutside = 12.0f;  // the bold outline reaches this far o
 constexpr float kBorder = 30.0f;          // white die-cut border, about 3 % of the sticker
 constexpr float kBorderEdge = 1.5f;       // soft grey edge that lets the border read on pale walls
 constexpr float kPaperMargin = 22.0f;     // backing paper beyond the border
-constexpr float kMinPartShare = 0.01f;    // parts smaller than this share of the sticker are hard to paint
 
 constexpr Rgba8 kWhite{255, 255, 255, 255};
 constexpr Rgba8 kBorderEdgeGrey{0xD5, 0xD0, 0xC8, 255};
@@ -164,12 +165,12 @@ float RoundedBoxCoverage(float x, float y, float x0, float y0, float x1, float y
 
 // The printed backing paper: a sheet with round corners a margin beyond the border, off-white with
 // a faint grid and a darker rim, the sticker's cut line printed where it lay, and a soft shadow.
-RgbaImage Paper(const SvgDrawing& drawing, int size) {
+template <typename Grown>
+RgbaImage Paper(const Grown& grown, int size) {
   const float unit = static_cast<float>(size) / 1024.0f;
   int x0, y0, x1, y1;
-  const RgbaImage grown =
-      drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder + kPaperMargin, kWhite));
-  if (!OpaqueBox(grown, x0, y0, x1, y1)) return RgbaImage(size, size);
+  const RgbaImage silhouette = grown(kOutlineOutside + kBorder + kPaperMargin, kWhite, size);
+  if (!OpaqueBox(silhouette, x0, y0, x1, y1)) return RgbaImage(size, size);
   const float radius = kPaperCorner * unit, rim = std::max(1.0f, 3.0f * unit);
   const int cell = std::max(4, size / 16), line = std::max(1, size / 256);
   RgbaImage sheet(size, size);
@@ -186,9 +187,8 @@ RgbaImage Paper(const SvgDrawing& drawing, int size) {
     }
   }
   // The cut line: a thin ring along the border's edge, faint, under the sticker until it is peeled.
-  RgbaImage cut = drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder + kCutLine, kPaperCut));
-  const RgbaImage inner =
-      drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder - kCutLine, kPaperCut));
+  RgbaImage cut = grown(kOutlineOutside + kBorder + kCutLine, kPaperCut, size);
+  const RgbaImage inner = grown(kOutlineOutside + kBorder - kCutLine, kPaperCut, size);
   for (size_t i = 0; i < cut.Texels().size(); ++i)
     cut.Texels()[i].a = static_cast<uint8_t>(cut.Texels()[i].a * (255 - inner.Texels()[i].a) / 255);
   sheet.Over(cut);
@@ -199,20 +199,53 @@ RgbaImage Paper(const SvgDrawing& drawing, int size) {
   return shadow;
 }
 
-void CheckParts(StickerLayers& layers, const SvgDrawing& drawing) {
-  std::vector<size_t> counts(drawing.Parts().size() + 1, 0);
+void CheckParts(StickerLayers& layers, const std::string& name, const std::vector<std::string>& partIds) {
+  std::vector<size_t> counts(partIds.size() + 1, 0);
   for (uint8_t owner : layers.owners) ++counts[owner];
   const size_t silhouette = layers.owners.size() - counts[0];
-  for (size_t part = 0; part < drawing.Parts().size(); ++part) {
-    const std::string who =
-        drawing.Name() + ": part " + std::to_string(part + 1) + " '" + drawing.Parts()[part].id + "'";
+  for (size_t part = 0; part < partIds.size(); ++part) {
+    const std::string who = name + ": part " + std::to_string(part + 1) + " '" + partIds[part] + "'";
     if (counts[part + 1] == 0) {
       layers.problems.push_back(who + " owns no texel: it is hidden under later parts or empty");
-    } else if (counts[part + 1] < kMinPartShare * silhouette) {
+    } else if (counts[part + 1] < StickerLayers::kMinPartShare * silhouette) {
       layers.warnings.push_back(who + " covers under 1 % of the sticker: hard to paint with a finger");
     }
   }
-  if (drawing.Parts().size() > 255) layers.problems.push_back(drawing.Name() + ": more than 255 parts");
+  if (partIds.size() > 255) layers.problems.push_back(name + ": more than 255 parts");
+}
+
+// The silhouette of a picture's parts grown by a distance field: solid within `grow` units, with a
+// texel-wide soft edge like the drawn one. Other sizes than the field's are shrunk from it.
+RgbaImage GrownFromField(const DistanceField& field, float grow, Rgba8 color, int size) {
+  const int n = field.Size();
+  RgbaImage out(n, n);
+  const float reach = grow * static_cast<float>(n) / 1024.0f + 0.5f;
+  for (int y = 0; y < n; ++y) {
+    for (int x = 0; x < n; ++x) {
+      const float coverage = std::clamp(reach - field.At(x, y), 0.0f, 1.0f);
+      if (coverage > 0)
+        out.At(x, y) = {color.r, color.g, color.b, static_cast<uint8_t>(coverage * 255 + 0.5f)};
+    }
+  }
+  return size < n ? out.Downscaled(n / size) : out;
+}
+
+// A picture's parts as drawn: each in the picture's own texels or its palette colour, its lines in ink.
+RgbaImage DrawnParts(const PictureRegions& regions) {
+  RgbaImage drawn(regions.size, regions.size);
+  for (size_t i = 0; i < regions.owners.size(); ++i) {
+    const int part = regions.owners[i];
+    if (part == 0) continue;
+    const Rgba8 own = regions.picture.Texels()[i];
+    Rgba8 base = regions.ownColors[part - 1] ? Rgba8{own.r, own.g, own.b, 255} : regions.partColors[part - 1];
+    const int ink = regions.lines[i];
+    auto mix = [ink](uint8_t from, uint8_t to) {
+      return static_cast<uint8_t>((from * (255 - ink) + to * ink) / 255);
+    };
+    drawn.Texels()[i] = {mix(base.r, StickerLayers::kInk.r), mix(base.g, StickerLayers::kInk.g),
+                         mix(base.b, StickerLayers::kInk.b), 255};
+  }
+  return drawn;
 }
 
 }  // namespace
@@ -220,33 +253,74 @@ void CheckParts(StickerLayers& layers, const SvgDrawing& drawing) {
 StickerLayers StickerLayers::Bake(const SvgDrawing& drawing, int size) {
   StickerLayers layers;
   std::vector<RgbaImage> fills;
+  std::vector<std::string> partIds;
   for (const SvgPart& part : drawing.Parts()) {
     fills.push_back(drawing.Render(size, kFillOnly, part.id));
     layers.partColors.push_back(part.color);
+    partIds.push_back(part.id);
   }
   layers.owners = VisibleOwners(drawing.Parts(), fills);
   for (size_t part = 0; part < fills.size(); ++part) {
     layers.masks.push_back(OwnedBy(layers.owners, size, static_cast<uint8_t>(part + 1)));
   }
   layers.fill = OwnedBy(layers.owners, size, 0);
-
   const RgbaImage drawn = drawing.Render(size);
-  layers.blank =
-      drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder + kBorderEdge, kBorderEdgeGrey));
-  layers.blank.Over(drawing.Render(size, GrownSilhouette(kOutlineOutside + kBorder, kWhite)));
-  layers.artwork = layers.blank;
-  layers.artwork.Over(drawing.Render(size, GrownSilhouette(kOutlineOutside, kInk)));
-  layers.artwork.Over(drawn);
   layers.outline = OutlineLayer(drawing, drawn, fills, layers.owners, size);
-  layers.paper = Paper(drawing, size / 2);
-
-  layers.wallArtwork = layers.artwork.Downscaled(std::max(1, size / kWallArtworkSize));
-  const int iconFactor = std::max(1, size / kIconSize);
-  layers.iconColored = layers.artwork.Downscaled(iconFactor);
-  RgbaImage lines = layers.blank;
-  lines.Over(layers.outline.Tinted(kInk));
-  layers.iconLines = lines.Downscaled(iconFactor);
-  CheckParts(layers, drawing);
+  const Grown grown = [&drawing](float grow, Rgba8 color, int at) {
+    return drawing.Render(at, GrownSilhouette(grow, color));
+  };
+  layers.Finish(grown, drawn, drawing.Name(), partIds, size);
   if (!drawing.RenderError().empty()) layers.problems.push_back(drawing.RenderError());
   return layers;
+}
+
+StickerLayers StickerLayers::FromRegions(const PictureRegions& regions, const std::string& name) {
+  StickerLayers layers;
+  const int size = regions.size;
+  layers.owners = regions.owners;
+  layers.partColors = regions.partColors;
+  std::vector<std::string> partIds;
+  for (int part = 1; part <= regions.PartsCount(); ++part) {
+    layers.masks.push_back(OwnedBy(layers.owners, size, static_cast<uint8_t>(part)));
+    partIds.push_back("part-" + std::to_string(part));
+  }
+  layers.fill = OwnedBy(layers.owners, size, 0);
+  std::vector<uint8_t> inside(layers.owners.size());
+  for (size_t i = 0; i < inside.size(); ++i) inside[i] = layers.owners[i] != 0;
+  const DistanceField field(inside, size);
+  const Grown grown = [&field](float grow, Rgba8 color, int at) {
+    return GrownFromField(field, grow, color, at);
+  };
+  const RgbaImage drawn = DrawnParts(regions);
+  layers.outline = RgbaImage(size, size);
+  const RgbaImage ring = grown(kOutlineOutside, kInk, size);
+  for (size_t i = 0; i < ring.Texels().size(); ++i) {
+    layers.outline.Texels()[i].a =
+        static_cast<uint8_t>(ring.Texels()[i].a * (255 - drawn.Texels()[i].a) / 255);
+  }
+  RgbaImage lines(size, size);
+  for (size_t i = 0; i < inside.size(); ++i) {
+    if (inside[i]) lines.Texels()[i].a = regions.lines[i];
+  }
+  AddLines(layers.outline, lines, [&layers](size_t i) { return layers.owners[i]; });
+  SpreadPartNumbers(layers.outline);
+  layers.Finish(grown, drawn, name, partIds, size);
+  return layers;
+}
+
+void StickerLayers::Finish(const Grown& grown, const RgbaImage& drawn, const std::string& name,
+                           const std::vector<std::string>& partIds, int size) {
+  blank = grown(kOutlineOutside + kBorder + kBorderEdge, kBorderEdgeGrey, size);
+  blank.Over(grown(kOutlineOutside + kBorder, kWhite, size));
+  artwork = blank;
+  artwork.Over(grown(kOutlineOutside, kInk, size));
+  artwork.Over(drawn);
+  paper = Paper(grown, size / 2);
+  wallArtwork = artwork.Downscaled(std::max(1, size / kWallArtworkSize));
+  const int iconFactor = std::max(1, size / kIconSize);
+  iconColored = artwork.Downscaled(iconFactor);
+  RgbaImage lines = blank;
+  lines.Over(outline.Tinted(kInk));
+  iconLines = lines.Downscaled(iconFactor);
+  CheckParts(*this, name, partIds);
 }

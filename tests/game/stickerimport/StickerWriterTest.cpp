@@ -1,4 +1,4 @@
-#include "tools/stickers/StickerWriter.h"
+#include "game/stickerimport/StickerWriter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/stickers/SvgDrawing.h"
+#include "kit/utilities/stickerart/SvgDrawing.h"
 
 #include <cairo.h>
 #include <librsvg/rsvg.h>
@@ -174,5 +174,31 @@ std::optional<RgbaImage> SvgDrawing::RenderPicture(const std::string& name, cons
     g_error_free(failure);
   }
   if (handle) g_object_unref(handle);
+  return picture;
+}
+
+std::optional<RgbaImage> SvgDrawing::RenderSquare(const std::string& name, const std::string& text, int size,
+                                                  int inner, std::string& error) {
+  GError* failure = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &failure);
+  std::optional<RgbaImage> picture;
+  if (handle) {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size, size);
+    cairo_t* cr = cairo_create(surface);
+    const double margin = (size - inner) / 2.0;
+    const RsvgRectangle viewport{margin, margin, static_cast<double>(inner), static_cast<double>(inner)};
+    if (rsvg_handle_render_document(handle, cr, &viewport, &failure))
+      picture = FromCairo(surface, size, size);
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    g_object_unref(handle);
+  }
+  if (failure) {
+    error = name + ": the drawing cannot be read (" + failure->message + "): save it again as a plain SVG";
+    g_error_free(failure);
+  } else if (!picture) {
+    error = name + ": the drawing cannot be read: save it again as a plain SVG";
+  }
   return picture;
 }

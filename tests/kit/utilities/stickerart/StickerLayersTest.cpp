@@ -1,4 +1,4 @@
-#include "tools/stickers/StickerLayers.h"
+#include "kit/utilities/stickerart/StickerLayers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "tools/stickers/SvgDrawing.h"
+#include "kit/utilities/stickerart/SvgDrawing.h"
 
 #include <gtest/gtest.h>
 
