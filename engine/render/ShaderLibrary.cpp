@@ -30,12 +30,23 @@ void main() {
 }
 )";
 
+const char* const kColourCurve = R"(
+vec3 Linear(vec3 c) {
+  return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
+}
+vec3 Encoded(vec3 c) {
+  c = clamp(c, 0.0, 1.0);
+  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
+  return max(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0);
+}
+)";
+
 // Textures, colours and lights are written as they look (sRGB): they are lit in linear light and the
 // result is encoded back, so a surface under a light that adds up to 1 shows its colour unchanged.
 // The sRGB curve is taken by close polynomial and square-root fits (within two levels of 255 on the
 // screen) instead of powers, which the software renderer pays dearly for at every pixel. The shadow
 // map is sampled four times, each a filtered comparison of four texels, for a soft edge.
-const char* const kLitFragment = R"(
+const char* const kLitHead = R"(
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
@@ -49,14 +60,9 @@ uniform highp sampler2DShadow u_shadowMap;
 uniform mat4 u_shadowMatrix;
 uniform vec4 u_shadow;
 out vec4 fragColor;
-vec3 Linear(vec3 c) {
-  return c * (c * (c * 0.305306011 + 0.682171111) + 0.012522878);
-}
-vec3 Encoded(vec3 c) {
-  c = clamp(c, 0.0, 1.0);
-  vec3 s1 = sqrt(c), s2 = sqrt(s1), s3 = sqrt(s2);
-  return max(0.662002687 * s1 + 0.684122060 * s2 - 0.323583601 * s3 - 0.0225411470 * c, 0.0);
-}
+)";
+
+const char* const kLitBody = R"(
 float Sunlit(vec3 n) {
   if (u_shadow.x <= 0.0) return 1.0;
   vec3 p = (u_shadowMatrix * vec4(v_worldPosition + n * u_shadow.z, 1.0)).xyz;
@@ -93,7 +99,7 @@ void main() {
 
 std::map<std::string, ShaderSource>& Sources() {
   static std::map<std::string, ShaderSource> sources{
-      {"Lit", {kStandardVertex, kLitFragment}},
+      {"Lit", {kStandardVertex, std::string(kLitHead) + kColourCurve + kLitBody}},
       {"Unlit", {kStandardVertex, kUnlitFragment}},
   };
   return sources;
@@ -131,6 +137,10 @@ std::vector<std::string> ShaderLibrary::Names() {
   std::vector<std::string> names;
   for (const auto& entry : Sources()) names.push_back(entry.first);
   return names;
+}
+
+const char* ShaderLibrary::ColourCurve() {
+  return kColourCurve;
 }
 
 const std::string& ShaderLibrary::StandardVertex() {

@@ -40,6 +40,9 @@ class ShaderLibrary {
   static const ShaderSource* Find(const std::string& name);
   static std::vector<std::string> Names();
   static const std::string& StandardVertex();
+  // GLSL of `vec3 Linear(vec3 srgb)` and `vec3 Encoded(vec3 linear)`, the fits of the sRGB curve the lit
+  // shader lights with, for a shader that must light a surface as "Lit" does.
+  static const char* ColourCurve();
 };
 
 }  // namespace Engine

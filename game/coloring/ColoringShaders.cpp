@@ -55,7 +55,7 @@ void main() {
   if (_BaseLit > 0.5) {
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
-    base.rgb *= u_ambient + u_lightColor * max(dot(n, -u_lightDirection), 0.0);
+    base.rgb = Encoded(Linear(base.rgb) * (u_ambient + u_lightColor * max(dot(n, -u_lightDirection), 0.0)));
   }
   vec4 sum = vec4(base.rgb * base.a, base.a);
   sum = Over(sum, texture(_FillMap, v_uv) * _FillColor * v_color);
@@ -71,5 +71,6 @@ void ColoringShaders::Register() {
   const std::string head =
       "#define PARTS " + std::to_string(kOutlineParts) + "\nin vec2 v_uv;\n" + kOutlineInk;
   Engine::ShaderLibrary::Register(kOutline, {"", head + kOutlineFragment, {kOutlinePower}});
-  Engine::ShaderLibrary::Register(kSticker, {"", head + kStickerFragment, {kOutlinePower}});
+  Engine::ShaderLibrary::Register(
+      kSticker, {"", head + Engine::ShaderLibrary::ColourCurve() + kStickerFragment, {kOutlinePower}});
 }
