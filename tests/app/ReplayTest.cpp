@@ -102,10 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Another seed draws another reward: the coins differ at the first check after the win.
         Tampering{"the seed", "first-level-by-hand.rec", "\"seed\":1,", "\"seed\":2,",
-                  "replay-diverged frame=3600 field=coins: recorded 24, replayed 23"},
-        Tampering{"a recorded value", "win-with-gift.rec", "\\[\"peel\",\"0.059995424\"\\]",
-                  "[\"peel\",\"0.06\"]",
-                  "replay-diverged frame=120 field=peel: recorded 0.06, replayed 0.059995424"},
+                  "replay-diverged frame=2700 field=coins: recorded 21, replayed 26"},
+        Tampering{"a recorded value", "win-with-gift.rec", "\\[\"peel\",\"0.0973662809\"\\]",
+                  "[\"peel\",\"0.1\"]",
+                  "replay-diverged frame=240 field=peel: recorded 0.1, replayed 0.0973662809"},
         // A slower clock: the first pull of the peel lands elsewhere.
         Tampering{"the time step", "level-quit-half-way.rec", "\"step\":0.01666666753590107", "\"step\":0.02",
                   "replay-diverged frame=[0-9]+ field=[a-zA-Z]+: recorded"},
@@ -125,7 +125,7 @@ TEST(ReplayTest, ARecordingOfAnotherBuildThatDivergesNamesBothBuilds) {
   const std::filesystem::path once = Tampered(
       folder, "win-with-gift.rec", "\"build\":\"sticker-room [^\"]*\"", "\"build\":\"sticker-room 0.0.1\"");
   const std::string changed =
-      std::regex_replace(ReadText(once), std::regex("\\[\"coins\",\"52\"\\]"), "[\"coins\",\"50\"]",
+      std::regex_replace(ReadText(once), std::regex("\\[\"coins\",\"42\"\\]"), "[\"coins\",\"40\"]",
                          std::regex_constants::format_first_only);
   std::ofstream(once, std::ios::binary) << changed;
   const Replayed replayed = Replay(once);
