@@ -207,9 +207,11 @@ int RunApp(int argc, char** argv) {
   }
   Engine::Runtime runtime(runtimeOptions, std::move(backend));
   ColoringDataFile::Register(runtime.assets());
+#ifndef __EMSCRIPTEN__
   // The player's imported stickers load by name as the built-in ones do.
   runtime.assets().SetPlayerFolder(
       ImportedStickers(runtimeOptions.dataFolder, runtime.store()).ContentFolder());
+#endif
   if (options.checkContent) return CheckContent(runtime.assets()) == 0 ? 0 : 1;
   LocalPublisherKitSettings kitSettings = PublisherKitSettingsFor(options, runtime.options().dataFolder);
   recorded.AdjustKit(options, kitSettings);

@@ -1,6 +1,6 @@
 #include "engine/backend/GlSceneTarget.h"
 
-#include <epoxy/gl.h>
+#include "engine/backend/GlApi.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/backend/GlShadowMap.h"
 
-#include <epoxy/gl.h>
+#include "engine/backend/GlApi.h"
 
 #include <algorithm>
 

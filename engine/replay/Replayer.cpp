@@ -29,13 +29,15 @@ void Replayer::AfterFrame(int frame) {
 void Replayer::Compare(int frame, const StateFields& recorded) {
   const StateFields now = state_.Fields();
   for (const auto& [name, value] : recorded) {
-    const auto same = std::find_if(now.begin(), now.end(), [&](const auto& f) { return f.first == name; });
+    const std::string& field = name;  // the browser build's clang 14 cannot capture a structured binding
+    const auto same = std::find_if(now.begin(), now.end(), [&](const auto& f) { return f.first == field; });
     if (same == now.end()) return Diverge(frame, name, value, "(no such field in this build)");
     if (same->second != value) return Diverge(frame, name, value, same->second);
   }
   for (const auto& [name, value] : now) {
+    const std::string& field = name;
     const auto same =
-        std::find_if(recorded.begin(), recorded.end(), [&](const auto& f) { return f.first == name; });
+        std::find_if(recorded.begin(), recorded.end(), [&](const auto& f) { return f.first == field; });
     if (same == recorded.end()) return Diverge(frame, name, "(not recorded)", value);
   }
   ++checksMatched_;
