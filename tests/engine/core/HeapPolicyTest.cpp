@@ -22,7 +22,16 @@ void* Touched(size_t bytes) {
   return block;
 }
 
-#if defined(__GLIBC__)
+// AddressSanitizer serves every block from its own allocator, so the C library's counts say nothing there.
+#if defined(__SANITIZE_ADDRESS__)
+#define STICKER_ROOM_OWN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define STICKER_ROOM_OWN_ALLOCATOR 1
+#endif
+#endif
+
+#if defined(__GLIBC__) && !defined(STICKER_ROOM_OWN_ALLOCATOR)
 // Left to itself, the C library would take a freed 8 MB block as the new size from which blocks are
 // mapped on their own, and serve the next texture's 1 MB from the heap, where it fragments.
 TEST(HeapPolicyTest, ATextureSizedBlockIsMappedOnItsOwnEvenAfterABiggerOneWasFreed) {
