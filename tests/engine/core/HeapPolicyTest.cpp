@@ -24,17 +24,23 @@ void* Touched(size_t bytes) {
 
 // AddressSanitizer serves every block from its own allocator, so the C library's counts say nothing there.
 #if defined(__SANITIZE_ADDRESS__)
-#define STICKER_ROOM_OWN_ALLOCATOR 1
+constexpr bool kSanitizersAllocator = true;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
-#define STICKER_ROOM_OWN_ALLOCATOR 1
+constexpr bool kSanitizersAllocator = true;
+#else
+constexpr bool kSanitizersAllocator = false;
 #endif
+#else
+constexpr bool kSanitizersAllocator = false;
 #endif
 
-#if defined(__GLIBC__) && !defined(STICKER_ROOM_OWN_ALLOCATOR)
+#if defined(__GLIBC__)
 // Left to itself, the C library would take a freed 8 MB block as the new size from which blocks are
 // mapped on their own, and serve the next texture's 1 MB from the heap, where it fragments.
 TEST(HeapPolicyTest, ATextureSizedBlockIsMappedOnItsOwnEvenAfterABiggerOneWasFreed) {
+  if (kSanitizersAllocator)
+    GTEST_SKIP() << "the sanitizer's allocator, not the C library's, serves blocks here";
   HeapPolicy::KeepLargeBlocksOutOfTheHeap();
   std::free(Touched(8 << 20));
   const size_t mappedBefore = mallinfo2().hblks;
