@@ -4,15 +4,11 @@
 
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Log.h"
-#include "engine/core/Screen.h"
 #include "tests/support/Screenshot.h"
 
 namespace Engine::Testing {
 
 void WindowFixture::SetUp() {
-  screenWidth_ = Screen::width();
-  screenHeight_ = Screen::height();
-  screenDpi_ = Screen::dpi();
   const std::string why = display_.Start();
   if (!why.empty()) GTEST_SKIP() << why;
   Log::SetEchoMessages(false);
@@ -23,11 +19,6 @@ void WindowFixture::SetUp() {
   GameObject* eye = scene().CreateObject("Camera");
   camera_ = eye->AddComponent<Camera>();
   camera_->backgroundColor = Color(0, 0, 0);
-}
-
-void WindowFixture::TearDown() {
-  runtime_.reset();
-  Screen::Set(screenWidth_, screenHeight_, screenDpi_);
 }
 
 MeshRenderer* WindowFixture::Wall(std::vector<std::shared_ptr<Material>> materials, float z) {

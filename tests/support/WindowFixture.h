@@ -12,6 +12,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/KeptScreen.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace Engine::Testing {
@@ -21,7 +22,7 @@ class WindowFixture : public ::testing::Test {
   static constexpr int kSize = 200;  // the window's width and height in pixels
 
   void SetUp() override;
-  void TearDown() override;
+  void TearDown() override { runtime_.reset(); }
 
   Scene& scene() { return runtime_->scene(); }
 
@@ -35,10 +36,8 @@ class WindowFixture : public ::testing::Test {
   // opaque.
   static void ExpectPixel(const Texture& shot, int x, int y, Color32 expected, int tolerance = 2);
 
+  KeptScreen screen_;  // destroyed after the runtime, whose window set the size
   VirtualDisplay display_;
-  // The screen's size before the window set it, put back at the end so later tests see theirs.
-  int screenWidth_ = 0, screenHeight_ = 0;
-  float screenDpi_ = 0;
   std::unique_ptr<Runtime> runtime_;
   Camera* camera_ = nullptr;
 };

@@ -13,10 +13,7 @@
 namespace Engine::Testing {
 
 std::string GameWindow::Open(int width, int height) {
-  screenWidth_ = Screen::width();
-  screenHeight_ = Screen::height();
-  screenDpi_ = Screen::dpi();
-  screenSaved_ = true;
+  screen_.emplace();
   if (std::string why = display_.Start(); !why.empty()) return why;
   Log::SetEchoMessages(false);
   RegisterGameTypes();
@@ -33,9 +30,8 @@ std::string GameWindow::Open(int width, int height) {
 }
 
 GameWindow::~GameWindow() {
-  if (!screenSaved_) return;
   runtime_.reset();
-  Screen::Set(screenWidth_, screenHeight_, screenDpi_);
+  screen_.reset();
 }
 
 void GameWindow::Run(float seconds) {

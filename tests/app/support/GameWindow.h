@@ -5,11 +5,13 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/math/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/runtime/Runtime.h"
+#include "tests/support/KeptScreen.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace Engine::Testing {
@@ -39,9 +41,7 @@ class GameWindow {
  private:
   VirtualDisplay display_;
   std::unique_ptr<Runtime> runtime_;
-  int screenWidth_ = 0, screenHeight_ = 0;
-  float screenDpi_ = 0;
-  bool screenSaved_ = false;
+  std::optional<KeptScreen> screen_;  // from Open on; put back after the runtime has gone
 };
 
 }  // namespace Engine::Testing

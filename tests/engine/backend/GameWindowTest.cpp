@@ -11,6 +11,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/ui/Button.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/KeptScreen.h"
 #include "tests/support/VirtualDisplay.h"
 
 namespace Engine {
@@ -21,16 +22,11 @@ constexpr int kWidth = 480, kHeight = 320;
 
 class GameWindowTest : public ::testing::Test {
  protected:
-  // The window sets the screen's size: the tests after these find it as it was.
   void SetUp() override {
-    screenWidth_ = Screen::width();
-    screenHeight_ = Screen::height();
-    screenDpi_ = Screen::dpi();
     const std::string why = display_.Start();
     if (!why.empty()) GTEST_SKIP() << why;
     Log::SetEchoMessages(false);
   }
-  void TearDown() override { Screen::Set(screenWidth_, screenHeight_, screenDpi_); }
 
   std::unique_ptr<SdlBackend> Open(bool remember) {
     WindowOptions options;
@@ -68,8 +64,7 @@ class GameWindowTest : public ::testing::Test {
   }
 
   Testing::VirtualDisplay display_;
-  int screenWidth_ = 0, screenHeight_ = 0;
-  float screenDpi_ = 0;
+  Testing::KeptScreen screen_;  // the window sets the screen's size: the tests after these find it as it was
 };
 
 // Two buttons share the game's width; a click at window coordinates must reach the one drawn there,

@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kSize = 256;  // a quarter of the game's size: 1 texel = 4 drawing units
 
-// Part 1 "body" (coloured first) is a big square; part 2 "patch" is drawn under it and peeks out to
-// the right; part 3 "eye" sits on top of the body. A line crosses the body.
+// The drawing's first part, "body" (coloured first), is a big square; part 2 "patch" is drawn under it and
+// peeks out to the right; part 3 "eye" sits on top of the body. A line crosses the body.
 const char* const kDrawing = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1024 1024">
   <g stroke="#343A40" stroke-width="12">
     <g id="part-patch" data-order="2" data-color="#69DB7C" fill="#69DB7C"><rect x="400" y="400" width="400" height="200"/></g>
