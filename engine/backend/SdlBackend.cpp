@@ -138,14 +138,33 @@ WindowPlacement OnScreen(WindowPlacement placement) {
   return placement;
 }
 
+// Mesa's software renderers: every pixel is shaded by the CPU.
+bool DrawsInSoftware() {
+  const std::string renderer = Text(glGetString(GL_RENDERER));
+  for (const char* name : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+    if (renderer.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
+
 // A window with its context, multisampled when the display and driver allow it: a display with no
-// multisampled formats refuses the window or its context, and then a plain one is made.
+// multisampled formats refuses the window or its context, and then a plain one is made. A software
+// renderer gets a plain one too: there four samples cost about half as much again per frame, and a
+// multisampled window cannot take the scene's stretched lower resolution, which is what keeps a slow
+// machine's frames within their budget.
 SDL_Window* OpenWindowWithContext(const WindowOptions& options, SDL_GLContext& context, std::string& error) {
   for (const int samples : {kSamples, 0}) {
     SDL_Window* window = OpenWindow(options, samples, error);
     if (!window) continue;
     context = SDL_GL_CreateContext(window);
-    if (context || samples == 0) return window;
+    if (context && samples > 1 && options.dynamicResolution && DrawsInSoftware()) {
+      Log::Message("The renderer draws in software: the window is not multisampled, so that the scene's "
+                   "resolution can follow the frame times");
+      SDL_GL_DeleteContext(context);
+      context = nullptr;
+    } else if (context || samples == 0) {
+      return window;
+    }
     SDL_DestroyWindow(window);
   }
   return nullptr;
