@@ -159,7 +159,7 @@ bool GlRenderer::Drawable(const MeshRenderer& renderer) {
 void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent) {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
-  glDepthMask(transparent ? GL_FALSE : GL_TRUE);
+  glDepthMask(GL_TRUE);
   glFrontFace(GL_CW);  // left-handed: front faces run clockwise on screen
   if (transparent) {
     glEnable(GL_BLEND);
@@ -167,7 +167,10 @@ void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const View& view, 
   } else {
     glDisable(GL_BLEND);
   }
-  for (const auto& item : items) DrawOne(item, view);
+  for (const auto& item : items) {
+    if (transparent) glDepthMask(item.material->writesDepth ? GL_TRUE : GL_FALSE);
+    DrawOne(item, view);
+  }
   glDepthMask(GL_TRUE);
 }
 

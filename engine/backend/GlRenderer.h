@@ -1,11 +1,10 @@
 // Draws a scene with OpenGL: what Camera::main() sees and nothing outside its view (opaque layers
-// first, in scene order, then transparent ones far to near), lit by Light::main() and its ambient
-// colour with the light's shadow map drawn first, then the 2D overlay of every OverlaySource, with each
-// camera over the UI drawn in between. Every shader of the library is built when the renderer is made, so a
-// broken shader stops the program at start.
-// With dynamic resolution on, the main camera's view is drawn at the share of the window's pixels that
-// DynamicResolution picks from the frame times, and stretched; the UI is always drawn at full resolution.
-// Backend-internal.
+// first, in scene order, then transparent ones far to near, writing depth where their material asks), lit by
+// Light::main() and its ambient colour with the light's shadow map drawn first, then the 2D overlay of every
+// OverlaySource, with each camera over the UI drawn in between. Every shader of the library is built when the
+// renderer is made, so a broken shader stops the program at start. With dynamic resolution on, the main
+// camera's view is drawn at the share of the window's pixels that DynamicResolution picks from the frame
+// times, and stretched; the UI is always drawn at full resolution. Backend-internal.
 #pragma once
 
 #include <chrono>

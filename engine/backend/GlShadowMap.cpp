@@ -32,11 +32,12 @@ constexpr int kMaxResolution = 4096;
 // never shadows itself at a grazing light.
 constexpr float kNormalOffsetTexels = 1.5f;
 
-// The first opaque layer of a renderer that casts shadows; none if it casts none.
+// The first layer that writes depth (an opaque one, or a transparent one that does) of a renderer that
+// casts shadows; none if it casts none.
 const Material* Caster(const MeshRenderer& renderer) {
   if (!renderer.castShadows) return nullptr;
   for (const auto& material : renderer.materials()) {
-    if (material && material->blend == BlendMode::Opaque) return material.get();
+    if (material && (material->blend == BlendMode::Opaque || material->writesDepth)) return material.get();
   }
   return nullptr;
 }

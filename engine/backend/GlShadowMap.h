@@ -1,7 +1,8 @@
 // The main light's shadow map: a depth texture drawn from the light, each frame before the camera's
-// view, with every opaque renderer that casts shadows and lies in the light's box; then handed to the
-// lit shaders through their u_shadow uniforms. Without a shadow-casting light it tells the shaders
-// that nothing is shadowed. Owns its framebuffer, texture and depth-only program. Backend-internal.
+// view, with every renderer that casts shadows, writes depth (opaque, or Material::writesDepth) and lies
+// in the light's box; then handed to the lit shaders through their u_shadow uniforms. Without a
+// shadow-casting light it tells the shaders that nothing is shadowed. Owns its framebuffer, texture and
+// depth-only program. Backend-internal.
 #pragma once
 
 #include <cstdint>

@@ -158,8 +158,9 @@ SDL_Window* OpenWindowWithContext(const WindowOptions& options, SDL_GLContext& c
     if (!window) continue;
     context = SDL_GL_CreateContext(window);
     if (context && samples > 1 && options.dynamicResolution && DrawsInSoftware()) {
-      Log::Message("The renderer draws in software: the window is not multisampled, so that the scene's "
-                   "resolution can follow the frame times");
+      Log::Message(
+          "The renderer draws in software: the window is not multisampled, so that the scene's "
+          "resolution can follow the frame times");
       SDL_GL_DeleteContext(context);
       context = nullptr;
     } else if (context || samples == 0) {

@@ -30,6 +30,11 @@ class Material {
   std::string shader;
   BlendMode blend = BlendMode::Opaque;
   CullMode cull = CullMode::Back;
+  // A transparent surface that still writes its depth where it draws, so that its nearer triangles hide
+  // its farther ones whichever the mesh lists first (a sheet folded over itself), and that casts a
+  // shadow as an opaque one does. Its shader should discard the texels it leaves clear, whose depth would
+  // hide what is drawn after it.
+  bool writesDepth = false;
   // How often the textures repeat across the mesh's texture coordinates, along u and v (a wallpaper
   // over a whole wall); above 1, they are sampled repeating instead of clamped at their edges.
   vec2 tiling{1};

@@ -62,7 +62,7 @@ uniform vec4 u_shadow;
 out vec4 fragColor;
 )";
 
-const char* const kLitBody = R"(
+const char* const kLitLighting = R"(
 float Sunlit(vec3 n) {
   if (u_shadow.x <= 0.0) return 1.0;
   vec3 p = (u_shadowMatrix * vec4(v_worldPosition + n * u_shadow.z, 1.0)).xyz;
@@ -74,15 +74,20 @@ float Sunlit(vec3 n) {
               texture(u_shadowMap, vec3(p.xy + vec2(s * 0.4, -s), p.z));
   return 1.0 - u_shadow.x * (1.0 - lit * 0.25);
 }
-void main() {
-  // The tints multiply before the curve: it is nearly a power, so this is nearly the product of each.
-  vec4 surface = texture(_BaseMap, v_uv) * _BaseColor * v_color;
-  vec3 albedo = Linear(surface.rgb);
+vec3 Lighted(vec3 srgb) {
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
   float diffuse = max(dot(n, -u_lightDirection), 0.0);
   if (diffuse > 0.0) diffuse *= Sunlit(n);
-  fragColor = vec4(Encoded(albedo * (u_ambient + u_lightColor * diffuse)), surface.a);
+  return Encoded(Linear(srgb) * (u_ambient + u_lightColor * diffuse));
+}
+)";
+
+const char* const kLitMain = R"(
+void main() {
+  // The tints multiply before the curve: it is nearly a power, so this is nearly the product of each.
+  vec4 surface = texture(_BaseMap, v_uv) * _BaseColor * v_color;
+  fragColor = vec4(Lighted(surface.rgb), surface.a);
 }
 )";
 
@@ -99,7 +104,7 @@ void main() {
 
 std::map<std::string, ShaderSource>& Sources() {
   static std::map<std::string, ShaderSource> sources{
-      {"Lit", {kStandardVertex, std::string(kLitHead) + kColourCurve + kLitBody}},
+      {"Lit", {kStandardVertex, std::string(kLitHead) + kColourCurve + kLitLighting + kLitMain}},
       {"Unlit", {kStandardVertex, kUnlitFragment}},
   };
   return sources;
@@ -141,6 +146,10 @@ std::vector<std::string> ShaderLibrary::Names() {
 
 const char* ShaderLibrary::ColourCurve() {
   return kColourCurve;
+}
+
+const char* ShaderLibrary::LitLighting() {
+  return kLitLighting;
 }
 
 const std::string& ShaderLibrary::StandardVertex() {

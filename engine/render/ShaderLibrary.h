@@ -43,6 +43,10 @@ class ShaderLibrary {
   // GLSL of `vec3 Linear(vec3 srgb)` and `vec3 Encoded(vec3 linear)`, the fits of the sRGB curve the lit
   // shader lights with, for a shader that must light a surface as "Lit" does.
   static const char* ColourCurve();
+  // GLSL of `vec3 Lighted(vec3 srgb)`: a surface's colour lit as "Lit" lights it, its shadow included.
+  // It comes after ColourCurve() and needs the Lit shader's inputs and uniforms declared before it
+  // (v_normal, v_worldPosition, u_lightDirection, u_lightColor, u_ambient and the u_shadow ones).
+  static const char* LitLighting();
 };
 
 }  // namespace Engine

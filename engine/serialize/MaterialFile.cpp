@@ -39,7 +39,7 @@ bool IsTextureName(const nlohmann::json& value) {
 
 bool IsSetting(const std::string& key) {
   return key == MaterialFile::kShader || key == MaterialFile::kBlend || key == MaterialFile::kCull ||
-         key == MaterialFile::kTiling;
+         key == MaterialFile::kTiling || key == MaterialFile::kWritesDepth;
 }
 
 // A field that names an asset of type A by a string, for the asynchronous preload.
@@ -156,6 +156,8 @@ std::shared_ptr<Material> MaterialFile::Read(const nlohmann::json& document, Rea
       ReadValue(value, material->cull, context);
     } else if (key == kTiling) {
       ReadTiling(value, material->tiling, context);
+    } else if (key == kWritesDepth) {
+      FieldReading::ReadBool(value, material->writesDepth, context);
     } else {
       ReadProperty(key, value, *material, context);
     }

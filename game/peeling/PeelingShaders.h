@@ -1,13 +1,14 @@
-// The shader of the sticker's depth layer, "StickerDepth": drawn with the opaque objects, it writes
-// the depth of every texel at least half opaque (the rest is cut away), so that a curl lifted off the
-// paper hides the sticker under it; the sticker's own transparent layer then draws its colours and
-// soft edges over it. Seen from behind (the peeled flap) it is the sticker's plain white back, lit
-// like the Lit shader lights. Registered with the shader library at start, with the peeling types;
-// CPU-side, compiles nothing.
+// The shader of a sticker while it is peeled and stuck, "StickerPeel", in one pass: its front lit as the
+// Lit shader lights it, over the plain artwork wherever the artwork is at least half opaque, so that the
+// sticker covers what lies under it there and lets it show through its soft edges elsewhere; its back
+// (the peeled flap) the sticker's plain white back, cut to the same half-opaque outline. Its material
+// writes depth (Material::writesDepth), so that a curl lifted off the paper hides the sticker under it,
+// and it leaves its clear texels undrawn. Registered with the shader library at start, with the peeling
+// types; CPU-side, compiles nothing.
 #pragma once
 
 struct PeelingShaders {
-  static constexpr const char* kStickerDepth = "StickerDepth";
+  static constexpr const char* kStickerPeel = "StickerPeel";
 
   static void Register();
 };

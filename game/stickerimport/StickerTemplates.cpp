@@ -29,13 +29,14 @@ json Material(const std::string& shader, const std::string& texture, const std::
           {Engine::Material::kBaseColor, color}};
 }
 
-// The sticker's depth layer: a lifted curl hides the part of the sticker under it (the transparent
-// layer alone would draw whichever triangle comes last on top), and it draws the back of the peeled
-// flap, which the artwork's own layer leaves out.
-json DepthMaterial(const std::string& folder) {
-  return {{MaterialFile::kShader, PeelingShaders::kStickerDepth},
-          {MaterialFile::kCull, "Off"},
-          {Engine::Material::kBaseMap, folder + "/Artwork"}};
+// The sticker in one pass: it writes its depth, so that a lifted curl hides the part of the sticker
+// under it (a blended layer alone would draw whichever triangle comes last on top), and it draws both
+// faces, the back being the peeled flap's.
+json StickerMaterial(const std::string& folder) {
+  json material = Material(PeelingShaders::kStickerPeel, folder + "/Artwork");
+  material[MaterialFile::kCull] = "Off";
+  material[MaterialFile::kWritesDepth] = true;
+  return material;
 }
 
 // The outline starts with every part at full strength; the colouring dims the parts still to come.
@@ -62,9 +63,7 @@ json FullModel(const std::string& sticker, const std::string& folder) {
            {{{"name", sticker},
              {"layer", StickerTemplates::kStickerLayer},
              {"components",
-              {{{"type", "MeshRenderer"},
-                {"mesh", sheet},
-                {"materials", {folder + "/StickerMaterial", folder + "/DepthMaterial"}}},
+              {{{"type", "MeshRenderer"}, {"mesh", sheet}, {"materials", {folder + "/StickerMaterial"}}},
                {{"type", "MeshCollider"}},
                {{"type", "BoxCollider"},
                 {"size", {StickerTemplates::kSheetSize, 0.02, StickerTemplates::kSheetSize}}},
@@ -104,8 +103,7 @@ std::vector<std::pair<std::string, json>> StickerTemplates::Files(const std::str
   return {
       {"Stickers/" + sticker + ".template.json", FullModel(sticker, folder)},
       {"Stickers_Lowpoly/" + sticker + ".template.json", LowDetailModel(sticker, folder)},
-      {folder + "/StickerMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Artwork")},
-      {folder + "/DepthMaterial" + MaterialFile::kExtension, DepthMaterial(folder)},
+      {folder + "/StickerMaterial" + MaterialFile::kExtension, StickerMaterial(folder)},
       {folder + "/LowDetailMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/WallArtwork")},
       {folder + "/BlankMaterial" + MaterialFile::kExtension, Material("Lit", folder + "/Blank")},
       {folder + "/FillMaterial" + MaterialFile::kExtension, Material("Unlit", folder + "/Fill")},

@@ -83,18 +83,21 @@ TEST_F(MaterialFileTest, AMissingTextureIsLoggedAndShowsThePlaceholder) {
 TEST_F(MaterialFileTest, AnInlineMaterialIsReadInTheFilesFormWithItsTexturesHeldAhead) {
   WriteFile("Props/Box.template.json", R"({"objects": [{"name": "Box", "components": [
     {"type": "MeshRenderer", "mesh": {"box": [1, 2, 3]},
-     "materials": [{"_BaseColor": "#C8A27A"}, {"shader": "Unlit", "blend": "Transparent", "_BaseMap": "Textures/Ink"}]}]}]})");
+     "materials": [{"_BaseColor": "#C8A27A"},
+                   {"shader": "Unlit", "blend": "Transparent", "writesDepth": true, "_BaseMap": "Textures/Ink"}]}]}]})");
   const auto box = assets().Load<Template>("Props/Box");
   ASSERT_TRUE(box) << ::testing::PrintToString(LogLines(LogLevel::Error));
   const MeshRenderer& renderer = *box->Instantiate(scene())->GetComponent<MeshRenderer>();
   ASSERT_EQ(renderer.materialCount(), 2);
   const Material& lit = *renderer.materials()[0];
   EXPECT_EQ(lit.shader, "Lit");
+  EXPECT_FALSE(lit.writesDepth);
   EXPECT_NEAR(lit.color().r, 0xC8 / 255.0f, 1e-6f);
   EXPECT_NEAR(lit.color().b, 0x7A / 255.0f, 1e-6f);
   const Material& overlay = *renderer.materials()[1];
   EXPECT_EQ(overlay.shader, "Unlit");
   EXPECT_EQ(overlay.blend, BlendMode::Transparent);
+  EXPECT_TRUE(overlay.writesDepth);
   ASSERT_TRUE(overlay.mainTexture());
   EXPECT_EQ(overlay.mainTexture()->name, "Textures/Ink");
   EXPECT_NE(box->Instantiate(scene())->GetComponent<MeshRenderer>()->materials()[0], renderer.materials()[0]);
