@@ -389,7 +389,8 @@ Engine::Rect ScreenRectOf(const Engine::Component& component) {
 
 // What the slot shows: no lock and no checkmark is a sticker to play (a special one after its video).
 bool LooksPlayable(const LevelSlot& slot) {
-  return slot.gameObject().activeInHierarchy() && slot.lockUIE && !slot.lockUIE->IsVisible() && slot.checkmarkUIE && !slot.checkmarkUIE->IsVisible();
+  return slot.gameObject().activeInHierarchy() && slot.lockUIE && !slot.lockUIE->IsVisible() &&
+         slot.checkmarkUIE && !slot.checkmarkUIE->IsVisible();
 }
 
 bool HidesBehindVideo(const LevelSlot& slot) {
@@ -467,7 +468,8 @@ const LevelSlot* Autoplay::CandidateSlot(const LevelSelection& screen, int index
 
 int Autoplay::CandidatesCount(const LevelSelection& screen) {
   const auto* own = screen.gameObject().GetComponent<MyStickersPage>();
-  return static_cast<int>(screen.slots.size()) + (own && own->IsOpen() ? static_cast<int>(own->slots.size()) : 0);
+  return static_cast<int>(screen.slots.size()) +
+         (own && own->IsOpen() ? static_cast<int>(own->slots.size()) : 0);
 }
 
 // Half a page's sweep from the middle of the view, towards the side the slot lies off.

@@ -187,7 +187,8 @@ void GameManager::StartLevel(int levelIndex) {
 
 void GameManager::StartPlayerSticker(const std::string& name) {
   if (!PlayerStickerName::Is(name)) {
-    Engine::Log::Error("'" + name + "' is not a player's sticker: start the game's own stickers with StartLevel");
+    Engine::Log::Error("'" + name +
+                       "' is not a player's sticker: start the game's own stickers with StartLevel");
     return;
   }
   curLevelWon = false;

@@ -68,9 +68,9 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   bool instructionsOn = true;
   KeloCasualGameKit::ConsumableIncreaseAnimationData levleWinDiamondAnim;  // the win's coins flying in
 
-  Engine::IntEvent OnLevelCompleted;       // sticker index
-  Engine::IntEvent OnStickerPackUnlocked;  // pack index
-  Engine::IntEvent OnChapterUnlocked;      // chapter index
+  Engine::IntEvent OnLevelCompleted;                           // sticker index
+  Engine::IntEvent OnStickerPackUnlocked;                      // pack index
+  Engine::IntEvent OnChapterUnlocked;                          // chapter index
   Engine::Event<const std::string&> OnPlayerStickerCompleted;  // a player's own sticker's name
 
   static GameManager* Instance() { return instance_.get(); }

@@ -104,7 +104,8 @@ void LevelSelection::OnScrollPageChanged(int pageIndex) {
   if (curPageNumberTXT) curPageNumberTXT->text = number;
   // The pages past the packs are the player's own (MyStickersPage).
   const bool ownPage = gameManager && pageIndex >= gameManager->GetPacksCount();
-  if (curStickerPackTXT) curStickerPackTXT->text = ownPage ? MyStickersPage::kTitle : "Stickers Pack #" + number;
+  if (curStickerPackTXT)
+    curStickerPackTXT->text = ownPage ? MyStickersPage::kTitle : "Stickers Pack #" + number;
 }
 
 void LevelSelection::OnLevelComplete(int stickerIndex) {

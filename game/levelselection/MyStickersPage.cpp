@@ -24,7 +24,8 @@ void MyStickersPage::Start() {
     button->onPressed.AddListener(this, [this, i] { OnSlotPressed(i); });
     button->onReleased.AddListener(this, [this, i] { OnSlotReleased(i); });
   }
-  if (auto* menu = gameObject().GetComponent<MenuScreen>()) menu->Shown.AddListener(this, &MyStickersPage::OnMenuShown);
+  if (auto* menu = gameObject().GetComponent<MenuScreen>())
+    menu->Shown.AddListener(this, &MyStickersPage::OnMenuShown);
   if (GameManager* game = GameManager::Instance())
     game->OnPlayerStickerCompleted.AddListener(this, &MyStickersPage::OnPlayerStickerCompleted);
 }
@@ -115,12 +116,17 @@ void MyStickersPage::AskToDelete(int slotIndex) {
   if (name.empty() || !screens || !deletePUP) return;
   deleting_ = name;
   if (deleteIconIMG) deleteIconIMG->sprite = GetSlot(slotIndex)->stickerColor->sprite;
+  GameManager* game = GameManager::Instance();
+  if (deletePUP->infoTXT)
+    deletePUP->infoTXT->text =
+        game && game->IsOnAWall(name) ? "It goes for good, off the wall too." : "It goes for good.";
   screens->ShowPopup(deletePUP.get());
 }
 
 void MyStickersPage::ConfirmDelete() {
   const std::string name = deleting_;
   deleting_.clear();
+  if (deleteIconIMG) deleteIconIMG->sprite = nullptr;  // the pictures go with the sticker
   if (!name.empty()) OnDeleteConfirmed.Invoke(name);
 }
 

@@ -11,8 +11,8 @@
 
 #include "engine/core/Event.h"
 #include "engine/routine/Routine.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

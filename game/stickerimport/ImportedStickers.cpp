@@ -13,8 +13,10 @@ ImportedStickers::ImportedStickers(std::filesystem::path dataFolder, Engine::Key
 
 std::vector<int32_t> ImportedStickers::Numbers() const {
   if (store.TypeOf(kSaveKey) != Engine::KeyValueStore::Type::String) return {};
+  const std::string text = store.GetString(kSaveKey);
+  if (text.empty()) return {};  // every sticker was deleted
   int bad = 0;
-  std::vector<int32_t> numbers = StoredList::ParseInts(store.GetString(kSaveKey), &bad, kMaxStickers);
+  std::vector<int32_t> numbers = StoredList::ParseInts(text, &bad, kMaxStickers);
   if (bad > 0)
     Engine::Log::Warning(std::string(kSaveKey) +
                          " holds parts that are not sticker numbers: they are skipped");

@@ -39,7 +39,9 @@ class ImportedStickers {
   bool Remove(const std::string& name, std::string& error);
 
   static std::string NameOf(int number) { return PlayerStickerName::Of(number); }
-  static std::optional<int32_t> NumberOf(const std::string& name) { return PlayerStickerName::NumberOf(name); }
+  static std::optional<int32_t> NumberOf(const std::string& name) {
+    return PlayerStickerName::NumberOf(name);
+  }
 
  private:
   std::vector<int32_t> Numbers() const;

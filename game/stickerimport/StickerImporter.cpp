@@ -80,9 +80,9 @@ void StickerImporter::Update() {
   }
   if (!job) return;
   if (!job->Done()) {
-    Tell("Making your sticker… " + std::to_string(static_cast<int>(std::lround(job->Progress() * 100))) +
-             " %",
-         true);
+    Tell(
+        "Making your sticker… " + std::to_string(static_cast<int>(std::lround(job->Progress() * 100))) + " %",
+        true);
     return;
   }
   Conclude();

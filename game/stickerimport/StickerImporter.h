@@ -27,7 +27,10 @@ class StickerImporter : public Engine::ComponentOf<StickerImporter> {
   StickerImporter() = default;
   // A copy (Instantiate) starts idle: an import in progress stays with the original.
   StickerImporter(const StickerImporter& other)
-      : ComponentOf(other), dataFolder(other.dataFolder), progressText(other.progressText), page(other.page) {}
+      : ComponentOf(other),
+        dataFolder(other.dataFolder),
+        progressText(other.progressText),
+        page(other.page) {}
 
   Engine::Event<const std::string&> onImported;      // the new sticker's name, once it is listed
   Engine::Event<const std::string&> onImportFailed;  // the player's message; nothing was written
