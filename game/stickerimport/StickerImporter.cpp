@@ -94,7 +94,7 @@ void StickerImporter::Conclude() {
   job.reset();
   if (!name) return Fail(error);
   Engine::Log::Message("Imported sticker " + *name + " into " + stickers->ContentFolder().string());
-  Tell("Your sticker is ready: find it in " + std::string(ImportedStickers::kPackName), false);
+  Tell("Your sticker is ready in " + std::string(ImportedStickers::kPackName) + "!", false);
   RefreshPage();
   onImported.Invoke(*name);
 }
