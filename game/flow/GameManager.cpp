@@ -191,13 +191,18 @@ void GameManager::StartPlayerSticker(const std::string& name) {
                        "' is not a player's sticker: start the game's own stickers with StartLevel");
     return;
   }
-  curLevelWon = false;
   curPlayerSticker = name;
   curStickerIndex = -1;
   DestroyEarlierPaper();
   SpawnNamed(name);
+  BeginCycle("MY STICKER");
+}
+
+// The spawned sticker's sections begin under `title`, and the level's start is logged.
+void GameManager::BeginCycle(const std::string& title) {
+  curLevelWon = false;
   if (levelManager) levelManager->StartCycle(curSticker.get());
-  if (levelTitleTXT) levelTitleTXT->text = "MY STICKER";
+  if (levelTitleTXT) levelTitleTXT->text = title;
   if (analyticsOn) PublisherKit::Current().LogLevelStarted(GetCurrentLevelNumber());
 }
 
@@ -218,15 +223,10 @@ int GameManager::FirstPlayableSticker() const {
 }
 
 void GameManager::StartCurrentLevel() {
-  curLevelWon = false;
   curPlayerSticker.clear();
   SpawnStickerImmediate(0, curStickerIndex);
-  if (levelManager) levelManager->StartCycle(curSticker.get());
-  if (levelTitleTXT) levelTitleTXT->text = "STICKER " + std::to_string(curStickerIndex + 1);
-  if (!analyticsOn) return;
-  PublisherKit& kit = PublisherKit::Current();
-  kit.LogLevelStarted(GetCurrentLevelNumber());
-  kit.LogEvent("sticker_started", {{"sticker", curStickerIndex + 1}});
+  BeginCycle("STICKER " + std::to_string(curStickerIndex + 1));
+  if (analyticsOn) PublisherKit::Current().LogEvent("sticker_started", {{"sticker", curStickerIndex + 1}});
 }
 
 void GameManager::OnCurrentLevelCompleted() {

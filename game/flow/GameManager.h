@@ -194,6 +194,7 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void DestroyEarlierPaper();
   void PlaceSticker(const Engine::Template& model);
   void SpawnNamed(const std::string& name);
+  void BeginCycle(const std::string& title);
   Engine::Routine LoadStickerAsync(std::string name, std::function<void()> onLoaded);
 
   static inline Engine::Ref<GameManager> instance_;

@@ -31,6 +31,8 @@ void MyStickersPage::Start() {
 }
 
 void MyStickersPage::OnDestroy() {
+  if (auto* menu = gameObject().GetComponent<MenuScreen>())
+    menu->Shown.RemoveListener(this, &MyStickersPage::OnMenuShown);
   if (GameManager* game = GameManager::Instance())
     game->OnPlayerStickerCompleted.RemoveListener(this, &MyStickersPage::OnPlayerStickerCompleted);
 }
