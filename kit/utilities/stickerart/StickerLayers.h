@@ -23,7 +23,9 @@ struct StickerLayers {
   RgbaImage artwork;      // the finished sticker: die-cut border, bold outline, coloured parts, line art
   RgbaImage blank;        // the uncoloured sticker: its white silhouette with the border's soft edge
   RgbaImage fill;         // white; alpha 255 where a part may be highlighted (every owned texel)
-  RgbaImage outline;      // alpha = line coverage, red = part number of the line (0 = silhouette, always on)
+  // alpha = line coverage; red = part number of the line (0 = silhouette, always on), green and blue
+  // the same, so that its PNG is grey with alpha: half the bytes, the same texels for the shader's red
+  RgbaImage outline;
   RgbaImage paper;        // the backing paper, half the artwork's resolution
   RgbaImage wallArtwork;  // the artwork at kWallArtworkSize
   RgbaImage iconColored;
