@@ -1,5 +1,6 @@
-// Writes 16-bit mono PCM samples as an Ogg Vorbis file, the form of the long sounds (the music): a
-// tenth of the WAV's size for a download, decoded by the game as it plays. Used by sticker-sfx only.
+// Writes 16-bit mono PCM samples as an Ogg Vorbis file, the form the build gives every synthesised
+// sound: a tenth of the WAV's size for a download, decoded by the game (the music as it plays). Used by
+// sticker-sfx only.
 #pragma once
 
 #include <cstdint>

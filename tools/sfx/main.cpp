@@ -1,5 +1,5 @@
 // sticker-sfx: synthesises the game's sounds. Usage: sticker-sfx RECIPE.sfx.json OUT.wav|OUT.ogg (PCM
-// WAV, or Ogg Vorbis for the long sounds that the game streams).
+// WAV or Ogg Vorbis, by the name's extension; the build writes Ogg Vorbis).
 // Exit code 0 on success, 1 when the recipe cannot be read or the file cannot be written.
 #include <cstdio>
 #include <fstream>

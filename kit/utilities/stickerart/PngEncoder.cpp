@@ -86,8 +86,8 @@ void FilterRow(int kind, const uint8_t* row, const uint8_t* above, size_t length
   }
 }
 
-// Each row with its filter byte: the filter whose output has the smallest sum of magnitudes, or no
-// filter at all for palette indices (neighbouring indices say little about each other).
+// Each row with its filter byte: the filter whose output has the smallest sum of magnitudes, or (not
+// adaptive) no filter at all, which keeps the long exact repeats of flat drawn colour that zlib finds.
 std::vector<uint8_t> Filtered(const std::vector<uint8_t>& samples, size_t rowBytes, int step, bool adaptive) {
   const size_t rows = rowBytes == 0 ? 0 : samples.size() / rowBytes;
   std::vector<uint8_t> out(rows * (rowBytes + 1));
@@ -139,11 +139,11 @@ void Chunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vector<u
   Put32(out, static_cast<uint32_t>(crc32(0, out.data() + start, static_cast<uInt>(out.size() - start))));
 }
 
-// The whole file in one colour type; empty when zlib fails.
-std::vector<uint8_t> FileOf(const RgbaImage& picture, ColourType type, const Survey& survey) {
+// The whole file in one colour type, its rows filtered or not; empty when zlib fails.
+std::vector<uint8_t> FileOf(const RgbaImage& picture, ColourType type, const Survey& survey, bool adaptive) {
   const int channels = Channels(type);
   const std::vector<uint8_t> filtered = Filtered(Samples(picture, type, survey),
-                                                 static_cast<size_t>(picture.Width()) * channels, channels, type != kPalette);
+                                                 static_cast<size_t>(picture.Width()) * channels, channels, adaptive);
   std::vector<uint8_t> compressed;
   for (const int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
     std::vector<uint8_t> trial = Deflated(filtered, strategy);
@@ -172,13 +172,19 @@ std::vector<uint8_t> FileOf(const RgbaImage& picture, ColourType type, const Sur
 
 }  // namespace
 
+// Drawn pictures (flat colours, sharp edges) pack smallest unfiltered, smooth ones (the paper's grain,
+// soft shadows) filtered; a picture of few colours may be smaller as one palette index a texel, whose
+// neighbours say little about each other, so unfiltered.
 std::vector<uint8_t> PngEncoder::Encode(const RgbaImage& picture) {
   const Survey survey(picture);
-  std::vector<uint8_t> best = FileOf(picture, survey.Truecolour(), survey);
-  // A picture of few colours may be smaller as one index a texel.
-  if (!best.empty() && !survey.colours.empty() && Channels(survey.Truecolour()) > 1) {
-    std::vector<uint8_t> indexed = FileOf(picture, kPalette, survey);
-    if (!indexed.empty() && indexed.size() < best.size()) best = std::move(indexed);
+  std::vector<std::vector<uint8_t>> files;
+  for (const bool adaptive : {false, true}) files.push_back(FileOf(picture, survey.Truecolour(), survey, adaptive));
+  if (!survey.colours.empty() && Channels(survey.Truecolour()) > 1)
+    files.push_back(FileOf(picture, kPalette, survey, false));
+  std::vector<uint8_t> best;
+  for (std::vector<uint8_t>& file : files) {
+    if (file.empty()) return {};
+    if (best.empty() || file.size() < best.size()) best = std::move(file);
   }
   return best;
 }

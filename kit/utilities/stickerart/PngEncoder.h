@@ -1,6 +1,7 @@
 // Turns a straight-alpha picture into the smallest PNG it can without losing a bit: the fewest
 // channels that hold every texel exactly (grey, grey and alpha, RGB, RGBA, or a palette when there are
-// at most 256 colours), each row filtered by the usual adaptive choice and zlib at its strongest.
+// at most 256 colours), its rows unfiltered or each by the usual adaptive choice (whichever packs
+// smaller) and zlib at its strongest.
 // Every PNG reader that asks for RGBA gets the picture's texels back unchanged. Used by the bake tools
 // and the importer on the build machine or a player's; it keeps nothing between pictures.
 #pragma once
