@@ -83,24 +83,23 @@ std::shared_ptr<AudioClip> AudioClip::FromVorbisFile(const std::filesystem::path
 }
 
 void AudioClip::Register(AssetDatabase& assets) {
-  assets.RegisterLoader<AudioClip>({"audio clip",
-                                    ".wav",
-                                    [](AssetDatabase&, const AssetFile& file) -> std::shared_ptr<void> {
-                                      std::string error;
-                                      std::shared_ptr<AudioClip> clip =
-                                          file.path.extension() == ".ogg" ? FromVorbisFile(file.path, error)
-                                                                          : FromWavFile(file.path, error);
-                                      if (!clip) {
-                                        Log::Error("The audio clip " + file.path.string() +
-                                                   " cannot be used: " + error);
-                                        return nullptr;
-                                      }
-                                      return clip;
-                                    },
-                                    {},
-                                    nullptr,
-                                    nullptr,
-                                    {".ogg"}});
+  assets.RegisterLoader<AudioClip>(
+      {"audio clip",
+       ".wav",
+       [](AssetDatabase&, const AssetFile& file) -> std::shared_ptr<void> {
+         std::string error;
+         std::shared_ptr<AudioClip> clip = file.path.extension() == ".ogg" ? FromVorbisFile(file.path, error)
+                                                                           : FromWavFile(file.path, error);
+         if (!clip) {
+           Log::Error("The audio clip " + file.path.string() + " cannot be used: " + error);
+           return nullptr;
+         }
+         return clip;
+       },
+       {},
+       nullptr,
+       nullptr,
+       {".ogg"}});
 }
 
 }  // namespace Engine

@@ -1,7 +1,7 @@
 // A sound read from a WAV or Ogg Vorbis file of the content folder: held in memory as 16-bit PCM, or,
-// when it is long (the background music), streamed from its file as it plays. Shared by the audio sources that
-// play it; the audio output keeps its own form of a held clip (a device buffer) attached to the clip
-// and released with it. Never changes after loading.
+// when it is long (the background music), streamed from its file as it plays. Shared by the audio sources
+// that play it; the audio output keeps its own form of a held clip (a device buffer) attached to the clip and
+// released with it. Never changes after loading.
 #pragma once
 
 #include <cstdint>

@@ -12,8 +12,8 @@ class SoundStream {
  public:
   virtual ~SoundStream() = default;
 
-  virtual int channels() const = 0;       // 1 or 2
-  virtual int frequency() const = 0;      // frames per second
+  virtual int channels() const = 0;   // 1 or 2
+  virtual int frequency() const = 0;  // frames per second
   virtual int64_t frameCount() const = 0;
 
   // Up to `frames` frames from frame `start` on, as interleaved 16-bit samples in `out` (resized to

@@ -34,7 +34,9 @@ VorbisStream::VorbisStream(std::filesystem::path path, stb_vorbis* decoder)
   frames_ = stb_vorbis_stream_length_in_samples(decoder_);
 }
 
-VorbisStream::~VorbisStream() { stb_vorbis_close(decoder_); }
+VorbisStream::~VorbisStream() {
+  stb_vorbis_close(decoder_);
+}
 
 int VorbisStream::Read(int64_t start, int frames, std::vector<int16_t>& out) {
   out.clear();
@@ -44,8 +46,8 @@ int VorbisStream::Read(int64_t start, int frames, std::vector<int16_t>& out) {
   out.resize(static_cast<size_t>(count * channels_));
   int64_t read = 0;
   while (placed && read < count) {
-    const int got = stb_vorbis_get_samples_short_interleaved(decoder_, channels_, out.data() + read * channels_,
-                                                             static_cast<int>((count - read) * channels_));
+    const int got = stb_vorbis_get_samples_short_interleaved(
+        decoder_, channels_, out.data() + read * channels_, static_cast<int>((count - read) * channels_));
     if (got <= 0) break;
     read += got;
   }

@@ -13,7 +13,8 @@ namespace {
 enum ColourType : uint8_t { kGrey = 0, kRgb = 2, kPalette = 3, kGreyAlpha = 4, kRgba = 6 };
 
 uint32_t Key(Rgba8 c) {
-  return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 | static_cast<uint32_t>(c.b) << 8 | c.a;
+  return static_cast<uint32_t>(c.r) << 24 | static_cast<uint32_t>(c.g) << 16 |
+         static_cast<uint32_t>(c.b) << 8 | c.a;
 }
 
 // What the texels need: colour or grey, alpha or none, and their colours while there are few enough
@@ -35,7 +36,8 @@ struct Survey {
       }
     }
     if (!fits) colours.clear();
-    std::stable_sort(colours.begin(), colours.end(), [](Rgba8 a, Rgba8 b) { return a.a < 255 && b.a == 255; });
+    std::stable_sort(colours.begin(), colours.end(),
+                     [](Rgba8 a, Rgba8 b) { return a.a < 255 && b.a == 255; });
     for (size_t i = 0; i < colours.size(); ++i) index[Key(colours[i])] = static_cast<uint8_t>(i);
   }
 
@@ -45,10 +47,14 @@ struct Survey {
 int Channels(ColourType type) {
   switch (type) {
     case kGrey:
-    case kPalette: return 1;
-    case kGreyAlpha: return 2;
-    case kRgb: return 3;
-    case kRgba: return 4;
+    case kPalette:
+      return 1;
+    case kGreyAlpha:
+      return 2;
+    case kRgb:
+      return 3;
+    case kRgba:
+      return 4;
   }
   return 4;
 }
@@ -59,11 +65,21 @@ std::vector<uint8_t> Samples(const RgbaImage& picture, ColourType type, const Su
   out.reserve(picture.Texels().size() * static_cast<size_t>(Channels(type)));
   for (const Rgba8& t : picture.Texels()) {
     switch (type) {
-      case kGrey: out.push_back(t.r); break;
-      case kPalette: out.push_back(survey.index.at(Key(t))); break;
-      case kGreyAlpha: out.insert(out.end(), {t.r, t.a}); break;
-      case kRgb: out.insert(out.end(), {t.r, t.g, t.b}); break;
-      case kRgba: out.insert(out.end(), {t.r, t.g, t.b, t.a}); break;
+      case kGrey:
+        out.push_back(t.r);
+        break;
+      case kPalette:
+        out.push_back(survey.index.at(Key(t)));
+        break;
+      case kGreyAlpha:
+        out.insert(out.end(), {t.r, t.a});
+        break;
+      case kRgb:
+        out.insert(out.end(), {t.r, t.g, t.b});
+        break;
+      case kRgba:
+        out.insert(out.end(), {t.r, t.g, t.b, t.a});
+        break;
     }
   }
   return out;
@@ -81,7 +97,11 @@ void FilterRow(int kind, const uint8_t* row, const uint8_t* above, size_t length
     const int left = i >= static_cast<size_t>(step) ? row[i - step] : 0;
     const int up = above[i];
     const int corner = i >= static_cast<size_t>(step) ? above[i - step] : 0;
-    const int predicted = kind == 0 ? 0 : kind == 1 ? left : kind == 2 ? up : kind == 3 ? (left + up) / 2 : Paeth(left, up, corner);
+    const int predicted = kind == 0   ? 0
+                          : kind == 1 ? left
+                          : kind == 2 ? up
+                          : kind == 3 ? (left + up) / 2
+                                      : Paeth(left, up, corner);
     out[i] = static_cast<uint8_t>(row[i] - predicted);
   }
 }
@@ -127,8 +147,8 @@ std::vector<uint8_t> Deflated(const std::vector<uint8_t>& data, int strategy) {
 }
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  out.insert(out.end(), {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-                         static_cast<uint8_t>(v)});
+  out.insert(out.end(), {static_cast<uint8_t>(v >> 24), static_cast<uint8_t>(v >> 16),
+                         static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)});
 }
 
 void Chunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vector<uint8_t>& data) {
@@ -142,8 +162,8 @@ void Chunk(std::vector<uint8_t>& out, const char (&type)[5], const std::vector<u
 // The whole file in one colour type, its rows filtered or not; empty when zlib fails.
 std::vector<uint8_t> FileOf(const RgbaImage& picture, ColourType type, const Survey& survey, bool adaptive) {
   const int channels = Channels(type);
-  const std::vector<uint8_t> filtered = Filtered(Samples(picture, type, survey),
-                                                 static_cast<size_t>(picture.Width()) * channels, channels, adaptive);
+  const std::vector<uint8_t> filtered = Filtered(
+      Samples(picture, type, survey), static_cast<size_t>(picture.Width()) * channels, channels, adaptive);
   std::vector<uint8_t> compressed;
   for (const int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
     std::vector<uint8_t> trial = Deflated(filtered, strategy);
@@ -178,7 +198,8 @@ std::vector<uint8_t> FileOf(const RgbaImage& picture, ColourType type, const Sur
 std::vector<uint8_t> PngEncoder::Encode(const RgbaImage& picture) {
   const Survey survey(picture);
   std::vector<std::vector<uint8_t>> files;
-  for (const bool adaptive : {false, true}) files.push_back(FileOf(picture, survey.Truecolour(), survey, adaptive));
+  for (const bool adaptive : {false, true})
+    files.push_back(FileOf(picture, survey.Truecolour(), survey, adaptive));
   if (!survey.colours.empty() && Channels(survey.Truecolour()) > 1)
     files.push_back(FileOf(picture, kPalette, survey, false));
   std::vector<uint8_t> best;

@@ -18,7 +18,8 @@ std::vector<int16_t> Tone(int frequency, double seconds) {
   std::vector<int16_t> samples(static_cast<size_t>(frequency * seconds));
   for (size_t i = 0; i < samples.size(); ++i) {
     const double t = static_cast<double>(i) / frequency;
-    samples[i] = static_cast<int16_t>(12000 * std::sin(2 * kPi * 440 * t) * (0.6 + 0.4 * std::sin(2 * kPi * 0.5 * t)));
+    samples[i] =
+        static_cast<int16_t>(12000 * std::sin(2 * kPi * 440 * t) * (0.6 + 0.4 * std::sin(2 * kPi * 0.5 * t)));
   }
   return samples;
 }

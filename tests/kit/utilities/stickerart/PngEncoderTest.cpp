@@ -13,7 +13,9 @@ namespace {
 constexpr int kSize = 64;
 
 // The PNG's colour type, the byte after the header's size and depth.
-int ColourType(const std::vector<uint8_t>& png) { return png.size() > 25 ? png[25] : -1; }
+int ColourType(const std::vector<uint8_t>& png) {
+  return png.size() > 25 ? png[25] : -1;
+}
 
 struct Case {
   std::string name;
@@ -34,7 +36,8 @@ TEST_P(PngEncoderTest, GivesBackEveryTexelInTheSmallestForm) {
   ASSERT_FALSE(png.empty());
   EXPECT_EQ(ColourType(png), GetParam().colourType);
   int width = 0, height = 0, channels = 0;
-  stbi_uc* rgba = stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4);
+  stbi_uc* rgba =
+      stbi_load_from_memory(png.data(), static_cast<int>(png.size()), &width, &height, &channels, 4);
   ASSERT_NE(rgba, nullptr) << stbi_failure_reason();
   EXPECT_EQ(width, picture.Width());
   EXPECT_EQ(height, picture.Height());
@@ -42,24 +45,39 @@ TEST_P(PngEncoderTest, GivesBackEveryTexelInTheSmallestForm) {
   stbi_image_free(rgba);
 }
 
-uint8_t Wave(int x, int y, int k) { return static_cast<uint8_t>((x * k + y * (k + 3) + x * y) & 0xff); }
+uint8_t Wave(int x, int y, int k) {
+  return static_cast<uint8_t>((x * k + y * (k + 3) + x * y) & 0xff);
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, PngEncoderTest,
-    ::testing::Values(
-        Case{"OpaqueGrey", [](int x, int y) { return Rgba8{Wave(x, y, 1), Wave(x, y, 1), Wave(x, y, 1), 255}; }, 0},
-        Case{"GreyWithAlpha",
-             [](int x, int y) { return Rgba8{Wave(x, y, 5), Wave(x, y, 5), Wave(x, y, 5), Wave(x, y, 2)}; }, 4},
-        Case{"OpaqueColour", [](int x, int y) { return Rgba8{Wave(x, y, 1), Wave(x, y, 2), Wave(x, y, 3), 255}; }, 2},
-        Case{"ColourWithAlpha",
-             [](int x, int y) { return Rgba8{Wave(x, y, 1), Wave(x, y, 2), Wave(x, y, 3), Wave(x, y, 7)}; }, 6},
-        // A mask's few colours, and transparent texels that differ only in their hidden colour.
-        Case{"FewColours",
-             [](int x, int y) {
-               if ((x + y) % 3 == 0) return Rgba8{static_cast<uint8_t>(x), 0, 40, 0};
-               return x < 32 ? Rgba8{255, 120, 80, 255} : Rgba8{20, 30, 200, 128};
-             },
-             3}),
+    ::testing::Values(Case{"OpaqueGrey",
+                           [](int x, int y) {
+                             return Rgba8{Wave(x, y, 1), Wave(x, y, 1), Wave(x, y, 1), 255};
+                           },
+                           0},
+                      Case{"GreyWithAlpha",
+                           [](int x, int y) {
+                             return Rgba8{Wave(x, y, 5), Wave(x, y, 5), Wave(x, y, 5), Wave(x, y, 2)};
+                           },
+                           4},
+                      Case{"OpaqueColour",
+                           [](int x, int y) {
+                             return Rgba8{Wave(x, y, 1), Wave(x, y, 2), Wave(x, y, 3), 255};
+                           },
+                           2},
+                      Case{"ColourWithAlpha",
+                           [](int x, int y) {
+                             return Rgba8{Wave(x, y, 1), Wave(x, y, 2), Wave(x, y, 3), Wave(x, y, 7)};
+                           },
+                           6},
+                      // A mask's few colours, and transparent texels that differ only in their hidden colour.
+                      Case{"FewColours",
+                           [](int x, int y) {
+                             if ((x + y) % 3 == 0) return Rgba8{static_cast<uint8_t>(x), 0, 40, 0};
+                             return x < 32 ? Rgba8{255, 120, 80, 255} : Rgba8{20, 30, 200, 128};
+                           },
+                           3}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
