@@ -51,39 +51,39 @@ uint8_t Wave(int x, int y, int k) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, PngEncoderTest,
-    ::testing::Values(
-        Case{"OpaqueGrey",
-             [](int x, int y) {
-               return Rgba8{Wave(x, y, 1), Wave(x, y, 1), Wave(x, y, 1), 255};
-             },
-             0},
-        Case{"GreyWithAlpha",
-             [](int x, int y) {
-               return Rgba8{Wave(x, y, 5), Wave(x, y, 5), Wave(x, y, 5), Wave(x, y, 2)};
-             },
-             4},
-        Case{"OpaqueColour",
-             [](int x, int y) {
-               return Rgba8{Wave(x, y, 1), Wave(x, y, 2), Wave(x, y, 3), 255};
-             },
-             2},
-        Case{"ColourWithAlpha",
-             [](int x, int y) {
-               return Rgba8{Wave(x, y, 1), Wave(x, y, 2), Wave(x, y, 3), Wave(x, y, 7)};
-             },
-             6},
-        // Few colours scattered at random (so that no filter helps), and transparent texels that differ
-        // only in their hidden colour: one palette index a texel is the smallest.
-        Case{"FewColours",
-             [](int x, int y) {
-               const uint32_t hash =
-                   (static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u) % 7;
-               const Rgba8 colours[] = {{255, 120, 80, 255}, {20, 30, 200, 128},   {0, 0, 0, 0},
-                                        {9, 0, 40, 0},       {250, 250, 250, 255}, {52, 58, 64, 255},
-                                        {52, 58, 64, 90}};
-               return colours[hash];
-             },
-             3}),
+    ::testing::Values(Case{"OpaqueGrey",
+                           [](int x, int y) {
+                             return Rgba8{Wave(x, y, 1), Wave(x, y, 1), Wave(x, y, 1), 255};
+                           },
+                           0},
+                      Case{"GreyWithAlpha",
+                           [](int x, int y) {
+                             return Rgba8{Wave(x, y, 5), Wave(x, y, 5), Wave(x, y, 5), Wave(x, y, 2)};
+                           },
+                           4},
+                      Case{"OpaqueColour",
+                           [](int x, int y) {
+                             return Rgba8{Wave(x, y, 1), Wave(x, y, 2), Wave(x, y, 3), 255};
+                           },
+                           2},
+                      Case{"ColourWithAlpha",
+                           [](int x, int y) {
+                             return Rgba8{Wave(x, y, 1), Wave(x, y, 2), Wave(x, y, 3), Wave(x, y, 7)};
+                           },
+                           6},
+                      // Few colours scattered at random (so that no filter helps), and transparent texels
+                      // that differ only in their hidden colour: one palette index a texel is the smallest.
+                      Case{"FewColours",
+                           [](int x, int y) {
+                             const uint32_t hash = (static_cast<uint32_t>(x) * 73856093u ^
+                                                    static_cast<uint32_t>(y) * 19349663u) %
+                                                   7;
+                             const Rgba8 colours[] = {
+                                 {255, 120, 80, 255},  {20, 30, 200, 128}, {0, 0, 0, 0},    {9, 0, 40, 0},
+                                 {250, 250, 250, 255}, {52, 58, 64, 255},  {52, 58, 64, 90}};
+                             return colours[hash];
+                           },
+                           3}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
 }  // namespace
