@@ -418,6 +418,14 @@ void Autoplay::ChooseLevel() {
     return;
   }
   if (++step_ < kFramesToSeeMenu) return;
+  // A picture being made, or just made, says so on the toast: a person waits and reads it before
+  // choosing, and so finds the new sticker on its page. The import runs on its own thread at the
+  // machine's pace, not the game's, so the wait is not a stuck screen.
+  const auto* own = screen->gameObject().GetComponent<MyStickersPage>();
+  if (own && own->ToastShowing()) {
+    sectionStart_ = Engine::Time::time();
+    return;
+  }
   const int index = PickSlot(*screen);
   const LevelSlot* slot = CandidateSlot(*screen, index);
   if (!slot) return GiveUpChoosing(*screen);

@@ -51,6 +51,7 @@ class MyStickersPage : public Engine::ComponentOf<MyStickersPage> {
   void ConfirmDelete();
   // `line` on the toast; it goes `hideAfter` seconds of game time later, or stays while 0.
   void ShowToast(const std::string& line, float hideAfter);
+  bool ToastShowing() const { return toastUIE && toastUIE->IsVisible(); }
   // None for an index without a slot.
   LevelSlot* GetSlot(int slotIndex) const;
   // The sticker on a slot; empty for an empty slot.
