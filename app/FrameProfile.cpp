@@ -12,6 +12,8 @@
 
 void FrameProfile::FrameBoundary(const std::string& section) {
   const Clock::time_point now = Clock::now();
+  // The first frame has been drawn: the driver and the main scene are up, no level is loaded yet.
+  if (started_ && frameMs_.empty()) NoteMemory("first-frame");
   if (started_) frameMs_[section].push_back(std::chrono::duration<double, std::milli>(now - last_).count());
   last_ = now;
   started_ = true;

@@ -10,7 +10,8 @@
 
 class FrameProfile {
  public:
-  // Ends the frame that began at the previous call and books its wall time to `section`.
+  // Ends the frame that began at the previous call and books its wall time to `section`; the end of the
+  // first frame also notes the memory as "first-frame".
   void FrameBoundary(const std::string& section);
   // Notes the resident memory now under `moment` ("level=10").
   void NoteMemory(const std::string& moment);

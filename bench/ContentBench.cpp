@@ -15,6 +15,7 @@
 
 #include "app/App.h"
 #include "bench/support/Iterations.h"
+#include "bench/support/ScratchFolder.h"
 #include "engine/assets/AssetDatabase.h"
 #include "engine/core/Time.h"
 #include "engine/render/TexelFile.h"
@@ -60,10 +61,14 @@ void WriteLayer(const fs::path& path, int seed, Form form) {
   if (form == kBaked) Engine::TexelFile::SaveBeside(layer, path);
 }
 
+// The run's own folder for the content it writes and the data of the start-ups, removed at exit.
+const fs::path& Scratch() {
+  static const Bench::ScratchFolder folder("content-bench");
+  return folder.path();
+}
+
 fs::path WriteStickerContent(Form form) {
-  const fs::path root = fs::temp_directory_path() /
-                        (form == kBaked ? "sticker-room-content-bench" : "sticker-room-content-bench-png");
-  fs::remove_all(root);
+  const fs::path root = Scratch() / (form == kBaked ? "baked" : "png");
   const char* layers[] = {"Artwork", "Fill", "Outline"};
   std::string materials;
   for (int i = 0; i < 3; ++i) {
@@ -158,7 +163,7 @@ BENCHMARK(BM_StickerTemplateAsync)
 
 // The whole executable, headless, from its entry to the end of the main scene's first frame.
 void BM_StartupToFirstFrame(benchmark::State& state) {
-  const fs::path data = fs::temp_directory_path() / "sticker-room-startup-bench";
+  const fs::path data = Scratch() / "startup-data";
   for (auto _ : state) {
     fs::remove_all(data);
     std::string dataDir = data.string();

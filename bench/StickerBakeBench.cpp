@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include "bench/support/ScratchFolder.h"
 #include "engine/core/Log.h"
 #include "game/stickerimport/StickerWriter.h"
 #include "kit/utilities/stickerart/StickerLayers.h"
@@ -27,9 +28,8 @@ void BM_BakeAndWriteSticker_Cat1024(benchmark::State& state) {
   std::string error;
   const auto drawing = SvgDrawing::Load(kCat, error);
   if (!drawing) return state.SkipWithError(error.c_str());
-  const auto folder = std::filesystem::temp_directory_path() / "sticker-bake-bench";
-  for (auto _ : state) StickerWriter(folder).Write("Cat", StickerLayers::Bake(*drawing), error);
-  std::filesystem::remove_all(folder);
+  const Bench::ScratchFolder folder("bake-bench");
+  for (auto _ : state) StickerWriter(folder.path()).Write("Cat", StickerLayers::Bake(*drawing), error);
 }
 BENCHMARK(BM_BakeAndWriteSticker_Cat1024)->Unit(benchmark::kMillisecond);
 

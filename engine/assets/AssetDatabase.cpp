@@ -249,6 +249,12 @@ int AssetDatabase::UnloadUnusedAssets() {
   return unloaded;
 }
 
+void AssetDatabase::EndFrame() {
+  if (!unloadAtFrameEnd_) return;
+  unloadAtFrameEnd_ = false;
+  UnloadUnusedAssets();
+}
+
 void AssetDatabase::ReportWrongDataType(const std::string& name) {
   Log::Error("The data asset '" + name + "' is not of the type asked for: check its \"type\"");
 }

@@ -115,6 +115,11 @@ class AssetDatabase {
   bool loading() const { return !requests_.empty(); }
   // Drops every asset that only the database still holds; returns how many went.
   int UnloadUnusedAssets();
+  // The same at the end of this frame, after its destruction: what objects destroyed in this frame
+  // held (a finished level's sticker and its textures) goes with them rather than at the next unload.
+  void UnloadUnusedAssetsAtFrameEnd() { unloadAtFrameEnd_ = true; }
+  // Does the unload asked for in this frame; the runtime calls it once the frame's objects are gone.
+  void EndFrame();
   size_t loadedCount() const { return cache_.size(); }
 
   static AssetDatabase& Current();
@@ -163,6 +168,7 @@ class AssetDatabase {
   std::filesystem::path playerFolder_;
   double budgetMs_ = 4;
   int stepsPerFrame_ = 0;
+  bool unloadAtFrameEnd_ = false;
   int lastPollSteps_ = 0;
   std::map<std::type_index, AssetLoader> loaders_;
   std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache_;

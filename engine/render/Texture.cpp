@@ -118,6 +118,11 @@ void Texture::ReleaseUploadedPixels() const {
   if (releaseAfterUpload && dirty_.empty()) std::vector<Color32>().swap(texels_);
 }
 
+void Texture::ReleasePixels() {
+  std::vector<Color32>().swap(texels_);
+  dirty_ = {};
+}
+
 Color32 Texture::GetPixel(int x, int y) const {
   if (texels_.empty()) return Color32(0, 0, 0, 0);
   x = std::clamp(x, 0, width_ - 1);

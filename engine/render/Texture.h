@@ -77,6 +77,9 @@ class Texture {
   void ClearDirty() const { dirty_ = {}; }
   // Lets the texels go when releaseAfterUpload allows it and all of them have been uploaded. Backends only.
   void ReleaseUploadedPixels() const;
+  // Lets the texels go now, uploaded or not: for a texture whose texels were copied elsewhere and which
+  // is no longer drawn itself. It then reads and uploads as a released texture does.
+  void ReleasePixels();
   const GpuSlot& gpu() const { return gpu_; }
 
  private:

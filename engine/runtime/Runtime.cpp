@@ -82,6 +82,7 @@ void Runtime::Step(float unscaledSeconds) {
   scene_->LateUpdate();
   backend_->Present(*scene_);
   scene_->EndFrame();
+  AssetDatabase::Current().EndFrame();
   store_->SaveUnsavedWhenDue();
   if (observer_) observer_->AfterFrame(Time::frameCount());
   PersistWrites();

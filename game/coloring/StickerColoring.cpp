@@ -59,6 +59,15 @@ std::shared_ptr<Texture> StickerColoring::CopyWithoutMipmaps(const Texture& sour
   return copy;
 }
 
+// The copies are all the colouring reads and writes. The artwork is only drawn from now on, so its
+// texels go at its next upload; the sticker's own highlight layer is not drawn at all (its copy stands
+// in), so its texels go now. A colouring section's shared highlight layer keeps them for the stickers
+// after this one.
+void StickerColoring::LetSourcesGo(Texture& fillSource, bool ownFill) {
+  originalTexture->releaseAfterUpload = true;
+  if (ownFill && &fillSource != originalTexture.get()) fillSource.ReleasePixels();
+}
+
 bool StickerColoring::MaskMatchesTextures() const {
   const size_t texels = static_cast<size_t>(width) * static_cast<size_t>(height);
   return coloringMask && originalTexture && fillTex && coloringMask->MaskData.size() == texels &&
@@ -85,9 +94,11 @@ void StickerColoring::InitializeColoring(const std::shared_ptr<Material>& baseMa
   height = originalTexture->height();
   coloringTex = CopyWithoutMipmaps(*originalTexture);
   if (layers[2]) layers[2]->SetMainTexture(coloringTex);
-  fillTex = CopyWithoutMipmaps(*fillMaterial->mainTexture());
+  const std::shared_ptr<Texture> fillSource = fillMaterial->mainTexture();
+  fillTex = CopyWithoutMipmaps(*fillSource);
   for (const Color32& texel : fillTex->pixels()) fillOriginalAlpha.push_back(texel.a);
   fillMaterial->SetMainTexture(fillTex);
+  LetSourcesGo(*fillSource, fillMat == this->fillMat);
   if (!MaskMatchesTextures()) {
     Engine::Log::Error(
         "Sticker '" + gameObject().name +

@@ -84,6 +84,8 @@ class StickerColoring : public Engine::ComponentOf<StickerColoring> {
 
  private:
   bool MaskMatchesTextures() const;
+  // Once copied, the sources' texels are the GPU's alone; `ownFill`: the highlight layer is this sticker's.
+  void LetSourcesGo(Engine::Texture& fillSource, bool ownFill);
   void HighlightCurrentPart();
   static std::shared_ptr<Engine::Texture> CopyWithoutMipmaps(const Engine::Texture& source);
   void MeasureDisc(int radius);

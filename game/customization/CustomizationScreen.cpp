@@ -190,7 +190,7 @@ void CustomizationScreen::OnMenuHide() {
   }
   objectsToUpdateSkin.clear();
   lastOpenedTab = -1;
-  Engine::AssetDatabase::Current().UnloadUnusedAssets();
+  Engine::AssetDatabase::Current().UnloadUnusedAssetsAtFrameEnd();
 }
 
 void CustomizationScreen::HideLastTabPreview() {

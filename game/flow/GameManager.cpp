@@ -356,7 +356,7 @@ void GameManager::QuitCurrentLevel() {
   ForgetUnfinishedStickers();
   if (instructionsUIEG && instructionsUIEG->IsVisible()) instructionsUIEG->SetVisibility(false);
   instructionCanceler.StopListening();
-  Engine::AssetDatabase::Current().UnloadUnusedAssets();
+  Engine::AssetDatabase::Current().UnloadUnusedAssetsAtFrameEnd();
 }
 
 void GameManager::DestroyCurrentSticker() {
@@ -442,7 +442,7 @@ void GameManager::SpawnStickerLowPoly(Engine::GameObject& sticker) {
 void GameManager::ReplaceStickerWithLowDetailedOne() {
   if (curSticker) SpawnStickerLowPoly(*curSticker);
   DestroyCurrentSticker();
-  Engine::AssetDatabase::Current().UnloadUnusedAssets();
+  Engine::AssetDatabase::Current().UnloadUnusedAssetsAtFrameEnd();
 }
 
 void GameManager::CoverView(const Engine::Ref<KeloUtilities::KeloCameraView>& view, float duration) {

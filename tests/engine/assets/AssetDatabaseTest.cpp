@@ -83,6 +83,20 @@ TEST_F(AssetDatabaseTest, UnloadsOnlyWhatNothingReferences) {
   EXPECT_EQ(assets().loadedCount(), 0u);
 }
 
+// Objects destroyed in a frame go at its end: an unload asked for in that frame waits for them.
+TEST_F(AssetDatabaseTest, AnUnloadAskedForInAFrameTakesWhatThatFramesDestructionFrees) {
+  auto pet = assets().Load<Template>("Pets/Pet_2");
+  ASSERT_TRUE(pet);
+  GameObject* copy = pet->Instantiate(scene());
+  pet.reset();
+  scene().Destroy(copy);
+  assets().UnloadUnusedAssetsAtFrameEnd();
+  EXPECT_EQ(assets().loadedCount(), 3u) << "nothing goes before the frame ends";
+  Step();
+  EXPECT_EQ(assets().loadedCount(), 0u);
+  EXPECT_EQ(assets().UnloadUnusedAssets(), 0);
+}
+
 TEST_F(AssetDatabaseTest, AnAsynchronousLoadIsDoneOnALaterFrameAndSpreadsItsDependencies) {
   std::shared_ptr<Template> delivered;
   int calls = 0;

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/backend/GlTexture.h"
 #include "engine/backend/SdlBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Screen.h"
@@ -53,6 +54,37 @@ TEST_F(GlBackendTest, TexelsWrittenAfterTheFirstUploadReachTheScreen) {
   EXPECT_TRUE(texture->dirtyRect().empty());
   ExpectPixel(*shot, 100, 100, {255, 0, 0});
   ExpectPixel(*shot, 20, 20, {255, 255, 255});
+}
+
+// Grey texels (red = green = blue) and an outline's part numbers (red alone) are held in two channels
+// and drawn as they are; a write that two channels cannot hold sends the texture again in four.
+TEST_F(GlBackendTest, TexturesOfTwoChannelsAreHeldInTwoAndDrawnAsTheyAre) {
+  struct Case {
+    Color32 texel;
+    GlTexture::Packing packing;
+  };
+  const Case cases[] = {{Color32(255, 255, 255), GlTexture::Packing::Grey},
+                        {Color32(0, 0, 0, 0), GlTexture::Packing::Grey},
+                        {Color32(255, 0, 0), GlTexture::Packing::Red},
+                        {Color32(255, 255, 0), GlTexture::Packing::Rgba}};
+  for (const Case& c : cases) {
+    auto texture = std::make_shared<Texture>(64, 64, true);
+    texture->Fill(c.texel);
+    auto material = Flat(kWhite, BlendMode::Transparent);
+    material->SetMainTexture(texture);
+    MeshRenderer* wall = Wall({material});
+    const auto shot = Frame();
+    const Color32 shown = c.texel.a == 0 ? Color32(0, 0, 0) : c.texel;  // over the black clear colour
+    ExpectPixel(*shot, 100, 100, shown);
+    const auto* gpu = dynamic_cast<const GlTexture*>(texture->gpu().get());
+    ASSERT_NE(gpu, nullptr);
+    EXPECT_EQ(gpu->packing(), c.packing) << int(c.texel.r) << "," << int(c.texel.g) << "," << int(c.texel.b);
+    texture->SetPixels({0, 0, 64, 64}, std::vector<Color32>(64 * 64, Color32(0, 0, 255)));
+    ExpectPixel(*Frame(), 100, 100, {0, 0, 255});
+    EXPECT_EQ(gpu->packing(), GlTexture::Packing::Rgba);
+    scene().Destroy(&wall->gameObject());
+    Frame();  // the frame at whose end the wall goes
+  }
 }
 
 TEST_F(GlBackendTest, MeshEditsShowInTheNextFrame) {

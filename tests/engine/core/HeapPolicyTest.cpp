@@ -36,15 +36,18 @@ constexpr bool kSanitizersAllocator = false;
 #endif
 
 #if defined(__GLIBC__)
-// Left to itself, the C library would take a freed 8 MB block as the new size from which blocks are
-// mapped on their own, and serve the next texture's 1 MB from the heap, where it fragments.
+// Left to itself, the C library would take a freed big block as the new size from which blocks are
+// mapped on their own, and serve the next texture-sized one from the heap, where it fragments. Any
+// block that fits a chunk the heap holds free is served from that chunk under every policy, and the
+// tests run before this one leave some: so both blocks are larger than all the heap holds free.
 TEST(HeapPolicyTest, ATextureSizedBlockIsMappedOnItsOwnEvenAfterABiggerOneWasFreed) {
   if (kSanitizersAllocator)
     GTEST_SKIP() << "the sanitizer's allocator, not the C library's, serves blocks here";
   HeapPolicy::KeepLargeBlocksOutOfTheHeap();
-  std::free(Touched(8 << 20));
+  const size_t heapFree = mallinfo2().fordblks;
+  std::free(Touched(heapFree + (8 << 20)));
   const size_t mappedBefore = mallinfo2().hblks;
-  void* texels = Touched(1 << 20);
+  void* texels = Touched(heapFree + (1 << 20));
   EXPECT_EQ(mallinfo2().hblks, mappedBefore + 1);
   EXPECT_GE(HeapPolicy::CurrentHeapUse().heldKb, 1024);
   std::free(texels);

@@ -16,8 +16,9 @@ constexpr int kSize = 200;
 // part 1 covers everything and part 2 owns nothing painted by these tests).
 class StickerColoringTest : public EngineFixture {
  protected:
-  StickerColoring* MakeSticker(int split,
-                               std::vector<Color> colors = {Color(1, 0, 0, 1), Color(0, 0, 1, 1)}) {
+  // `ownFill`: the highlight layer is the sticker's own (else a colouring section's shared one).
+  StickerColoring* MakeSticker(int split, std::vector<Color> colors = {Color(1, 0, 0, 1), Color(0, 0, 1, 1)},
+                               bool ownFill = false) {
     GameObject* object = scene().CreateObject("Cat");
     auto* renderer = object->AddComponent<MeshRenderer>();
     auto artwork = std::make_shared<Texture>(kSize, kSize);
@@ -45,6 +46,7 @@ class StickerColoringTest : public EngineFixture {
     auto fillTexture = std::make_shared<Texture>(kSize, kSize);
     fillTexture->Fill(Color32(255, 255, 255, 180));
     fill->SetMainTexture(fillTexture);
+    if (ownFill) coloring->fillMat = fill;
     coloring->InitializeColoring(base, fill, std::make_shared<Material>("Unlit"));
     return coloring;
   }
@@ -72,6 +74,26 @@ TEST_F(StickerColoringTest, InitializingLayersTheMaterialsAndHidesTheArtwork) {
   // The colouring layer is a copy: the artwork itself is untouched.
   EXPECT_EQ(coloring->Layer(0)->mainTexture()->GetPixel(5, 5).a, 255);
   EXPECT_FALSE(coloring_->Layer(2)->mainTexture()->mipmaps());
+}
+
+// Only the copies are read and written: the sources' texels are left to the GPU (the sticker's own
+// highlight layer is not drawn at all), while a section's shared highlight layer keeps its texels for
+// the next sticker.
+TEST_F(StickerColoringTest, TheCopiedSourcesLetTheirTexelsGo) {
+  for (const bool ownFill : {true, false}) {
+    StickerColoring* coloring = MakeSticker(kSize, {Color(1, 0, 0, 1), Color(0, 0, 1, 1)}, ownFill);
+    const std::shared_ptr<Texture> artwork = coloring->Layer(0)->mainTexture();
+    EXPECT_TRUE(artwork->releaseAfterUpload) << ownFill;
+    EXPECT_EQ(fill->mainTexture()->hasPixels(), !ownFill) << ownFill;
+    for (const int copy : {1, 2}) {
+      const std::shared_ptr<Texture> texture = coloring->Layer(copy)->mainTexture();
+      EXPECT_TRUE(texture->hasPixels()) << ownFill << " layer " << copy;
+      EXPECT_FALSE(texture->releaseAfterUpload) << ownFill << " layer " << copy;
+    }
+    EXPECT_EQ(coloring->Layer(1)->mainTexture()->GetPixel(3, 3).a, 180) << ownFill;
+    scene().Destroy(&coloring->gameObject());
+    Step();
+  }
 }
 
 struct StampCase {

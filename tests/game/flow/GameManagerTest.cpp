@@ -4,9 +4,11 @@
 #include <functional>
 #include <limits>
 
+#include "engine/assets/SharedAsset.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/Texture.h"
+#include "engine/serialize/Template.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/game/support/GameSceneFixture.h"
 #include "tests/kit/casual/consumables/CoinsScene.h"
@@ -159,6 +161,44 @@ TEST_F(GameManagerTest, LeavingTheWinScreenLeavesTheLowDetailModelInPlace) {
   EXPECT_NEAR(glm::distance(lowPoly.position(), position), 0, 1e-5f);
   EXPECT_EQ(lowPoly.localScale, Engine::vec3(0.5f));
 }
+
+// Each way out of a level lets go of its sticker's model and of the textures it was drawn with, in the
+// frame the sticker goes, rather than keeping them until the next level ends.
+class LevelExitTest : public GameManagerTest, public ::testing::WithParamInterface<std::string> {
+ protected:
+  // Sticker0 drawn with a texture of its own, Textures/Art.
+  void WriteTexturedSticker() {
+    Engine::Texture art(8, 8);
+    std::filesystem::create_directories(contentFolder() / "Textures");
+    ASSERT_TRUE(art.SavePng(contentFolder() / "Textures/Art.png"));
+    WriteFile("Materials/Art.material.json", R"({"shader": "Lit", "_BaseMap": "Textures/Art"})");
+    WriteFile("Stickers/Sticker0.template.json", R"({"objects": [{"name": "Sticker0", "components": [
+                {"type": "MeshRenderer", "mesh": {"sheet": [1, 1], "cells": [1, 1]},
+                 "materials": ["Materials/Art"]}],
+                "children": [{"name": "Paper", "position": [0, -0.01, 0]}]}]})");
+  }
+};
+
+TEST_P(LevelExitTest, LeavingALevelLetsGoOfItsStickersTextures) {
+  Build();
+  WriteTexturedSticker();
+  StartUp();
+  ASSERT_NE(game().CurrentSticker(), nullptr);
+  const std::weak_ptr<Engine::Template> model = assets().Load<Engine::Template>("Stickers/Sticker0");
+  const std::weak_ptr<Engine::Texture> texture = Engine::SharedAsset<Engine::Texture>::Value(
+      assets().Load<Engine::SharedAsset<Engine::Texture>>("Textures/Art"));
+  ASSERT_FALSE(texture.expired());
+  if (GetParam() == "won") {
+    FinishLevel();
+    game().StickerLevelComplete();
+  } else {
+    levels().QuitLevel();
+  }
+  Step();
+  EXPECT_TRUE(model.expired()) << "the sticker's model is still held";
+  EXPECT_TRUE(texture.expired()) << "the sticker's texture is still held";
+}
+INSTANTIATE_TEST_SUITE_P(WaysOut, LevelExitTest, ::testing::Values("won", "quit"));
 
 TEST_F(GameManagerTest, QuittingDestroysTheStickerAndItsPaper) {
   Build();
