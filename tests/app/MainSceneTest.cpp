@@ -384,7 +384,8 @@ TEST_F(MainSceneTest, NoFurnitureCoversTheWallsStickers) {
     std::vector<const char*> views;
   };
   const Room rooms[] = {{"Room1", {"HomeView", "WinView", "StickingView", "UnlockedView"}},
-                        {"Room2", {"StickingView", "UnlockedView"}}};
+                        {"Room2", {"StickingView", "UnlockedView"}},
+                        {"Room3", {"StickingView", "UnlockedView"}}};
   GameManager& game = Build();
   struct ScreenBack {
     ~ScreenBack() { Screen::Set(540, 960); }
