@@ -23,8 +23,9 @@ constexpr float kHalfWidth = 3.0f;  // the side walls' faces, either side of the
 constexpr float kCeiling = 5.4f;    // the ceiling's face, over the upgrades' hanging plant and curtains
 constexpr float kFront = -16.0f;    // the front wall's face, behind every camera
 // The archway through the side wall between two rooms: from its front edge to its back edge along z,
-// and up to its top. The camera glides between the rooms through it.
-constexpr float kArchFront = -7.0f, kArchBack = -1.5f, kArchTop = 3.6f;
+// and up to its top. The camera glides between the rooms through it: wide and high enough that the
+// straight flights from the first room's home view to the far room's upgrades pass under its head.
+constexpr float kArchFront = -10.6f, kArchBack = 0.6f, kArchTop = 4.4f;
 
 // The material of a named paint, a list of one for a part.
 std::vector<std::string> Paint(const std::string& name);
