@@ -1,6 +1,7 @@
 #include "tools/models/RoomModels.h"
 
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 #include "tools/models/RoomPieces.h"
@@ -44,12 +45,11 @@ json TableLamp(const std::string& name, vec3 at, const std::string& shadePaint) 
 
 // Panels of `paint` under a rail along the foot of the back wall, behind the sofa or the counter.
 json LowerWall(const std::string& paint) {
-  return WithoutShadows(
-      Group("LowerWall",
-            json::array({
-                Part("Panel", Box(vec3(6, 0.8f, 0.02f)), Paint(paint), {vec3(0, 0.4f, kWall - 0.01f)}),
-                Soft("Rail", vec3(6, 0.06f, 0.05f), 0.02f, "White", {vec3(0, 0.82f, kWall - 0.025f)}),
-            })));
+  return WithoutShadows(Group(
+      "LowerWall", json::array({
+                       Part("Panel", Box(vec3(6, 0.8f, 0.02f)), Paint(paint), {vec3(0, 0.4f, kWall - 0.01f)}),
+                       Soft("Rail", vec3(6, 0.06f, 0.05f), 0.02f, "White", {vec3(0, 0.82f, kWall - 0.025f)}),
+                   })));
 }
 
 // A deep three-seater against the wall, its back under the stickers' area, with cushions and a throw.
@@ -357,8 +357,8 @@ json CupboardDoors(float x, float width) {
     const float knob = at + (k % 2 ? -1.0f : 1.0f) * (door / 2 - 0.07f);
     doors.push_back(Soft("Door" + std::to_string(k + 1), vec3(door - 0.025f, 0.5f, 0.02f), 0.015f, "Sage",
                          {vec3(at, 0.39f, 1.95f)}));
-    doors.push_back(Part("Knob" + std::to_string(k + 1), Sphere(0.022, 10), Paint("Brass"),
-                         {vec3(knob, 0.56f, 1.93f)}));
+    doors.push_back(
+        Part("Knob" + std::to_string(k + 1), Sphere(0.022, 10), Paint("Brass"), {vec3(knob, 0.56f, 1.93f)}));
   }
   return Group("Doors", std::move(doors));
 }
@@ -366,37 +366,41 @@ json CupboardDoors(float x, float width) {
 // A steel sink under the window and a low brass tap that stays under the stickers.
 json Sink() {
   const float top = kWorktop, z = kCounterZ;
-  return Group("Sink",
-               json::array({
-                   Soft("Rim", vec3(0.62f, 0.02f, 0.44f), 0.01f, "Steel", {vec3(0, top + 0.005f, z)}),
-                   Part("Basin", Box(vec3(0.5f, 0.004f, 0.32f)), Paint("Cloud"), {vec3(0, top + 0.016f, z - 0.02f)}),
-                   Part("Drain", Cylinder(0.03, 0.03, 0.004, 12), Paint("Ink"), {vec3(0, top + 0.019f, z - 0.02f)}),
-                   Part("TapFoot", Cylinder(0.035, 0.035, 0.02, 12), Paint("Steel"), {vec3(0, top + 0.02f, 2.43f)}),
-                   Part("TapPost", Cylinder(0.018, 0.018, 0.09, 12), Paint("Brass"), {vec3(0, top + 0.075f, 2.43f)}),
-                   Part("Spout", Capsule(0.016, 0.15, 10), Paint("Brass"),
-                        {vec3(0, top + 0.112f, 2.37f), vec3(90, 0, 0)}),
-                   Part("HandleLeft", Sphere(0.024, 10), Paint("Brass"), {vec3(-0.07f, top + 0.035f, 2.43f)}),
-                   Part("HandleRight", Sphere(0.024, 10), Paint("Brass"), {vec3(0.07f, top + 0.035f, 2.43f)}),
-               }));
+  return Group(
+      "Sink",
+      json::array({
+          Soft("Rim", vec3(0.62f, 0.02f, 0.44f), 0.01f, "Steel", {vec3(0, top + 0.005f, z)}),
+          Part("Basin", Box(vec3(0.5f, 0.004f, 0.32f)), Paint("Cloud"), {vec3(0, top + 0.016f, z - 0.02f)}),
+          Part("Drain", Cylinder(0.03, 0.03, 0.004, 12), Paint("Ink"), {vec3(0, top + 0.019f, z - 0.02f)}),
+          Part("TapFoot", Cylinder(0.035, 0.035, 0.02, 12), Paint("Steel"), {vec3(0, top + 0.02f, 2.43f)}),
+          Part("TapPost", Cylinder(0.018, 0.018, 0.09, 12), Paint("Brass"), {vec3(0, top + 0.075f, 2.43f)}),
+          Part("Spout", Capsule(0.016, 0.15, 10), Paint("Brass"),
+               {vec3(0, top + 0.112f, 2.37f), vec3(90, 0, 0)}),
+          Part("HandleLeft", Sphere(0.024, 10), Paint("Brass"), {vec3(-0.07f, top + 0.035f, 2.43f)}),
+          Part("HandleRight", Sphere(0.024, 10), Paint("Brass"), {vec3(0.07f, top + 0.035f, 2.43f)}),
+      }));
 }
 
 // Carrots on a chopping board, a sponge and a bottle of soap: all lower than the tap.
 json WorktopThings() {
   const float top = kWorktop;
   json parts = json::array({
-      Soft("Board", vec3(0.38f, 0.025f, 0.26f), 0.01f, "Cocoa", {vec3(-0.95f, top + 0.0125f, 2.22f), vec3(0, 8, 0)}),
-      Soft("Sponge", vec3(0.1f, 0.035f, 0.065f), 0.012f, "Sunflower", {vec3(0.42f, top + 0.0175f, 2.34f), vec3(0, 12, 0)}),
-      Part("Soap", RoundedCylinder(0.03, 0.09, 0.012, 12), Paint("Blush"), {vec3(0.56f, top + 0.045f, 2.42f)}),
+      Soft("Board", vec3(0.38f, 0.025f, 0.26f), 0.01f, "Cocoa",
+           {vec3(-0.95f, top + 0.0125f, 2.22f), vec3(0, 8, 0)}),
+      Soft("Sponge", vec3(0.1f, 0.035f, 0.065f), 0.012f, "Sunflower",
+           {vec3(0.42f, top + 0.0175f, 2.34f), vec3(0, 12, 0)}),
+      Part("Soap", RoundedCylinder(0.03, 0.09, 0.012, 12), Paint("Blush"),
+           {vec3(0.56f, top + 0.045f, 2.42f)}),
   });
   for (int k = 0; k < 2; ++k) {
     const float x = -1.0f + 0.1f * static_cast<float>(k), z = 2.17f + 0.09f * static_cast<float>(k);
     const float turn = 10.0f + 14.0f * static_cast<float>(k);
     parts.push_back(Part("Carrot" + std::to_string(k + 1), Capsule(0.022, 0.17, 10), Paint("Tangerine"),
                          {vec3(x, top + 0.047f, z), vec3(0, turn, 90)}));
-    parts.push_back(Part("Tops" + std::to_string(k + 1), Sphere(0.03, 8), Paint("Leaf"),
-                         {vec3(x + 0.1f * std::cos(glm::radians(turn)), top + 0.05f,
-                               z - 0.1f * std::sin(glm::radians(turn))),
-                          vec3(0, turn, 0), vec3(1.6f, 0.7f, 1)}));
+    parts.push_back(Part(
+        "Tops" + std::to_string(k + 1), Sphere(0.03, 8), Paint("Leaf"),
+        {vec3(x + 0.1f * std::cos(glm::radians(turn)), top + 0.05f, z - 0.1f * std::sin(glm::radians(turn))),
+         vec3(0, turn, 0), vec3(1.6f, 0.7f, 1)}));
   }
   return Group("WorktopThings", std::move(parts));
 }
@@ -404,63 +408,68 @@ json WorktopThings() {
 // Cupboards on a plinth under an oak worktop, with the sink and what stands by it.
 json SinkCounter() {
   const float x = (kCounterLeft + kCounterRight) / 2, width = kCounterRight - kCounterLeft;
-  return Group("SinkCounter",
-               json::array({
-                   Soft("Plinth", vec3(width - 0.06f, 0.08f, 0.5f), 0.01f, "Walnut", {vec3(x, 0.04f, 2.24f)}),
-                   Soft("Body", vec3(width, 0.6f, 0.54f), 0.03f, "White", {vec3(x, 0.38f, 2.23f)}),
-                   Soft("Worktop", vec3(width + 0.06f, 0.06f, 0.6f), 0.02f, "Oak", {vec3(x, kWorktop - 0.03f, 2.2f)}),
-                   CupboardDoors(x, width),
-                   Sink(),
-                   WorktopThings(),
-               }));
+  return Group(
+      "SinkCounter",
+      json::array({
+          Soft("Plinth", vec3(width - 0.06f, 0.08f, 0.5f), 0.01f, "Walnut", {vec3(x, 0.04f, 2.24f)}),
+          Soft("Body", vec3(width, 0.6f, 0.54f), 0.03f, "White", {vec3(x, 0.38f, 2.23f)}),
+          Soft("Worktop", vec3(width + 0.06f, 0.06f, 0.6f), 0.02f, "Oak", {vec3(x, kWorktop - 0.03f, 2.2f)}),
+          CupboardDoors(x, width),
+          Sink(),
+          WorktopThings(),
+      }));
 }
 
 // A striped tea towel over the worktop's edge, hanging down a cupboard door.
 json TeaTowel() {
   const float x = 0.62f;
-  return Group("TeaTowel",
-               json::array({
-                   Soft("Fold", vec3(0.22f, 0.012f, 0.07f), 0.005f, "Coral", {vec3(x, kWorktop + 0.006f, 1.93f)}),
-                   Soft("Hang", vec3(0.22f, 0.34f, 0.014f), 0.006f, "Coral", {vec3(x, kWorktop - 0.17f, 1.9f)}),
-                   Soft("StripeTop", vec3(0.222f, 0.03f, 0.016f), 0.004f, "Cloud", {vec3(x, kWorktop - 0.26f, 1.9f)}),
-                   Soft("StripeBottom", vec3(0.222f, 0.03f, 0.016f), 0.004f, "Cloud", {vec3(x, kWorktop - 0.3f, 1.9f)}),
-               }));
+  return Group(
+      "TeaTowel",
+      json::array({
+          Soft("Fold", vec3(0.22f, 0.012f, 0.07f), 0.005f, "Coral", {vec3(x, kWorktop + 0.006f, 1.93f)}),
+          Soft("Hang", vec3(0.22f, 0.34f, 0.014f), 0.006f, "Coral", {vec3(x, kWorktop - 0.17f, 1.9f)}),
+          Soft("StripeTop", vec3(0.222f, 0.03f, 0.016f), 0.004f, "Cloud", {vec3(x, kWorktop - 0.26f, 1.9f)}),
+          Soft("StripeBottom", vec3(0.222f, 0.03f, 0.016f), 0.004f, "Cloud",
+               {vec3(x, kWorktop - 0.3f, 1.9f)}),
+      }));
 }
 
 // A round coral kettle at the worktop's left end, beside the stickers' area, its spout to the room.
 json Kettle() {
-  const std::vector<vec2> body{{0, 0},         {0.1f, 0},      {0.115f, 0.06f},
-                               {0.11f, 0.14f}, {0.07f, 0.2f},  {0, 0.2f}};
-  return Group("Kettle",
-               json::array({
-                   Part("Body", Lathe(body, 20), Paint("Coral")),
-                   Part("Knob", Sphere(0.025, 10), Paint("Ink"), {vec3(0, 0.215f, 0)}),
-                   Part("Spout", Capsule(0.02, 0.11, 10), Paint("Coral"), {vec3(0, 0.1f, -0.12f), vec3(-50, 0, 0)}),
-                   Part("Handle", Ring(0.075, 0.022, 20, 6), Paint("Ink"), {vec3(0, 0.2f, 0.02f), vec3(0, 0, 90)}),
-               }),
-               {vec3(-1.78f, kWorktop, 2.27f)});
+  const std::vector<vec2> body{{0, 0}, {0.1f, 0}, {0.115f, 0.06f}, {0.11f, 0.14f}, {0.07f, 0.2f}, {0, 0.2f}};
+  return Group(
+      "Kettle",
+      json::array({
+          Part("Body", Lathe(body, 20), Paint("Coral")),
+          Part("Knob", Sphere(0.025, 10), Paint("Ink"), {vec3(0, 0.215f, 0)}),
+          Part("Spout", Capsule(0.02, 0.11, 10), Paint("Coral"), {vec3(0, 0.1f, -0.12f), vec3(-50, 0, 0)}),
+          Part("Handle", Ring(0.075, 0.022, 20, 6), Paint("Ink"), {vec3(0, 0.2f, 0.02f), vec3(0, 0, 90)}),
+      }),
+      {vec3(-1.78f, kWorktop, 2.27f)});
 }
 
 // Pots of herbs on the window sill, between where the curtains upgrade hangs its curtains.
 json Herbs() {
   const vec2 sill(kHighWindow.x, kHighWindow.y - kHighWindowSize.y / 2 - 0.065f);
   const float z = kWall - 0.09f;
-  return Group("Herbs",
-               json::array({
-                   PottedPlant("Basil", vec3(sill.x - 0.38f, sill.y, z), 0.055f, 0.27f, 7, "Terracotta", "Leaf", 40),
-                   PottedPlant("Mint", vec3(sill.x, sill.y, z), 0.06f, 0.3f, 8, "Cloud", "Mint", 45),
-                   PottedPlant("Parsley", vec3(sill.x + 0.38f, sill.y, z), 0.055f, 0.25f, 7, "Sunflower", "Teal", 40),
-               }));
+  return Group(
+      "Herbs",
+      json::array({
+          PottedPlant("Basil", vec3(sill.x - 0.38f, sill.y, z), 0.055f, 0.27f, 7, "Terracotta", "Leaf", 40),
+          PottedPlant("Mint", vec3(sill.x, sill.y, z), 0.06f, 0.3f, 8, "Cloud", "Mint", 45),
+          PottedPlant("Parsley", vec3(sill.x + 0.38f, sill.y, z), 0.055f, 0.25f, 7, "Sunflower", "Teal", 40),
+      }));
 }
 
 // A mug of `paint` with its handle to the right, standing on `at`.
 json Mug(const std::string& name, vec3 at, const std::string& paint) {
-  return Group(name,
-               json::array({
-                   Part("Cup", RoundedCylinder(0.045, 0.09, 0.012, 16), Paint(paint), {vec3(0, 0.045f, 0)}),
-                   Part("Handle", Ring(0.028, 0.014, 16, 6), Paint(paint), {vec3(0.05f, 0.045f, 0), vec3(90, 0, 0)}),
-               }),
-               {at});
+  return Group(
+      name,
+      json::array({
+          Part("Cup", RoundedCylinder(0.045, 0.09, 0.012, 16), Paint(paint), {vec3(0, 0.045f, 0)}),
+          Part("Handle", Ring(0.028, 0.014, 16, 6), Paint(paint), {vec3(0.05f, 0.045f, 0), vec3(90, 0, 0)}),
+      }),
+      {at});
 }
 
 // An open wall shelf high on the right, over the utensils' rail: plates standing in a rack below and
@@ -470,7 +479,8 @@ json CrockeryShelf() {
   json parts = json::array();
   for (const float y : {low, high}) {
     const std::string at = y == low ? "Low" : "High";
-    parts.push_back(Soft("Board" + at, vec3(1.0f, 0.03f, 0.22f), 0.01f, "Walnut", {vec3(x, y - 0.015f, kWall - 0.11f)}));
+    parts.push_back(
+        Soft("Board" + at, vec3(1.0f, 0.03f, 0.22f), 0.01f, "Walnut", {vec3(x, y - 0.015f, kWall - 0.11f)}));
     for (const float side : {-1.0f, 1.0f}) {
       parts.push_back(Soft("Bracket" + at + (side < 0 ? "Left" : "Right"), vec3(0.03f, 0.1f, 0.16f), 0.01f,
                            "Walnut", {vec3(x + side * 0.4f, y - 0.08f, kWall - 0.08f)}));
@@ -478,15 +488,17 @@ json CrockeryShelf() {
   }
   const char* plates[] = {"Cloud", "Sky", "Cloud", "Coral"};
   for (int k = 0; k < 4; ++k) {
-    parts.push_back(WallDisc("Plate" + std::to_string(k + 1), 0.11f, 0.02f,
-                             vec3(x - 0.3f + 0.2f * static_cast<float>(k), low + 0.115f, kWall - 0.06f - 0.025f * (k % 2)),
-                             plates[k]));
+    parts.push_back(WallDisc(
+        "Plate" + std::to_string(k + 1), 0.11f, 0.02f,
+        vec3(x - 0.3f + 0.2f * static_cast<float>(k), low + 0.115f, kWall - 0.06f - 0.025f * (k % 2)),
+        plates[k]));
   }
   parts.push_back(Part("Rail", Cylinder(0.008, 0.008, 0.96, 8), Paint("Walnut"),
                        {vec3(x, low + 0.06f, kWall - 0.2f), vec3(0, 0, 90)}));
   const char* mugs[] = {"Sunflower", "Teal", "Blush"};
   for (int k = 0; k < 3; ++k)
-    parts.push_back(Mug("Mug" + std::to_string(k + 1), vec3(x - 0.3f + 0.3f * static_cast<float>(k), high, kWall - 0.11f), mugs[k]));
+    parts.push_back(Mug("Mug" + std::to_string(k + 1),
+                        vec3(x - 0.3f + 0.3f * static_cast<float>(k), high, kWall - 0.11f), mugs[k]));
   return Group("CrockeryShelf", std::move(parts));
 }
 
@@ -494,14 +506,15 @@ json CrockeryShelf() {
 // the wall.
 json PendantLamp() {
   const vec3 at(1.35f, 0, 0.9f);
-  return WithoutShadows(Group("PendantLamp",
-                              json::array({
-                                  Part("Cord", Cylinder(0.008, 0.008, 1.0, 8), Paint("Ink"), {vec3(0, kCeiling - 0.5f, 0)}),
-                                  Part("Cap", Cylinder(0.04, 0.04, 0.05, 12), Paint("Brass"), {vec3(0, 4.42f, 0)}),
-                                  Part("Shade", Cylinder(0.24, 0.06, 0.17, 24), Paint("Sunflower"), {vec3(0, 4.31f, 0)}),
-                                  Part("Bulb", Sphere(0.05, 10), Paint("Cloud"), {vec3(0, 4.21f, 0)}),
-                              }),
-                              {at}));
+  return WithoutShadows(
+      Group("PendantLamp",
+            json::array({
+                Part("Cord", Cylinder(0.008, 0.008, 1.0, 8), Paint("Ink"), {vec3(0, kCeiling - 0.5f, 0)}),
+                Part("Cap", Cylinder(0.04, 0.04, 0.05, 12), Paint("Brass"), {vec3(0, 4.42f, 0)}),
+                Part("Shade", Cylinder(0.24, 0.06, 0.17, 24), Paint("Sunflower"), {vec3(0, 4.31f, 0)}),
+                Part("Bulb", Sphere(0.05, 10), Paint("Cloud"), {vec3(0, 4.21f, 0)}),
+            }),
+            {at}));
 }
 
 // A striped runner on the floor in front of the counter, behind the mat upgrade's place.
@@ -554,12 +567,13 @@ json VegetableCrate() {
 
 // A jar of `paint` with a cloud lid standing on `at`.
 json Jar(const std::string& name, vec3 at, float height, const std::string& paint) {
-  return Group(name,
-               json::array({
-                   Part("Glass", RoundedCylinder(0.06, height, 0.02, 16), Paint(paint), {vec3(0, height / 2, 0)}),
-                   Part("Lid", RoundedCylinder(0.064, 0.03, 0.01, 16), Paint("Cloud"), {vec3(0, height + 0.015f, 0)}),
-               }),
-               {at});
+  return Group(
+      name,
+      json::array({
+          Part("Glass", RoundedCylinder(0.06, height, 0.02, 16), Paint(paint), {vec3(0, height / 2, 0)}),
+          Part("Lid", RoundedCylinder(0.064, 0.03, 0.01, 16), Paint("Cloud"), {vec3(0, height + 0.015f, 0)}),
+      }),
+      {at});
 }
 
 // A three-tier trolley at the front left: jars below, a fruit bowl in the middle, the bread bin on top.
@@ -569,8 +583,10 @@ json Trolley() {
   for (const float sx : {-1.0f, 1.0f}) {
     for (const float sz : {-1.0f, 1.0f}) {
       const std::string k = std::to_string(++post);
-      parts.push_back(Part("Post" + k, Cylinder(0.018, 0.018, 0.86, 10), Paint("Sky"), {vec3(sx * 0.26f, 0.49f, sz * 0.17f)}));
-      parts.push_back(Part("Wheel" + k, Sphere(0.032, 10), Paint("Ink"), {vec3(sx * 0.26f, 0.032f, sz * 0.17f)}));
+      parts.push_back(Part("Post" + k, Cylinder(0.018, 0.018, 0.86, 10), Paint("Sky"),
+                           {vec3(sx * 0.26f, 0.49f, sz * 0.17f)}));
+      parts.push_back(
+          Part("Wheel" + k, Sphere(0.032, 10), Paint("Ink"), {vec3(sx * 0.26f, 0.032f, sz * 0.17f)}));
     }
   }
   for (const float y : {0.14f, 0.5f, 0.88f})
@@ -580,22 +596,24 @@ json Trolley() {
   parts.push_back(Jar("JarTwo", vec3(0.02f, 0.155f, 0.02f), 0.2f, "Sunflower"));
   parts.push_back(Jar("JarThree", vec3(0.18f, 0.155f, -0.02f), 0.14f, "Mint"));
   const std::vector<vec2> bowl{{0, 0}, {0.08f, 0}, {0.16f, 0.05f}, {0.18f, 0.1f}, {0, 0.1f}};
-  parts.push_back(Group("FruitBowl",
-                        json::array({
-                            Part("Bowl", Lathe(bowl, 20), Paint("Teal")),
-                            Part("Orange", Sphere(0.06, 10), Paint("Tangerine"), {vec3(-0.05f, 0.11f, 0.01f)}),
-                            Part("Apple", Sphere(0.058, 10), Paint("Coral"), {vec3(0.06f, 0.11f, -0.03f)}),
-                            Part("Pear", Sphere(0.05, 10), Paint("Mint"),
-                                 {vec3(0.02f, 0.14f, 0.06f), vec3(0), vec3(1, 1.3f, 1)}),
-                        }),
-                        {vec3(0, 0.515f, 0)}));
-  parts.push_back(Group("BreadBin",
-                        json::array({
-                            Soft("Box", vec3(0.4f, 0.22f, 0.3f), 0.08f, "Coral", {vec3(0, 0.11f, 0)}),
-                            Soft("Lid", vec3(0.36f, 0.025f, 0.02f), 0.008f, "Cloud", {vec3(0, 0.16f, -0.15f)}),
-                            Part("Knob", Sphere(0.022, 10), Paint("Brass"), {vec3(0, 0.12f, -0.16f)}),
-                        }),
-                        {vec3(0, 0.895f, 0)}));
+  parts.push_back(
+      Group("FruitBowl",
+            json::array({
+                Part("Bowl", Lathe(bowl, 20), Paint("Teal")),
+                Part("Orange", Sphere(0.06, 10), Paint("Tangerine"), {vec3(-0.05f, 0.11f, 0.01f)}),
+                Part("Apple", Sphere(0.058, 10), Paint("Coral"), {vec3(0.06f, 0.11f, -0.03f)}),
+                Part("Pear", Sphere(0.05, 10), Paint("Mint"),
+                     {vec3(0.02f, 0.14f, 0.06f), vec3(0), vec3(1, 1.3f, 1)}),
+            }),
+            {vec3(0, 0.515f, 0)}));
+  parts.push_back(
+      Group("BreadBin",
+            json::array({
+                Soft("Box", vec3(0.4f, 0.22f, 0.3f), 0.08f, "Coral", {vec3(0, 0.11f, 0)}),
+                Soft("Lid", vec3(0.36f, 0.025f, 0.02f), 0.008f, "Cloud", {vec3(0, 0.16f, -0.15f)}),
+                Part("Knob", Sphere(0.022, 10), Paint("Brass"), {vec3(0, 0.12f, -0.16f)}),
+            }),
+            {vec3(0, 0.895f, 0)}));
   return Group("Trolley", std::move(parts), {vec3(-1.25f, 0, -3.05f), vec3(0, 12, 0)});
 }
 
@@ -609,6 +627,29 @@ json LemonTree() {
                           vec3(0, 72.0f * k, 0), vec3(1.25f, 1, 1)}));
   }
   return Group("LemonTree", std::move(parts), {vec3(1.3f, 0, -3.2f)});
+}
+
+// Nearest the home camera, seen at the foot of tall screens: a round straw mat with a basket of apples
+// and a pile of cookbooks, all low, so that the camera's glides pass over them.
+json PantryCorner() {
+  const std::vector<vec2> basket{{0, 0}, {0.17f, 0}, {0.22f, 0.16f}, {0.23f, 0.2f}, {0, 0.18f}};
+  json parts = json::array({
+      Part("Mat", RoundedCylinder(1.05, 0.02, 0.008, 40), Paint("Straw"), {vec3(0, 0.01f, 0)}),
+      Part("Border", Ring(0.98, 0.04, 40, 6), Paint("Coral"), {vec3(0, 0.02f, 0)}),
+      Part("Basket", Lathe(basket, 16), Paint("Cocoa"), {vec3(-0.4f, 0.02f, 0.1f)}),
+      Part("Rim", Ring(0.225, 0.03, 20, 6), Paint("Walnut"), {vec3(-0.4f, 0.22f, 0.1f)}),
+      Soft("BookBottom", vec3(0.34f, 0.06f, 0.26f), 0.012f, "Teal",
+           {vec3(0.45f, 0.05f, -0.15f), vec3(0, 10, 0)}),
+      Soft("BookTop", vec3(0.3f, 0.05f, 0.22f), 0.012f, "Sunflower",
+           {vec3(0.46f, 0.105f, -0.15f), vec3(0, -8, 0)}),
+  });
+  const vec3 apples[] = {
+      {-0.47f, 0.22f, 0.08f}, {-0.33f, 0.22f, 0.14f}, {-0.4f, 0.23f, 0.0f}, {-0.38f, 0.3f, 0.09f}};
+  for (size_t k = 0; k < std::size(apples); ++k) {
+    parts.push_back(Part("Apple" + std::to_string(k + 1), Sphere(0.06, 10), Paint(k == 2 ? "Mint" : "Coral"),
+                         {apples[k]}));
+  }
+  return Group("PantryCorner", std::move(parts), {vec3(0.1f, 0, -5.4f)});
 }
 
 // The upgrades have the back wall's corners (the plant, jar shelf and clock on the left, the cooker and
@@ -631,6 +672,7 @@ json Kitchen() {
                               VegetableCrate(),
                               Trolley(),
                               LemonTree(),
+                              PantryCorner(),
                           }));
 }
 

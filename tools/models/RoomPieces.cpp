@@ -33,7 +33,7 @@ const TexturedPaint kTextured[] = {
     {"Wainscot", "#F5ECDF", "Stripes", vec2(10, 1.4f)}, {"RugLiving", "#FFFFFF", "RugLiving", vec2(1)},
     {"RugRings", "#FFFFFF", "RugRings", vec2(1)},       {"Quilt", "#FFFFFF", "Quilt", vec2(2, 1.5f)},
     {"ArtHills", "#FFFFFF", "ArtHills", vec2(1)},       {"ArtBoat", "#FFFFFF", "ArtBoat", vec2(1)},
-    {"ArtMoon", "#FFFFFF", "ArtMoon", vec2(1)},        {"KitchenTiles", "#DCF1E2", "Tiles", vec2(15, 2)},
+    {"ArtMoon", "#FFFFFF", "ArtMoon", vec2(1)},         {"KitchenTiles", "#DCF1E2", "Tiles", vec2(15, 2)},
 };
 
 // A fixed spread of numbers in [0, 1) for the k-th of a `seed`'s pieces, so that the files never change.
