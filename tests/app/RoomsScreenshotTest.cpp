@@ -248,24 +248,29 @@ TEST_P(RoomsScreenshotTest, TheWallsAndTheFloorKeepTheirPaletteColours) {
   ExpectPalette(*home, PixelOf(room, vec3(-0.2f, 0, -2.8f)), "#C8A27A", "the floor");
 }
 
-// The second room's opening: its confetti fills the unlocked view with the palette's colours while the
-// camera settles there.
-TEST_P(RoomsScreenshotTest, TheSecondRoomOpensUnderConfetti) {
-  auto plain = FrameAt("Room2/UnlockedView");
-  ASSERT_TRUE(plain);
+// The second and third rooms' openings: the confetti fills the room's unlocked view with the palette's
+// colours while the camera settles there.
+TEST_P(RoomsScreenshotTest, EachRoomOpensUnderConfetti) {
   auto* opening = window_.scene().Find("RoomOpening")->GetComponent<RoomOpening>();
   ASSERT_NE(opening, nullptr);
-  opening->Celebrate(1);
-  for (int k = 0; k < 5; ++k) window_.runtime().Step(0.1f);
-  auto shot = window_.Frame();
-  ASSERT_TRUE(shot);
-  Keep(*shot, "Room2 opening");
-  int changed = 0;
-  for (size_t i = 0; i < shot->pixels().size(); ++i) {
-    if (!GameWindow::Near(shot->pixels()[i], plain->pixels()[i], 40)) ++changed;
+  for (const int chapter : {1, 2}) {
+    const std::string room = "Room" + std::to_string(chapter + 1);
+    SCOPED_TRACE(room);
+    auto plain = FrameAt(room + "/UnlockedView");
+    ASSERT_TRUE(plain);
+    opening->Celebrate(chapter);
+    for (int k = 0; k < 5; ++k) window_.runtime().Step(0.1f);
+    auto shot = window_.Frame();
+    ASSERT_TRUE(shot);
+    Keep(*shot, room + " opening");
+    int changed = 0;
+    for (size_t i = 0; i < shot->pixels().size(); ++i) {
+      if (!GameWindow::Near(shot->pixels()[i], plain->pixels()[i], 40)) ++changed;
+    }
+    const int pixels = shape_.width * shape_.height;
+    EXPECT_GT(changed, pixels / 400) << "confetti over the room";
+    window_.Run(3);  // the confetti falls and the sweep ends before the next room opens
   }
-  const int pixels = shape_.width * shape_.height;
-  EXPECT_GT(changed, pixels / 400) << "confetti over the room";
 }
 
 const Shape kShapes[] = {{GameWindow::kWidth, GameWindow::kHeight}, {1080, 2340}};

@@ -505,7 +505,7 @@ json CrockeryShelf() {
 // A sunflower pendant high over the table's place, clear of the curtains' view; it casts no shadow on
 // the wall.
 json PendantLamp() {
-  const vec3 at(1.35f, 0, 0.9f);
+  const vec3 at(1.7f, 0, 1.4f);
   return WithoutShadows(
       Group("PendantLamp",
             json::array({
@@ -528,13 +528,13 @@ json Runner() {
                {vec3(-0.5f, 0, 1.58f)});
 }
 
-// A mint kitchen chair at the near end of the table's place, its back to the camera.
+// A sky-blue kitchen chair at the near end of the table's place, its back to the camera.
 json Chair() {
   json parts = json::array({
       Legs("Legs", vec3(0), 0.17f, 0.16f, 0.43f, 0.025f, "Oak"),
-      Soft("Seat", vec3(0.44f, 0.05f, 0.42f), 0.02f, "Mint", {vec3(0, 0.455f, 0)}),
+      Soft("Seat", vec3(0.44f, 0.05f, 0.42f), 0.02f, "Sky", {vec3(0, 0.455f, 0)}),
       Soft("Cushion", vec3(0.36f, 0.05f, 0.34f), 0.025f, "Sunflower", {vec3(0, 0.5f, 0.01f)}),
-      Soft("BackRail", vec3(0.42f, 0.14f, 0.04f), 0.02f, "Mint", {vec3(0, 0.86f, -0.19f)}),
+      Soft("BackRail", vec3(0.42f, 0.14f, 0.04f), 0.02f, "Sky", {vec3(0, 0.86f, -0.19f)}),
   });
   for (const float side : {-1.0f, 1.0f}) {
     parts.push_back(Part(side < 0 ? "PostLeft" : "PostRight", Cylinder(0.022, 0.022, 0.46, 10), Paint("Oak"),
