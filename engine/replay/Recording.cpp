@@ -181,6 +181,19 @@ std::string FormatProblem(const json& start, const std::filesystem::path& path) 
          " only: it cannot be replayed here; record it again with this build";
 }
 
+// The recorder checks the state every kFramesPerCheck frames and at its last frame, so no frame lies
+// further than that past a check. A file that says otherwise was edited, and replaying it could run for
+// days: a huge end frame would be played out frame by frame.
+bool FramesAreChecked(const Recording& recording) {
+  int checked = 0;
+  for (const auto& [frame, fields] : recording.checks) {
+    if (frame - checked > kFramesPerCheck) return false;
+    checked = frame;
+  }
+  if (recording.ended && recording.lastFrame != checked) return false;
+  return recording.lastFrame - checked <= kFramesPerCheck;
+}
+
 }  // namespace
 
 RecordingWriter::RecordingWriter(const std::filesystem::path& path, const RecordingStart& start)
@@ -224,6 +237,11 @@ bool ReadRecording(const std::filesystem::path& path, Recording& out, std::strin
     error = "cannot read the recording " + path.string() + ": give the file --record wrote";
     return false;
   }
+  return ReadRecordingText(text, path, out, error);
+}
+
+bool ReadRecordingText(const std::string& text, const std::filesystem::path& path, Recording& out,
+                       std::string& error) {
   size_t lineNumber = 0;
   for (size_t begin = 0; begin < text.size();) {
     const size_t end = std::min(text.find('\n', begin), text.size());
@@ -249,6 +267,12 @@ bool ReadRecording(const std::filesystem::path& path, Recording& out, std::strin
   }
   if (lineNumber == 0) {
     error = "the recording " + path.string() + " is empty: give a file --record wrote";
+    return false;
+  }
+  if (!FramesAreChecked(out)) {
+    error = "the frames of the recording " + path.string() + " run further than " +
+            std::to_string(kFramesPerCheck) + " past a check of the state: it was edited or damaged; " +
+            "record the run again";
     return false;
   }
   return true;

@@ -67,5 +67,8 @@ class RecordingWriter {
 // Reads a recording whole; false, with `error` naming the file and the fix, when it is no recording,
 // is of another format than this build's, or has a damaged line.
 bool ReadRecording(const std::filesystem::path& path, Recording& out, std::string& error);
+// The same for a recording's text already in memory; `path` only names it in the error.
+bool ReadRecordingText(const std::string& text, const std::filesystem::path& path, Recording& out,
+                       std::string& error);
 
 }  // namespace Engine

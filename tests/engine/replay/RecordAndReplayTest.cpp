@@ -235,5 +235,28 @@ TEST_F(RecordAndReplayTest, FilesThatAreNoRecordingOfThisFormatAreRefusedWithThe
   }
 }
 
+// An edited file could claim frames no recorder writes: a replay would play them out one by one.
+TEST_F(RecordAndReplayTest, FramesFarFromAnyCheckAreRefusedAsDamage) {
+  RecordRun();
+  std::ifstream in(file_, std::ios::binary);
+  const std::string recorded((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::vector<std::pair<std::string, std::string>> edits = {
+      {"{\"end\":150}", "{\"end\":2000000000}"},           // the end far past the last check
+      {"{\"end\":150}", "{\"frame\":900,\"back\":true}"},  // an input far past it, cut short
+      {"]],\"frame\":60}", "]],\"frame\":59}"},            // 61 frames between two checks
+  };
+  for (const auto& [from, to] : edits) {
+    std::string edited = recorded;
+    const size_t at = edited.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    edited.replace(at, from.size(), to);
+    std::ofstream(file_, std::ios::binary | std::ios::trunc) << edited;
+    Recording recording;
+    std::string error;
+    EXPECT_FALSE(ReadRecording(file_, recording, error)) << to;
+    EXPECT_NE(error.find("run further than 60 past a check"), std::string::npos) << error;
+  }
+}
+
 }  // namespace
 }  // namespace Engine::Testing
