@@ -269,7 +269,8 @@ TEST_P(RoomsScreenshotTest, EachRoomOpensUnderConfetti) {
     }
     const int pixels = shape_.width * shape_.height;
     EXPECT_GT(changed, pixels / 400) << "confetti over the room";
-    window_.Run(3);  // the confetti falls and the sweep ends before the next room opens
+    // The confetti falls and the sweep ends before the next room opens: a few long steps, no frames.
+    for (int k = 0; k < 8; ++k) window_.runtime().Step(0.5f);
   }
 }
 
