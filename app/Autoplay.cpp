@@ -22,6 +22,7 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/LevelManager.h"
 #include "game/levelselection/LevelSelection.h"
+#include "game/levelselection/MyStickersPage.h"
 #include "game/peeling/PeelingSection.h"
 #include "game/peeling/StickerPeeling.h"
 #include "game/rewards/GiftsManager.h"
@@ -114,8 +115,10 @@ vec2 DragReach(int level) {
 }  // namespace
 
 void Autoplay::Start() {
-  if (GameManager* game = GameManager::Instance())
+  if (GameManager* game = GameManager::Instance()) {
     game->OnLevelCompleted.AddListener(this, &Autoplay::OnLevelCompleted);
+    game->OnPlayerStickerCompleted.AddListener(this, [this](const std::string&) { OnLevelCompleted(-1); });
+  }
   sectionStart_ = Engine::Time::time();
 }
 
@@ -386,7 +389,8 @@ Engine::Rect ScreenRectOf(const Engine::Component& component) {
 
 // What the slot shows: no lock and no checkmark is a sticker to play (a special one after its video).
 bool LooksPlayable(const LevelSlot& slot) {
-  return slot.lockUIE && !slot.lockUIE->IsVisible() && slot.checkmarkUIE && !slot.checkmarkUIE->IsVisible();
+  return slot.gameObject().activeInHierarchy() && slot.lockUIE && !slot.lockUIE->IsVisible() &&
+         slot.checkmarkUIE && !slot.checkmarkUIE->IsVisible();
 }
 
 bool HidesBehindVideo(const LevelSlot& slot) {
@@ -415,7 +419,7 @@ void Autoplay::ChooseLevel() {
   }
   if (++step_ < kFramesToSeeMenu) return;
   const int index = PickSlot(*screen);
-  const LevelSlot* slot = screen->GetSlot(index);
+  const LevelSlot* slot = CandidateSlot(*screen, index);
   if (!slot) return GiveUpChoosing(*screen);
   if (!ScreenRectOf(*screen->pagedScrollRect).Contains(ScreenRectOf(*slot).center()))
     return DragPageTowards(*screen, *slot);
@@ -438,12 +442,12 @@ void Autoplay::GiveUpChoosing(const LevelSelection& screen) {
 // The slot chosen before while it still looks playable; else a new one by the order's rule. A
 // special slot is tried once: a failed or unrewarded video leaves it for later players.
 int Autoplay::PickSlot(const LevelSelection& screen) {
-  const LevelSlot* chosen = screen.GetSlot(chosenSlot_);
+  const LevelSlot* chosen = CandidateSlot(screen, chosenSlot_);
   if (chosen && LooksPlayable(*chosen) && !(HidesBehindVideo(*chosen) && triedVideos_.count(chosenSlot_)))
     return chosenSlot_;
   std::vector<int> playable;
-  for (int i = 0; i < static_cast<int>(screen.slots.size()); ++i) {
-    const LevelSlot* slot = screen.GetSlot(i);
+  for (int i = 0; i < CandidatesCount(screen); ++i) {
+    const LevelSlot* slot = CandidateSlot(screen, i);
     if (slot && LooksPlayable(*slot) && !(HidesBehindVideo(*slot) && triedVideos_.count(i)))
       playable.push_back(i);
   }
@@ -452,6 +456,20 @@ int Autoplay::PickSlot(const LevelSelection& screen) {
   const uint64_t draw = Engine::Random::Mix(static_cast<uint64_t>(++picks_));
   const int pick = order == LevelOrder::Random ? static_cast<int>(draw % playable.size()) : 0;
   return chosenSlot_ = playable[static_cast<size_t>(pick)];
+}
+
+// A picture the player brought is what they want to see played first.
+const LevelSlot* Autoplay::CandidateSlot(const LevelSelection& screen, int index) {
+  const auto* own = screen.gameObject().GetComponent<MyStickersPage>();
+  const int ownCount = own && own->IsOpen() ? static_cast<int>(own->slots.size()) : 0;
+  if (index < ownCount) return own->GetSlot(index);
+  return screen.GetSlot(index - ownCount);
+}
+
+int Autoplay::CandidatesCount(const LevelSelection& screen) {
+  const auto* own = screen.gameObject().GetComponent<MyStickersPage>();
+  return static_cast<int>(screen.slots.size()) +
+         (own && own->IsOpen() ? static_cast<int>(own->slots.size()) : 0);
 }
 
 // Half a page's sweep from the middle of the view, towards the side the slot lies off.

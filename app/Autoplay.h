@@ -89,6 +89,9 @@ class Autoplay : public Engine::ComponentOf<Autoplay> {
   void SampleRow(const ColoringSection& colouring, const StickerColoring& coloring, int row);
   void ChooseLevel();
   int PickSlot(const LevelSelection& screen);
+  // Candidate i: the player's own stickers' slots first (MyStickersPage), then the level selection's.
+  static const LevelSlot* CandidateSlot(const LevelSelection& screen, int index);
+  static int CandidatesCount(const LevelSelection& screen);
   void GiveUpChoosing(const LevelSelection& screen);
   void DragPageTowards(const LevelSelection& screen, const LevelSlot& slot);
   void TapSlot(const LevelSlot& slot);

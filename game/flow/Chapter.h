@@ -1,6 +1,6 @@
 // One room of the game: how many stickers its sticking surface must hold before the next chapter
 // opens, the surface itself and its camera views. A scene component set up by designers; GameManager
-// sets its start sticker index on creation. It does not count stickers itself: the surface does.
+// sets its start sticker index on creation. It keeps no count of its own: it reads the surface's list.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -21,7 +21,8 @@ class Chapter : public Engine::ComponentOf<Chapter> {
   int GetRequiredStickersCount() const { return stickersCount; }
   int GetStartStickerIndex() const { return startStickerIndex; }
   void SetStartStickerIndex(int index) { startStickerIndex = index; }
-  // The surface holds at least stickersCount stickers; false (with an error) when it has no surface.
+  // The surface holds at least stickersCount of the game's own stickers (a player's imported ones do not
+  // count); false (with an error) when it has no surface.
   bool IsFull() const;
 
  private:

@@ -14,6 +14,7 @@
 #include "game/ads/OrvoAdsManager.h"
 #include "game/ads/OrvoGDPRManager.h"
 #include "game/customization/CustomizationManager.h"
+#include "game/flow/PlayerStickerName.h"
 #include "game/flow/StoredKeys.h"
 #include "game/flow/StoredList.h"
 #include "game/flow/StoredRead.h"
@@ -184,6 +185,27 @@ void GameManager::StartLevel(int levelIndex) {
   StartCurrentLevel();
 }
 
+void GameManager::StartPlayerSticker(const std::string& name) {
+  if (!PlayerStickerName::Is(name)) {
+    Engine::Log::Error("'" + name +
+                       "' is not a player's sticker: start the game's own stickers with StartLevel");
+    return;
+  }
+  curPlayerSticker = name;
+  curStickerIndex = -1;
+  DestroyEarlierPaper();
+  SpawnNamed(name);
+  BeginCycle("MY STICKER");
+}
+
+// The spawned sticker's sections begin under `title`, and the level's start is logged.
+void GameManager::BeginCycle(const std::string& title) {
+  curLevelWon = false;
+  if (levelManager) levelManager->StartCycle(curSticker.get());
+  if (levelTitleTXT) levelTitleTXT->text = title;
+  if (analyticsOn) PublisherKit::Current().LogLevelStarted(GetCurrentLevelNumber());
+}
+
 int GameManager::NextStickerToPlay() const {
   if (const int playable = FirstPlayableSticker(); playable >= 0) return playable;
   const int next = curStickerIndex + 1;
@@ -201,17 +223,14 @@ int GameManager::FirstPlayableSticker() const {
 }
 
 void GameManager::StartCurrentLevel() {
-  curLevelWon = false;
+  curPlayerSticker.clear();
   SpawnStickerImmediate(0, curStickerIndex);
-  if (levelManager) levelManager->StartCycle(curSticker.get());
-  if (levelTitleTXT) levelTitleTXT->text = "STICKER " + std::to_string(curStickerIndex + 1);
-  if (!analyticsOn) return;
-  PublisherKit& kit = PublisherKit::Current();
-  kit.LogLevelStarted(GetCurrentLevelNumber());
-  kit.LogEvent("sticker_started", {{"sticker", curStickerIndex + 1}});
+  BeginCycle("STICKER " + std::to_string(curStickerIndex + 1));
+  if (analyticsOn) PublisherKit::Current().LogEvent("sticker_started", {{"sticker", curStickerIndex + 1}});
 }
 
 void GameManager::OnCurrentLevelCompleted() {
+  if (!curPlayerSticker.empty()) return CompletePlayerSticker();
   if (curStickerPackIndex < 0 || curStickerPackIndex >= GetPacksCount()) {
     Engine::Log::Error("A level was completed without a started sticker: start levels through StartLevel");
     return;
@@ -224,10 +243,26 @@ void GameManager::OnCurrentLevelCompleted() {
   allPackStates.packs[curStickerPackIndex].state[curStickerIndex - curStickerPackIndex * stickersPerPack] = 2;
   UnlockNextPackIfDue(changedPacks);
   SaveProgress(changedPacks);
+  ShowWinScreen(curStickerIndex + 1, "");
+}
+
+// Counted like any level (its sticker on the wall keeps the level it was stuck in), but no pack entry
+// changes and no room opens: the progression stays the game's own stickers'.
+void GameManager::CompletePlayerSticker() {
+  OnPlayerStickerCompleted.Invoke(curPlayerSticker);
+  ++completedStickersCount;
+  if (interstitialConfig.interstitialPlacement == 0) AttemptToDisplayInterstitial();
+  SaveProgress({});
+  ShowWinScreen(0, "MY STICKER");
+}
+
+// `title` replaces the win screen's "STICKER <number>" when given.
+void GameManager::ShowWinScreen(int stickerNumber, const std::string& title) {
   curLevelWon = true;
   lastReward = Engine::Random::Range(20, 31);
   if (winScreen) {
-    winScreen->Display(curStickerIndex + 1, lastReward);
+    winScreen->Display(stickerNumber, lastReward);
+    if (!title.empty() && winScreen->stickerTitleTXT) winScreen->stickerTitleTXT->text = title;
   } else {
     Engine::Log::Error(
         "GameManager has no winScreen: the level's end shows no win screen; set it to the "
@@ -339,9 +374,26 @@ void GameManager::DestroyEarlierPaper() {
 void GameManager::SpawnStickerImmediate(int, int stickerIndex) {
   DestroyEarlierPaper();
   if (stickerIndex < 0 || stickerIndex >= static_cast<int>(stickersOrder.size())) return;
-  const auto model =
-      Engine::AssetDatabase::Current().Load<Engine::Template>("Stickers/" + stickersOrder[stickerIndex]);
+  SpawnNamed(stickersOrder[stickerIndex]);
+}
+
+void GameManager::SpawnNamed(const std::string& name) {
+  const auto model = Engine::AssetDatabase::Current().Load<Engine::Template>("Stickers/" + name);
   if (model) PlaceSticker(*model);
+}
+
+void GameManager::ForgetPlayerSticker(const std::string& name) {
+  for (const auto& chapter : chapters) {
+    if (StickingSurface* surface = chapter ? chapter->GetStickingSurface() : nullptr)
+      surface->RemoveStickersNamed(name);
+  }
+}
+
+bool GameManager::IsOnAWall(const std::string& name) const {
+  return std::any_of(chapters.begin(), chapters.end(), [&name](const Engine::Ref<Chapter>& chapter) {
+    const StickingSurface* surface = chapter ? chapter->GetStickingSurface() : nullptr;
+    return surface && surface->Holds(name);
+  });
 }
 
 void GameManager::SpawnSticker(int, int stickerIndex, std::function<void()> onLoaded) {

@@ -68,15 +68,20 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   bool instructionsOn = true;
   KeloCasualGameKit::ConsumableIncreaseAnimationData levleWinDiamondAnim;  // the win's coins flying in
 
-  Engine::IntEvent OnLevelCompleted;       // sticker index
-  Engine::IntEvent OnStickerPackUnlocked;  // pack index
-  Engine::IntEvent OnChapterUnlocked;      // chapter index
+  Engine::IntEvent OnLevelCompleted;                           // sticker index
+  Engine::IntEvent OnStickerPackUnlocked;                      // pack index
+  Engine::IntEvent OnChapterUnlocked;                          // chapter index
+  Engine::Event<const std::string&> OnPlayerStickerCompleted;  // a player's own sticker's name
 
   static GameManager* Instance() { return instance_.get(); }
 
   void StartGame();
   void StartLevel(int levelIndex);
   void StartCurrentLevel();
+  // Plays one of the player's own stickers (PlayerStickerName) as a level of its own: it is stuck on the
+  // current room's wall, counts as a completed level and pays its coins, but belongs to no pack and
+  // opens no pack and no room. Logs an error and does nothing for any other name.
+  void StartPlayerSticker(const std::string& name);
   // The home screen's PLAY: the next sticker to play rather than the one just finished.
   void HomePlayButton() { StartLevel(NextStickerToPlay()); }
   // The first playable sticker (unlocked and not yet completed) in order; when every unlocked sticker
@@ -101,6 +106,10 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   // The low-detail model of `sticker` at its pose, under its parent.
   void SpawnStickerLowPoly(Engine::GameObject& sticker);
   void ReplaceStickerWithLowDetailedOne();
+  // Takes a player's sticker off every room's wall (it was deleted).
+  void ForgetPlayerSticker(const std::string& name);
+  // Whether a sticker of this name is on any room's wall: a player's sticker was played to its end.
+  bool IsOnAWall(const std::string& name) const;
   // The backing paper of the level's sticker (detached at the spawn), until the level ends; none
   // before a sticker is spawned.
   Engine::GameObject* CurrentStickerPaper() const { return curStickerPaper.get(); }
@@ -125,7 +134,10 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   std::shared_ptr<Engine::Sprite> GetStickerIcon(const std::string& stickerName) const;
   std::string GetStickerName(int chapterIndex, int stickerIndex) const;
   void GetStickers(std::vector<std::string>& out) const { out = stickersOrder; }
+  // -1 while a player's own sticker is played.
   int GetCurrentStickerIndex() const { return curStickerIndex; }
+  // The player's sticker being played; empty while a built-in one is.
+  const std::string& GetCurrentPlayerSticker() const { return curPlayerSticker; }
   int GetCurrentLevelIndex() const { return curStickerIndex; }
   int GetCurrentLevelNumber() const { return completedStickersCount + 1; }
   int GetCurrentChapterIndex() const { return curChapterIndex; }
@@ -168,6 +180,8 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   void OnPublisherKitInitialized();
   void AttemptToDisplayInterstitial();
   void PayReward();
+  void CompletePlayerSticker();
+  void ShowWinScreen(int stickerNumber, const std::string& title);
   void UnlockChapterIfFull();
   void UnlockNextPackIfDue(std::vector<int>& changedPacks);
   int PackDefault(int packIndex) const { return packIndex == 0 ? 1 : 0; }
@@ -179,6 +193,8 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   Chapter* CurrentChapter() const;
   void DestroyEarlierPaper();
   void PlaceSticker(const Engine::Template& model);
+  void SpawnNamed(const std::string& name);
+  void BeginCycle(const std::string& title);
   Engine::Routine LoadStickerAsync(std::string name, std::function<void()> onLoaded);
 
   static inline Engine::Ref<GameManager> instance_;
@@ -188,6 +204,7 @@ class GameManager : public Engine::ComponentOf<GameManager> {
   int curChapterIndex = 0;
   int curStickerIndex = 0;
   int curStickerPackIndex = 0;
+  std::string curPlayerSticker;  // the player's own sticker being played, or empty
   int completedStickersCount = 0;
   int unlockedPacksCount = 1;
   StickerPacksState allPackStates;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "game/ads/OrvoAdsManager.h"
+#include "game/levelselection/MyStickersPage.h"
 #include "kit/utilities/sound/SFXPlayer.h"
 #include "kit/utilities/timing/Yielders.h"
 #include "platform/PublisherKit.h"
@@ -101,7 +102,10 @@ void LevelSelection::ApplySavedState() {
 void LevelSelection::OnScrollPageChanged(int pageIndex) {
   const std::string number = std::to_string(pageIndex + 1);
   if (curPageNumberTXT) curPageNumberTXT->text = number;
-  if (curStickerPackTXT) curStickerPackTXT->text = "Stickers Pack #" + number;
+  // The pages past the packs are the player's own (MyStickersPage).
+  const bool ownPage = gameManager && pageIndex >= gameManager->GetPacksCount();
+  if (curStickerPackTXT)
+    curStickerPackTXT->text = ownPage ? MyStickersPage::kTitle : "Stickers Pack #" + number;
 }
 
 void LevelSelection::OnLevelComplete(int stickerIndex) {

@@ -3,6 +3,7 @@
 #include "engine/serialize/TypeRegistry.h"
 #include "game/levelselection/LevelSelection.h"
 #include "game/levelselection/LevelSlot.h"
+#include "game/levelselection/MyStickersPage.h"
 #include "game/levelselection/StarUIElement.h"
 
 void RegisterLevelSelectionTypes(Engine::TypeRegistry& types) {
@@ -35,4 +36,17 @@ void RegisterLevelSelectionTypes(Engine::TypeRegistry& types) {
       .Method("SelectLevelSlot", &LevelSelection::SelectLevelSlot)
       .Method("NextPage", &LevelSelection::NextPage)
       .Method("PreviousPage", &LevelSelection::PreviousPage);
+  types.Component<MyStickersPage>("MyStickersPage")
+      .Field("page", &MyStickersPage::page)
+      .Field("pagedScrollRect", &MyStickersPage::pagedScrollRect)
+      .Field("content", &MyStickersPage::content)
+      .Field("slots", &MyStickersPage::slots)
+      .Field("emptyState", &MyStickersPage::emptyState)
+      .Field("deletePUP", &MyStickersPage::deletePUP)
+      .Field("deleteIconIMG", &MyStickersPage::deleteIconIMG)
+      .Field("toastUIE", &MyStickersPage::toastUIE)
+      .Field("toastTXT", &MyStickersPage::toastTXT)
+      .Field("longPressSeconds", &MyStickersPage::longPressSeconds)
+      .Method("SelectSlot", &MyStickersPage::SelectSlot)
+      .Method("ConfirmDelete", &MyStickersPage::ConfirmDelete);
 }

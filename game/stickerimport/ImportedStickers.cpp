@@ -13,8 +13,10 @@ ImportedStickers::ImportedStickers(std::filesystem::path dataFolder, Engine::Key
 
 std::vector<int32_t> ImportedStickers::Numbers() const {
   if (store.TypeOf(kSaveKey) != Engine::KeyValueStore::Type::String) return {};
+  const std::string text = store.GetString(kSaveKey);
+  if (text.empty()) return {};  // every sticker was deleted
   int bad = 0;
-  std::vector<int32_t> numbers = StoredList::ParseInts(store.GetString(kSaveKey), &bad, kMaxStickers);
+  std::vector<int32_t> numbers = StoredList::ParseInts(text, &bad, kMaxStickers);
   if (bad > 0)
     Engine::Log::Warning(std::string(kSaveKey) +
                          " holds parts that are not sticker numbers: they are skipped");
@@ -38,13 +40,6 @@ std::vector<std::string> ImportedStickers::Names() const {
   return names;
 }
 
-std::optional<int32_t> ImportedStickers::NumberOf(const std::string& name) {
-  const std::string prefix = NameOf(0).substr(0, NameOf(0).size() - 1);
-  if (name.rfind(prefix, 0) != 0) return std::nullopt;
-  const std::optional<int32_t> number = StoredList::ParseInt(name.substr(prefix.size()));
-  return number && *number > 0 && NameOf(*number) == name ? number : std::nullopt;
-}
-
 std::string ImportedStickers::NextName() const {
   const std::vector<int32_t> numbers = Numbers();
   return NameOf(numbers.empty() ? 1 : *std::max_element(numbers.begin(), numbers.end()) + 1);
@@ -54,7 +49,7 @@ bool ImportedStickers::WriteFiles(const std::string& name, const StickerLayers& 
                                   std::string& error) const {
   if (Numbers().size() >= kMaxStickers) {
     error = std::string(kPackName) + " is full (" + std::to_string(kMaxStickers) +
-            " stickers): delete one with a long press first";
+            " stickers, one page): delete one with a long press on its slot first";
     return false;
   }
   if (StickerWriter(ContentFolder()).Write(name, layers, error)) return true;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
+#include "game/flow/PlayerStickerName.h"
 #include "kit/utilities/stickerart/StickerLayers.h"
 
 class ImportedStickers {
@@ -17,7 +18,7 @@ class ImportedStickers {
   static constexpr const char* kSaveKey = "IMPORTED_STICKERS";  // "1,2,5": the numbers in import order
   static constexpr const char* kFolder = "MyStickers";
   static constexpr const char* kPackName = "My stickers";
-  static constexpr size_t kMaxStickers = 240;  // twenty pages of the pack
+  static constexpr size_t kMaxStickers = 12;  // the pack's one page
 
   ImportedStickers(std::filesystem::path dataFolder, Engine::KeyValueStore& store);
 
@@ -37,9 +38,10 @@ class ImportedStickers {
   // Removes a listed sticker's files and its entry; false and a message when it is not one of them.
   bool Remove(const std::string& name, std::string& error);
 
-  static std::string NameOf(int number) { return "MySticker" + std::to_string(number); }
-  // The number of a name NameOf made; none for any other text.
-  static std::optional<int32_t> NumberOf(const std::string& name);
+  static std::string NameOf(int number) { return PlayerStickerName::Of(number); }
+  static std::optional<int32_t> NumberOf(const std::string& name) {
+    return PlayerStickerName::NumberOf(name);
+  }
 
  private:
   std::vector<int32_t> Numbers() const;

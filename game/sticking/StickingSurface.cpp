@@ -204,6 +204,33 @@ void StickingSurface::ForgetUnfinished(int completedLevels) {
                        " sticker(s) of an unfinished level taken off the wall; the level is played again");
 }
 
+int StickingSurface::RemoveStickersNamed(const std::string& name) {
+  EnsureLoaded();
+  SurfaceState kept;
+  for (int i = 0; i < StickersCount(); ++i) {
+    if (state.stickers[i] == name) continue;
+    kept.stickers.push_back(state.stickers[i]);
+    kept.stickerLocalPositions.push_back(state.stickerLocalPositions[i]);
+    kept.stickerLocalRotations.push_back(state.stickerLocalRotations[i]);
+    kept.stickerLevels.push_back(state.stickerLevels[i]);
+  }
+  const int removed = StickersCount() - static_cast<int>(kept.stickers.size());
+  // Its model on the wall is the sticker itself, or its low-detail copy (named as copies are).
+  for (int i = 0; i < transform().childCount(); ++i) {
+    Engine::GameObject& child = transform().GetChild(i)->gameObject();
+    if (child.name == name || child.name == name + "(Clone)") scene().Destroy(&child);
+  }
+  if (removed == 0) return 0;
+  rebuilt_.clear();
+  state = std::move(kept);
+  Save();
+  return removed;
+}
+
+bool StickingSurface::Holds(const std::string& name) const {
+  return std::find(state.stickers.begin(), state.stickers.end(), name) != state.stickers.end();
+}
+
 void StickingSurface::Save() {
   Engine::KeyValueStore::Current().SetString(StoreKey(), ToJson(state));
 }

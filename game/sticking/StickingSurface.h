@@ -39,6 +39,10 @@ class StickingSurface : public Engine::ComponentOf<StickingSurface> {
   // was quit, or the game stopped), with their rebuilt models, and saves if any went. The level is
   // played again later, so keeping them would double the sticker.
   void ForgetUnfinished(int completedLevels);
+  // Takes every sticker named `name` (its asset name) off the wall, its model and its entries, and
+  // saves; the number taken off.
+  int RemoveStickersNamed(const std::string& name);
+  bool Holds(const std::string& name) const;
   // Removes every sticker two seconds (game time) from now, and saves the empty list.
   void ClearStickers();
   // Fades every sticker on the surface but `except` to `opacity` (below 1) over `seconds` of game

@@ -14,6 +14,7 @@
 
 #include "engine/math/Math.h"
 #include "engine/store/KeyValueStore.h"
+#include "kit/utilities/stickerart/RgbaImage.h"
 #include "tests/app/support/RunAppWith.h"
 #include "tests/app/support/SelfPlay.h"
 #include "tests/support/TempFolder.h"
@@ -265,6 +266,58 @@ TEST(AutoplayTest, SelfPlayFailsNamingWhyWhenNoStickerIsLeftToPlay) {
                       "are completed"),
             std::string::npos)
       << text;
+}
+
+// A line drawing as a player might scan one: a ring of ink on white paper, split by a line across.
+void WriteSplitRing(const std::filesystem::path& file) {
+  constexpr int kSide = 128;
+  RgbaImage picture(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const float r = glm::distance(Engine::vec2(x, y), Engine::vec2(64));
+      const bool ink = (r > 44 && r < 50) || (r < 50 && y >= 62 && y < 66);
+      picture.At(x, y) = ink ? Rgba8{20, 20, 20, 255} : Rgba8{255, 255, 255, 255};
+    }
+  }
+  ASSERT_TRUE(picture.WritePng(file));
+}
+
+// A picture imported at start is played before the packs' stickers: self-play swipes to My stickers
+// and taps its slot. It counts as a level and pays, leaves the packs as they were, and after a restart
+// it is still on the wall and its slot done, so the next run plays the game's next sticker.
+TEST(AutoplayTest, AnImportedDrawingIsPlayedFromMyStickersAndStaysOnTheWallAfterARestart) {
+  const Engine::Testing::TempFolder temp("autoplay-imported");
+  const std::filesystem::path& folder = temp.path();
+  WriteSplitRing(folder / "ring.png");
+  std::string out;
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", (folder / "data").string(), "--import",
+                     (folder / "ring.png").string(), "--autoplay", "2", "--speed", "4", "--shop", "no"},
+                    out),
+            0)
+      << out;
+  const std::vector<LevelLine> first = LevelLines(out);
+  ASSERT_EQ(first.size(), 2u);
+  EXPECT_EQ(first[0].sticker, 1) << "a new player's first sticker starts at once";
+  EXPECT_EQ(first[1].sticker, 0) << "the player's own sticker has no number of the packs";
+  EXPECT_EQ(first[1].level, 2);
+  EXPECT_GE(first[1].reward, 20);
+  EXPECT_EQ(first[1].stuck, 2);
+  {
+    const Engine::KeyValueStore save(folder / "data" / "save.db", Engine::KeyValueStore::Access::ReadOnly);
+    EXPECT_EQ(save.GetString("IMPORTED_STICKERS", ""), "1");
+    EXPECT_EQ(save.GetString("STICKER_PACK_STATE_0", ""), "2,1,1,1,1,1,1,1,1,1,1,1");
+    const auto wall = nlohmann::json::parse(save.GetString("SURFACE_STATERoom1", "{}"));
+    EXPECT_EQ(wall["stickers"], nlohmann::json({"Cat", "MySticker1"}));
+  }
+  ASSERT_EQ(RunWith({"--headless", "--data-dir", (folder / "data").string(), "--autoplay", "1", "--speed",
+                     "4", "--shop", "no"},
+                    out),
+            0)
+      << out;
+  const std::vector<LevelLine> second = LevelLines(out);
+  ASSERT_EQ(second.size(), 1u);
+  EXPECT_EQ(second[0].sticker, 2) << "the imported sticker is done: it is not played again";
+  EXPECT_EQ(second[0].stuck, 3) << "it came back on the wall";
 }
 
 // The stickers started, in order, from the analytics of a run.

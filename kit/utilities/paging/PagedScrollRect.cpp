@@ -64,6 +64,19 @@ void PagedScrollRect::Initialize() {
   initialized = true;
 }
 
+void PagedScrollRect::SetPagesCount(int count) {
+  if (count < 2) {
+    Engine::Log::Error("PagedScrollRect on '" + gameObject().name + "' cannot have " + std::to_string(count) +
+                       " pages: it needs at least 2");
+    return;
+  }
+  pagesCount = count;
+  pageWidth = 1.0f / static_cast<float>(pagesCount - 1);
+  curPageIndex = std::min(curPageIndex, pagesCount - 1);
+  StopRoutine(movingToCurPageEnum);
+  SetScrollValue(pageWidth * static_cast<float>(curPageIndex));
+}
+
 void PagedScrollRect::GoToPage(int pageIndex, bool immediate) {
   if (pageIndex < 0 || pageIndex >= pagesCount) {
     Engine::Log::Error(

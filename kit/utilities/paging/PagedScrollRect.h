@@ -39,6 +39,9 @@ class PagedScrollRect : public Engine::ComponentOf<PagedScrollRect> {
 
   // Takes the scroll view and places the start page; also run on creation when not yet done.
   void Initialize();
+  // A page was added to or taken from the content's end: the current page stays where it is, and the
+  // listeners of OnPageChanged stay (Initialize would drop them). At least 2.
+  void SetPagesCount(int count);
   void GoToPage(int pageIndex, bool immediate = false);
   void GoToNextPage();
   void GoToPreviousPage();

@@ -626,3 +626,54 @@ TEST_F(GameManagerTest, TheDebuggingKeysLogTheConsentStatusAndOpenTheConsentDial
 }
 
 }  // namespace
+
+// A player's own sticker is a level of its own: counted and saved like any, but no pack entry moves
+// and the stickers of that kind on a wall never open the next room; deleting one takes it off.
+TEST_F(GameManagerTest, APlayersOwnStickerCountsButMovesNoPackAndOpensNoRoom) {
+  WriteStickerModels("MySticker1");
+  Build();
+  StartUp();
+  int roomsOpened = 0, packEvents = 0;
+  std::vector<std::string> own;
+  game().OnChapterUnlocked.AddListener([&](int) { ++roomsOpened; });
+  game().OnStickerPackUnlocked.AddListener([&](int) { ++packEvents; });
+  game().OnPlayerStickerCompleted.AddListener([&](const std::string& name) { own.push_back(name); });
+  for (int i = 0; i < 3; ++i) {
+    Engine::GameObject* sticker = scene().CreateObject("MySticker1", &surface(0).transform());
+    surface(0).StickSticker(*sticker, 0);
+  }
+  game().StartPlayerSticker("MySticker1");
+  ASSERT_NE(game().CurrentSticker(), nullptr);
+  EXPECT_EQ(game().CurrentSticker()->name, "MySticker1");
+  EXPECT_EQ(game().GetCurrentStickerIndex(), -1);
+  FinishLevel();
+  EXPECT_EQ(own, std::vector<std::string>{"MySticker1"});
+  EXPECT_EQ(game().GetCompletedStickersCount(), 1);
+  EXPECT_EQ(store().GetInt("COMPLETED_STICKERS_COUNT"), 1);
+  EXPECT_EQ(Pack(0), All(1)) << "no pack entry is the player's";
+  EXPECT_EQ(roomsOpened, 0) << "three of the player's stickers on the wall fill no room";
+  EXPECT_FALSE(game().IsNewChapterUnlocked());
+  game().StickerLevelComplete();
+
+  FillSurface(0, 2);
+  Play(0);
+  EXPECT_EQ(roomsOpened, 0) << "two fillers and one of the game's stickers: still short of three";
+  EXPECT_EQ(packEvents, 0);
+  EXPECT_TRUE(game().IsOnAWall("MySticker1"));
+  game().ForgetPlayerSticker("MySticker1");
+  EXPECT_FALSE(game().IsOnAWall("MySticker1"));
+  EXPECT_EQ(surface(0).StickersCount(), 2) << "the fillers stay";
+  Step();
+  for (int i = 0; i < surface(0).transform().childCount(); ++i)
+    EXPECT_NE(surface(0).transform().GetChild(i)->gameObject().name, "MySticker1");
+}
+
+TEST_F(GameManagerTest, OnlyAPlayersStickerNameStartsAsOne) {
+  Build();
+  StartUp();
+  Engine::GameObject* first = game().CurrentSticker();  // a new player's first level
+  game().StartPlayerSticker("Sticker0");
+  EXPECT_EQ(game().CurrentSticker(), first);
+  EXPECT_EQ(game().GetCurrentPlayerSticker(), "");
+  EXPECT_EQ(LogLines(LogLevel::Error).size(), 1u);
+}

@@ -21,6 +21,7 @@
 #include "game/stickerimport/StickerImportJob.h"
 #include "kit/utilities/UtilitiesTypes.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/LogRecorder.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -45,6 +46,7 @@ class ImportedStickersTest : public ::testing::Test {
     return job.Finish(error);
   }
   Engine::Testing::TempFolder folder{"imported"};
+  Engine::Testing::LogRecorder log;
 };
 
 TEST_F(ImportedStickersTest, AnAddedStickerIsListedComesBackAfterARestartAndIsDeletedWhole) {
@@ -73,6 +75,10 @@ TEST_F(ImportedStickersTest, AnAddedStickerIsListedComesBackAfterARestartAndIsDe
   }
   EXPECT_FALSE(stickers.Remove("Cat", error));
   EXPECT_NE(error.find("only stickers of My stickers"), std::string::npos);
+  ASSERT_TRUE(stickers.Remove("MySticker2", error)) << error;
+  EXPECT_TRUE(stickers.Names().empty());
+  EXPECT_TRUE(log.Lines(Engine::LogLevel::Warning).empty()) << "an emptied list is no damage";
+  EXPECT_EQ(stickers.NextName(), "MySticker1");
 }
 
 TEST_F(ImportedStickersTest, AListedStickerWhoseFilesAreGoneIsLeftOut) {

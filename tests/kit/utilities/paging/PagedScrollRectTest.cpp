@@ -175,3 +175,27 @@ TEST_F(PagedScrollRectTest, TooFewPagesIsReportedWithoutDividingByZero) {
 
 }  // namespace
 }  // namespace KeloUtilities
+
+namespace KeloUtilities {
+namespace {
+
+// A page joins the content's end while the view shows page 2 of 5: the view stays on that page,
+// the last page is reachable, and the page-changed listeners still hear.
+TEST_F(PagedScrollRectTest, APageAddedAtTheEndKeepsThePageShownAndTheListeners) {
+  Build();
+  paged->GoToPage(2, true);
+  changes.clear();
+  view->content->sizeDelta.x += 800;
+  paged->SetPagesCount(6);
+  EXPECT_FLOAT_EQ(paged->pageWidth, 0.2f);
+  EXPECT_FLOAT_EQ(paged->scrollValue(), 0.4f) << "page 2 of 6";
+  paged->GoToPage(5, true);
+  EXPECT_EQ(changes, std::vector<int>{5});
+  EXPECT_FLOAT_EQ(paged->scrollValue(), 1.0f);
+  paged->SetPagesCount(1);
+  EXPECT_TRUE(ErrorMentions("needs at least 2"));
+  EXPECT_EQ(paged->pagesCount, 6);
+}
+
+}  // namespace
+}  // namespace KeloUtilities
