@@ -18,6 +18,12 @@ bool EndsWith(const std::string& text, const std::string& suffix) {
          text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
 
+std::vector<std::string> ExtensionsOf(const AssetLoader& loader) {
+  std::vector<std::string> all{loader.extension};
+  all.insert(all.end(), loader.otherExtensions.begin(), loader.otherExtensions.end());
+  return all;
+}
+
 }  // namespace
 
 AssetDatabase::AssetDatabase(std::filesystem::path contentFolder) : folder_(std::move(contentFolder)) {
@@ -29,13 +35,18 @@ const AssetLoader* AssetDatabase::LoaderFor(std::type_index type) const {
   return found == loaders_.end() ? nullptr : &found->second;
 }
 
+// The content folder's file before the player folder's, for each of the loader's extensions in turn;
+// the content folder's file of the first extension when there is none, so that messages name it.
 AssetFile AssetDatabase::FileOf(const AssetLoader& loader, const std::string& name) const {
-  AssetFile file{name, folder_ / (name + loader.extension)};
   std::error_code error;
-  if (playerFolder_.empty() || std::filesystem::is_regular_file(file.path, error)) return file;
-  std::filesystem::path player = playerFolder_ / (name + loader.extension);
-  if (std::filesystem::is_regular_file(player, error)) file.path = std::move(player);
-  return file;
+  for (const std::string& extension : ExtensionsOf(loader)) {
+    for (const std::filesystem::path* folder : {&folder_, &playerFolder_}) {
+      if (folder->empty()) continue;
+      std::filesystem::path path = *folder / (name + extension);
+      if (std::filesystem::is_regular_file(path, error)) return {name, std::move(path)};
+    }
+  }
+  return {name, folder_ / (name + loader.extension)};
 }
 
 std::vector<std::type_index> AssetDatabase::types() const {
@@ -119,11 +130,15 @@ std::vector<std::string> AssetDatabase::Names(std::type_index type) const {
        !error && entry != std::filesystem::recursive_directory_iterator(); entry.increment(error)) {
     const std::string relative = entry->path().lexically_relative(folder_).generic_string();
     std::error_code unreadable;  // one entry that cannot be examined does not end the walk
-    if (entry->is_regular_file(unreadable) && EndsWith(relative, loader->extension)) {
-      names.push_back(relative.substr(0, relative.size() - loader->extension.size()));
+    if (!entry->is_regular_file(unreadable)) continue;
+    for (const std::string& extension : ExtensionsOf(*loader)) {
+      if (!EndsWith(relative, extension)) continue;
+      names.push_back(relative.substr(0, relative.size() - extension.size()));
+      break;
     }
   }
   std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
 

@@ -4,6 +4,8 @@
 #include <fstream>
 
 #include "engine/assets/AssetDatabase.h"
+#include "engine/audio/VorbisStream.h"
+#include "engine/audio/WavStream.h"
 #include "engine/core/Log.h"
 #include "engine/serialize/JsonFile.h"
 
@@ -31,11 +33,11 @@ AudioClip::AudioClip(std::vector<int16_t> samples, int channels, int frequency)
       frequency_(frequency < 1 ? 1 : frequency),
       frames_(static_cast<int>(samples_.size()) / channels_) {}
 
-AudioClip::AudioClip(std::shared_ptr<WavStream> stream)
+AudioClip::AudioClip(std::shared_ptr<SoundStream> stream)
     : stream_(std::move(stream)),
-      channels_(std::max(stream_->layout().channels, 1)),
-      frequency_(std::max(stream_->layout().frequency, 1)),
-      frames_(static_cast<int>(stream_->layout().frameCount())) {}
+      channels_(std::max(stream_->channels(), 1)),
+      frequency_(std::max(stream_->frequency(), 1)),
+      frames_(static_cast<int>(stream_->frameCount())) {}
 
 std::shared_ptr<AudioClip> AudioClip::FromWav(const std::string& bytes, std::string& error) {
   WavLayout layout;
@@ -66,20 +68,38 @@ std::shared_ptr<AudioClip> AudioClip::FromWavFile(const std::filesystem::path& p
   return FromWav(bytes, error);
 }
 
+std::shared_ptr<AudioClip> AudioClip::FromVorbisFile(const std::filesystem::path& path, std::string& error) {
+  std::shared_ptr<VorbisStream> stream = VorbisStream::Open(path, error);
+  if (!stream) return nullptr;
+  const auto frames = static_cast<int>(stream->frameCount());
+  if (static_cast<float>(frames) > kStreamLongerThan * static_cast<float>(stream->frequency()))
+    return std::make_shared<AudioClip>(std::move(stream));
+  std::vector<int16_t> samples;
+  if (stream->Read(0, frames, samples) != frames) {
+    error = "the file ends before its stated length";
+    return nullptr;
+  }
+  return std::make_shared<AudioClip>(std::move(samples), stream->channels(), stream->frequency());
+}
+
 void AudioClip::Register(AssetDatabase& assets) {
-  assets.RegisterLoader<AudioClip>({"audio clip",
-                                    ".wav",
-                                    [](AssetDatabase&, const AssetFile& file) -> std::shared_ptr<void> {
-                                      std::string error;
-                                      std::shared_ptr<AudioClip> clip = FromWavFile(file.path, error);
-                                      if (!clip) {
-                                        Log::Error("The audio clip " + file.path.string() +
-                                                   " cannot be used: " + error);
-                                        return nullptr;
-                                      }
-                                      return clip;
-                                    },
-                                    {}});
+  assets.RegisterLoader<AudioClip>(
+      {"audio clip",
+       ".wav",
+       [](AssetDatabase&, const AssetFile& file) -> std::shared_ptr<void> {
+         std::string error;
+         std::shared_ptr<AudioClip> clip = file.path.extension() == ".ogg" ? FromVorbisFile(file.path, error)
+                                                                           : FromWavFile(file.path, error);
+         if (!clip) {
+           Log::Error("The audio clip " + file.path.string() + " cannot be used: " + error);
+           return nullptr;
+         }
+         return clip;
+       },
+       {},
+       nullptr,
+       nullptr,
+       {".ogg"}});
 }
 
 }  // namespace Engine

@@ -1,6 +1,6 @@
-// The samples of a long WAV file (the background music), read from the file a piece at a time as they
-// are played instead of being held in memory whole. Owned by its clip and shared with the audio output
-// that plays it; reads on the main thread only, keeping the file open between reads. Never writes.
+// The samples of a long PCM WAV file, read from the file a piece at a time as they are played (see
+// SoundStream), keeping the file open between reads. Owned by its clip and shared with the audio
+// output that plays it. Never writes.
 #pragma once
 
 #include <cstdint>
@@ -9,21 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/SoundStream.h"
 #include "engine/audio/WavLayout.h"
 
 namespace Engine {
 
-class WavStream {
+class WavStream final : public SoundStream {
  public:
   WavStream(std::filesystem::path path, const WavLayout& layout);
 
   const std::filesystem::path& path() const { return path_; }
   const WavLayout& layout() const { return layout_; }
 
-  // Up to `frames` frames from frame `start` on, as interleaved 16-bit samples in `out` (resized to
-  // fit); returns the frames read: fewer at the end of the file, 0 past it. A file that can no longer
-  // be read gives 0, with one error naming it.
-  int Read(int64_t start, int frames, std::vector<int16_t>& out);
+  int channels() const override { return layout_.channels; }
+  int frequency() const override { return layout_.frequency; }
+  int64_t frameCount() const override { return layout_.frameCount(); }
+  int Read(int64_t start, int frames, std::vector<int16_t>& out) override;
 
  private:
   std::filesystem::path path_;

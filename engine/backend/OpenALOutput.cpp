@@ -159,7 +159,7 @@ void OpenALOutput::StartStream(Voice voice, const std::shared_ptr<const AudioCli
 }
 
 bool OpenALOutput::Fill(Stream& stream, unsigned buffer) {
-  WavStream& file = *stream.clip->stream();
+  SoundStream& file = *stream.clip->stream();
   const int chunk =
       std::max(1, static_cast<int>(kStreamChunkSeconds * static_cast<float>(stream.clip->frequency())));
   int frames = file.Read(stream.nextFrame, chunk, scratch_);

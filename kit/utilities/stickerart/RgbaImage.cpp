@@ -1,9 +1,10 @@
 #include "kit/utilities/stickerart/RgbaImage.h"
 
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <array>
+#include <fstream>
+
+#include "kit/utilities/stickerart/PngEncoder.h"
 
 namespace {
 
@@ -103,5 +104,8 @@ void RgbaImage::Paste(const RgbaImage& picture, int x, int y) {
 }
 
 bool RgbaImage::WritePng(const std::filesystem::path& path) const {
-  return stbi_write_png(path.string().c_str(), width, height, 4, texels.data(), width * 4) != 0;
+  const std::vector<uint8_t> bytes = PngEncoder::Encode(*this);
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  return !bytes.empty() && file.good();
 }

@@ -38,7 +38,7 @@ class RgbaImage {
   // Pastes `picture` with its top-left corner at (x, y), clipped to this picture.
   void Paste(const RgbaImage& picture, int x, int y);
 
-  // Writes a PNG; false when the file cannot be written.
+  // Writes the smallest lossless PNG of the picture (PngEncoder); false when the file cannot be written.
   bool WritePng(const std::filesystem::path& path) const;
 
  private:

@@ -80,7 +80,7 @@ void AddLines(RgbaImage& outline, const RgbaImage& lines, PartOf partOf) {
     const int top = lines.Texels()[i].a;
     if (top == 0) continue;
     Rgba8& t = outline.Texels()[i];
-    if (top >= 128 || t.a == 0) t.r = partOf(i);
+    if (top >= 128 || t.a == 0) t.r = t.g = t.b = partOf(i);
     t.a = static_cast<uint8_t>(top + t.a * (255 - top) / 255);
   }
 }
@@ -99,7 +99,8 @@ void SpreadPartNumbers(RgbaImage& outline) {
         const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
         for (const auto& n : neighbours) {
           if (n[0] < 0 || n[1] < 0 || n[0] >= size || n[1] >= size || !known[n[0] + n[1] * size]) continue;
-          outline.At(x, y).r = outline.At(n[0], n[1]).r;
+          Rgba8& t = outline.At(x, y);
+          t.r = t.g = t.b = outline.At(n[0], n[1]).r;
           next[x + y * size] = true;
           break;
         }

@@ -20,10 +20,12 @@ struct StickerLayers {
   // The outlines' ink (#343A40), also the tint the outline material is meant to draw with.
   static constexpr Rgba8 kInk{0x34, 0x3A, 0x40, 255};
 
-  RgbaImage artwork;      // the finished sticker: die-cut border, bold outline, coloured parts, line art
-  RgbaImage blank;        // the uncoloured sticker: its white silhouette with the border's soft edge
-  RgbaImage fill;         // white; alpha 255 where a part may be highlighted (every owned texel)
-  RgbaImage outline;      // alpha = line coverage, red = part number of the line (0 = silhouette, always on)
+  RgbaImage artwork;  // the finished sticker: die-cut border, bold outline, coloured parts, line art
+  RgbaImage blank;    // the uncoloured sticker: its white silhouette with the border's soft edge
+  RgbaImage fill;     // white; alpha 255 where a part may be highlighted (every owned texel)
+  // alpha = line coverage; red = part number of the line (0 = silhouette, always on), green and blue
+  // the same, so that its PNG is grey with alpha: half the bytes, the same texels for the shader's red
+  RgbaImage outline;
   RgbaImage paper;        // the backing paper, half the artwork's resolution
   RgbaImage wallArtwork;  // the artwork at kWallArtworkSize
   RgbaImage iconColored;

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/WavStream.h"
 #include "engine/backend/OpenALOutput.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"

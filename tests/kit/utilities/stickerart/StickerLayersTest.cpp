@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -70,6 +71,9 @@ TEST_F(StickerLayersTest, OutlineCarriesThePartOfEachLine) {
   EXPECT_EQ(OutlineAt(500, 500).a, 0);  // the patch's edge hidden under the body is not drawn
   EXPECT_GT(OutlineAt(200 - 9, 500).a, 128);
   EXPECT_EQ(OutlineAt(200 - 9, 500).r, 0);  // the bold silhouette outline stays on
+  // The part number is grey, so that the outline's PNG needs two channels only.
+  EXPECT_TRUE(std::all_of(layers->outline.Texels().begin(), layers->outline.Texels().end(),
+                          [](const Rgba8& t) { return t.g == t.r && t.b == t.r; }));
 }
 
 TEST_F(StickerLayersTest, ArtworkHasABorderAroundTheSilhouetteAndThePaperReachesFurther) {
