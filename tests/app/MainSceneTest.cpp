@@ -36,6 +36,7 @@
 #include "platform/UiScreens.h"
 #include "tests/app/support/MainSceneFixture.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
+#include "tests/support/KeptScreen.h"
 #include "tests/support/TempFolder.h"
 
 namespace Engine::Testing {
@@ -384,7 +385,8 @@ TEST_F(MainSceneTest, NoFurnitureCoversTheWallsStickers) {
     std::vector<const char*> views;
   };
   const Room rooms[] = {{"Room1", {"HomeView", "WinView", "StickingView", "UnlockedView"}},
-                        {"Room2", {"StickingView", "UnlockedView"}}};
+                        {"Room2", {"StickingView", "UnlockedView"}},
+                        {"Room3", {"StickingView", "UnlockedView"}}};
   GameManager& game = Build();
   struct ScreenBack {
     ~ScreenBack() { Screen::Set(540, 960); }
@@ -406,6 +408,60 @@ TEST_F(MainSceneTest, NoFurnitureCoversTheWallsStickers) {
             pieces.push_back(part);
         }
         ExpectClearOfTheStickers(pieces, *game.chapters[chapter]->stickingSurface, room + "/" + view, false);
+      }
+    }
+  }
+}
+
+// Every flight the game makes into the second and third rooms runs straight from one framing to the
+// next: where it crosses a side wall between two rooms it passes through the archway, under its head,
+// never through the wall, at the default and a tall phone shape. (A glide through a wall shows no clear
+// colour, so the rooms' pixel test cannot see it.)
+TEST_F(MainSceneTest, EveryFlightIntoTheFurtherRoomsPassesThroughTheArchways) {
+  struct Opening {
+    float x, front, back, top;  // the wall's plane, and the archway's extent in z and its height
+  };
+  Build();
+  std::vector<Opening> openings;
+  for (const char* room : {"Room1", "Room2"}) {
+    const std::string wall = std::string(room) + "/WallRight";
+    const Bounds behind = Get<MeshRenderer>(wall)->bounds(),
+                 before = Get<MeshRenderer>(wall + "Front")->bounds();
+    const Bounds head = Get<MeshRenderer>(wall + "Lintel")->bounds();
+    openings.push_back({head.center.x, before.max().z, behind.min().z, head.min().y});
+  }
+  std::vector<std::pair<std::string, std::string>> flights;
+  for (const char* room : {"Room2", "Room3"}) {
+    const std::string at(room);
+    flights.push_back({"Room1/StickerPoint/PeelingView", at + "/StickingView"});
+    flights.push_back({at + "/StickingView", "Room1/WinView"});
+    flights.push_back({"Room1/WinView", at + "/SweepView"});
+    const Transform& upgradeViews = scene().Find(at + "/UpgradeViews")->transform();
+    for (int i = 0; i < upgradeViews.childCount(); ++i) {
+      const std::string view = at + "/UpgradeViews/" + upgradeViews.GetChild(i)->gameObject().name;
+      flights.push_back({"Room1/HomeView", view});
+      flights.push_back({view, "Room1/HomeView"});
+    }
+  }
+  auto* camera = Get<KeloUtilities::KeloCamera>("Main Camera");
+  const auto framing = [&](const std::string& view) {
+    camera->CoverViewEditor(Get<KeloUtilities::KeloCameraView>(view));
+    return camera->transform().position();
+  };
+  KeptScreen screenBack;
+  for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
+    Screen::Set(size.x, size.y);
+    for (const auto& [from, to] : flights) {
+      const vec3 a = framing(from), b = framing(to);
+      for (const Opening& opening : openings) {
+        const float t = (opening.x - a.x) / (b.x - a.x);
+        if (t <= 0 || t >= 1) continue;
+        const vec3 at = a + (b - a) * t;
+        SCOPED_TRACE(from + " to " + to + " at " + std::to_string(size.x) + "x" + std::to_string(size.y) +
+                     ", crossing x = " + std::to_string(opening.x));
+        EXPECT_GT(at.z, opening.front) << "in front of the archway";
+        EXPECT_LT(at.z, opening.back) << "behind the archway";
+        EXPECT_LT(at.y, opening.top) << "through the archway's head";
       }
     }
   }

@@ -1,4 +1,4 @@
-// Both rooms of the main scene in a real window, at the default 540×960 and a tall 1080×2340 phone
+// The three rooms of the main scene in a real window, at the default 540×960 and a tall 1080×2340 phone
 // shape, with the UI switched off so that only the rooms are drawn: every camera view of the rooms and
 // every glide the game makes between them shows the rooms alone, never a pixel of the camera's clear
 // colour, and the walls and the living room's floor come out in their palette colours under the
@@ -47,11 +47,13 @@ struct Move {
 const char* const kViews[] = {"Room1/HomeView",     "Room1/StickerPoint/PeelingView",
                               "Room1/StickingView", "Room1/WinView",
                               "Room1/UnlockedView", "Room2/StickingView",
-                              "Room2/UnlockedView", "Room2/SweepView"};
+                              "Room2/UnlockedView", "Room2/SweepView",
+                              "Room3/StickingView", "Room3/UnlockedView",
+                              "Room3/SweepView"};
 
-// The home to the table, the table to either wall, either wall to the win, the win to the home, the
-// sweep into the room that just opened, and the flights of an upgrade's purchase from the home to the
-// far corners of either room.
+// The home to the table, the table to each wall, each wall to the win, the win to the home, the sweep
+// into a room that just opened, and the flights of an upgrade's purchase from the home to the far
+// corners of each room; the kitchen's glides pass through both archways.
 const Move kMoves[] = {
     {"Room1/HomeView", "Room1/StickerPoint/PeelingView"},
     {"Room1/StickerPoint/PeelingView", "Room1/StickingView"},
@@ -66,6 +68,14 @@ const Move kMoves[] = {
     {"Room1/HomeView", "Room1/UpgradeViews/HangingPlant"},
     {"Room1/HomeView", "Room2/UpgradeViews/Bed"},
     {"Room2/UpgradeViews/Clock", "Room1/HomeView"},
+    {"Room1/StickerPoint/PeelingView", "Room3/StickingView"},
+    {"Room3/StickingView", "Room1/WinView"},
+    {"Room1/WinView", "Room3/SweepView"},
+    {"Room3/SweepView", "Room3/UnlockedView"},
+    {"Room3/CloseUp", "Room1/WinView"},
+    {"Room1/HomeView", "Room3/UpgradeViews/Table"},
+    {"Room1/HomeView", "Room3/UpgradeViews/Curtains"},
+    {"Room3/UpgradeViews/Clock", "Room1/HomeView"},
 };
 
 // The main scene in a window of `shape` with the UI off, and what the tests ask of its frames.
@@ -85,14 +95,16 @@ class RoomsWindow : public ::testing::Test {
     AddCloseUp();
   }
 
-  // A view as the colouring frames a sticker in the top corner of the second room's stickers' area,
-  // close to the wall: the glide from there back to the first room starts nearest the wall.
+  // Views as the colouring frames a sticker in the top corner of the second and third rooms' stickers'
+  // areas, close to the wall: the glide from there back to the first room starts nearest the wall.
   void AddCloseUp() {
-    GameObject* view = window_.scene().CreateObject("CloseUp", &window_.scene().Find("Room2")->transform());
-    view->transform().localPosition = vec3(-1.3f, 2.7f, 2.5f);
-    view->transform().localRotation = Euler(0, 180, 0);
-    view->transform().localScale = vec3(0.7f, 0.7f, 1);
-    view->AddComponent<KeloUtilities::KeloCameraView>();
+    for (const char* room : {"Room2", "Room3"}) {
+      GameObject* view = window_.scene().CreateObject("CloseUp", &window_.scene().Find(room)->transform());
+      view->transform().localPosition = vec3(-1.3f, 2.7f, 2.5f);
+      view->transform().localRotation = Euler(0, 180, 0);
+      view->transform().localScale = vec3(0.7f, 0.7f, 1);
+      view->AddComponent<KeloUtilities::KeloCameraView>();
+    }
   }
 
   KeloUtilities::KeloCameraView* View(const std::string& path) {
@@ -179,7 +191,7 @@ class RoomsScreenshotTest : public RoomsWindow, public ::testing::WithParamInter
 TEST_P(RoomsScreenshotTest, EveryViewShowsOnlyTheRooms) {
   std::vector<std::string> views(std::begin(kViews), std::end(kViews));
   // Where each upgrade's purchase flies the camera to watch it grow in.
-  for (const char* room : {"Room1", "Room2"}) {
+  for (const char* room : {"Room1", "Room2", "Room3"}) {
     const Transform& upgradeViews = window_.scene().Find(std::string(room) + "/UpgradeViews")->transform();
     for (int i = 0; i < upgradeViews.childCount(); ++i)
       views.push_back(std::string(room) + "/UpgradeViews/" + upgradeViews.GetChild(i)->gameObject().name);
@@ -223,7 +235,8 @@ TEST_P(RoomsScreenshotTest, TheWallsAndTheFloorKeepTheirPaletteColours) {
     const char* hex;
   };
   for (const Wall& wall :
-       {Wall{"Room1", "Room1/HomeView", "#F8F0E3"}, Wall{"Room2", "Room2/UnlockedView", "#E7F1FB"}}) {
+       {Wall{"Room1", "Room1/HomeView", "#F8F0E3"}, Wall{"Room2", "Room2/UnlockedView", "#E7F1FB"},
+        Wall{"Room3", "Room3/UnlockedView", "#EDF7EE"}}) {
     auto shot = FrameAt(wall.view);
     ASSERT_TRUE(shot);
     const GameObject& surface = *window_.scene().Find(std::string(wall.room) + "/Wall");
@@ -235,24 +248,30 @@ TEST_P(RoomsScreenshotTest, TheWallsAndTheFloorKeepTheirPaletteColours) {
   ExpectPalette(*home, PixelOf(room, vec3(-0.2f, 0, -2.8f)), "#C8A27A", "the floor");
 }
 
-// The second room's opening: its confetti fills the unlocked view with the palette's colours while the
-// camera settles there.
-TEST_P(RoomsScreenshotTest, TheSecondRoomOpensUnderConfetti) {
-  auto plain = FrameAt("Room2/UnlockedView");
-  ASSERT_TRUE(plain);
+// The second and third rooms' openings: the confetti fills the room's unlocked view with the palette's
+// colours while the camera settles there.
+TEST_P(RoomsScreenshotTest, EachRoomOpensUnderConfetti) {
   auto* opening = window_.scene().Find("RoomOpening")->GetComponent<RoomOpening>();
   ASSERT_NE(opening, nullptr);
-  opening->Celebrate(1);
-  for (int k = 0; k < 5; ++k) window_.runtime().Step(0.1f);
-  auto shot = window_.Frame();
-  ASSERT_TRUE(shot);
-  Keep(*shot, "Room2 opening");
-  int changed = 0;
-  for (size_t i = 0; i < shot->pixels().size(); ++i) {
-    if (!GameWindow::Near(shot->pixels()[i], plain->pixels()[i], 40)) ++changed;
+  for (const int chapter : {1, 2}) {
+    const std::string room = "Room" + std::to_string(chapter + 1);
+    SCOPED_TRACE(room);
+    auto plain = FrameAt(room + "/UnlockedView");
+    ASSERT_TRUE(plain);
+    opening->Celebrate(chapter);
+    for (int k = 0; k < 5; ++k) window_.runtime().Step(0.1f);
+    auto shot = window_.Frame();
+    ASSERT_TRUE(shot);
+    Keep(*shot, room + " opening");
+    int changed = 0;
+    for (size_t i = 0; i < shot->pixels().size(); ++i) {
+      if (!GameWindow::Near(shot->pixels()[i], plain->pixels()[i], 40)) ++changed;
+    }
+    const int pixels = shape_.width * shape_.height;
+    EXPECT_GT(changed, pixels / 400) << "confetti over the room";
+    // The confetti falls and the sweep ends before the next room opens: a few long steps, no frames.
+    for (int k = 0; k < 8; ++k) window_.runtime().Step(0.5f);
   }
-  const int pixels = shape_.width * shape_.height;
-  EXPECT_GT(changed, pixels / 400) << "confetti over the room";
 }
 
 const Shape kShapes[] = {{GameWindow::kWidth, GameWindow::kHeight}, {1080, 2340}};

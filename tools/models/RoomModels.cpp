@@ -1,6 +1,7 @@
 #include "tools/models/RoomModels.h"
 
 #include <cmath>
+#include <iterator>
 #include <tuple>
 
 #include "tools/models/RoomPieces.h"
@@ -42,14 +43,13 @@ json TableLamp(const std::string& name, vec3 at, const std::string& shadePaint) 
       }));
 }
 
-// Striped panels under a rail along the foot of the back wall, behind the sofa.
-json LowerWall() {
-  return WithoutShadows(
-      Group("LowerWall",
-            json::array({
-                Part("Panel", Box(vec3(6, 0.8f, 0.02f)), Paint("Wainscot"), {vec3(0, 0.4f, kWall - 0.01f)}),
-                Soft("Rail", vec3(6, 0.06f, 0.05f), 0.02f, "White", {vec3(0, 0.82f, kWall - 0.025f)}),
-            })));
+// Panels of `paint` under a rail along the foot of the back wall, behind the sofa or the counter.
+json LowerWall(const std::string& paint) {
+  return WithoutShadows(Group(
+      "LowerWall", json::array({
+                       Part("Panel", Box(vec3(6, 0.8f, 0.02f)), Paint(paint), {vec3(0, 0.4f, kWall - 0.01f)}),
+                       Soft("Rail", vec3(6, 0.06f, 0.05f), 0.02f, "White", {vec3(0, 0.82f, kWall - 0.025f)}),
+                   })));
 }
 
 // A deep three-seater against the wall, its back under the stickers' area, with cushions and a throw.
@@ -166,8 +166,8 @@ json LivingRoom() {
   return Group(
       "LivingRoom",
       json::array({
-          Skirting("White", 1),
-          LowerWall(),
+          Skirting("White", {1}),
+          LowerWall("Wainscot"),
           Part("Rug", Box(vec3(3.2f, 0.012f, 2.3f)), Paint("RugLiving"), {vec3(0, 0.006f, -0.45f)}),
           Sofa(),
           CoffeeTable(),
@@ -323,7 +323,7 @@ json Bedroom() {
   return Group(
       "Bedroom",
       json::array({
-          Skirting("White", -1),
+          Skirting("White", {-1, 1}),
           Part("Rug", RoundedCylinder(1.15, 0.02, 0.008, 40), Paint("RugRings"),
                {vec3(-0.2f, 0.01f, -0.45f)}),
           Daybed(),
@@ -342,17 +342,352 @@ json Bedroom() {
       }));
 }
 
+// ---- The kitchen ----
+
+// The counter under the stickers' area runs from the plant's corner to the table's place; its worktop is
+// low enough that the tap stays below the stickers.
+constexpr float kCounterLeft = -1.95f, kCounterRight = 0.95f, kWorktop = 0.74f, kCounterZ = 2.22f;
+
+// Four cupboard doors along the counter's front, their knobs towards each pair's middle.
+json CupboardDoors(float x, float width) {
+  json doors = json::array();
+  const float door = (width - 0.1f) / 4;
+  for (int k = 0; k < 4; ++k) {
+    const float at = x - width / 2 + 0.05f + door * (static_cast<float>(k) + 0.5f);
+    const float knob = at + (k % 2 ? -1.0f : 1.0f) * (door / 2 - 0.07f);
+    doors.push_back(Soft("Door" + std::to_string(k + 1), vec3(door - 0.025f, 0.5f, 0.02f), 0.015f, "Sage",
+                         {vec3(at, 0.39f, 1.95f)}));
+    doors.push_back(
+        Part("Knob" + std::to_string(k + 1), Sphere(0.022, 10), Paint("Brass"), {vec3(knob, 0.56f, 1.93f)}));
+  }
+  return Group("Doors", std::move(doors));
+}
+
+// A steel sink under the window and a low brass tap that stays under the stickers.
+json Sink() {
+  const float top = kWorktop, z = kCounterZ;
+  return Group(
+      "Sink",
+      json::array({
+          Soft("Rim", vec3(0.62f, 0.02f, 0.44f), 0.01f, "Steel", {vec3(0, top + 0.005f, z)}),
+          Part("Basin", Box(vec3(0.5f, 0.004f, 0.32f)), Paint("Cloud"), {vec3(0, top + 0.016f, z - 0.02f)}),
+          Part("Drain", Cylinder(0.03, 0.03, 0.004, 12), Paint("Ink"), {vec3(0, top + 0.019f, z - 0.02f)}),
+          Part("TapFoot", Cylinder(0.035, 0.035, 0.02, 12), Paint("Steel"), {vec3(0, top + 0.02f, 2.43f)}),
+          Part("TapPost", Cylinder(0.018, 0.018, 0.09, 12), Paint("Brass"), {vec3(0, top + 0.075f, 2.43f)}),
+          Part("Spout", Capsule(0.016, 0.15, 10), Paint("Brass"),
+               {vec3(0, top + 0.112f, 2.37f), vec3(90, 0, 0)}),
+          Part("HandleLeft", Sphere(0.024, 10), Paint("Brass"), {vec3(-0.07f, top + 0.035f, 2.43f)}),
+          Part("HandleRight", Sphere(0.024, 10), Paint("Brass"), {vec3(0.07f, top + 0.035f, 2.43f)}),
+      }));
+}
+
+// Carrots on a chopping board, a sponge and a bottle of soap: all lower than the tap.
+json WorktopThings() {
+  const float top = kWorktop;
+  json parts = json::array({
+      Soft("Board", vec3(0.38f, 0.025f, 0.26f), 0.01f, "Cocoa",
+           {vec3(-0.95f, top + 0.0125f, 2.22f), vec3(0, 8, 0)}),
+      Soft("Sponge", vec3(0.1f, 0.035f, 0.065f), 0.012f, "Sunflower",
+           {vec3(0.42f, top + 0.0175f, 2.34f), vec3(0, 12, 0)}),
+      Part("Soap", RoundedCylinder(0.03, 0.09, 0.012, 12), Paint("Blush"),
+           {vec3(0.56f, top + 0.045f, 2.42f)}),
+  });
+  for (int k = 0; k < 2; ++k) {
+    const float x = -1.0f + 0.1f * static_cast<float>(k), z = 2.17f + 0.09f * static_cast<float>(k);
+    const float turn = 10.0f + 14.0f * static_cast<float>(k);
+    parts.push_back(Part("Carrot" + std::to_string(k + 1), Capsule(0.022, 0.17, 10), Paint("Tangerine"),
+                         {vec3(x, top + 0.047f, z), vec3(0, turn, 90)}));
+    parts.push_back(Part(
+        "Tops" + std::to_string(k + 1), Sphere(0.03, 8), Paint("Leaf"),
+        {vec3(x + 0.1f * std::cos(glm::radians(turn)), top + 0.05f, z - 0.1f * std::sin(glm::radians(turn))),
+         vec3(0, turn, 0), vec3(1.6f, 0.7f, 1)}));
+  }
+  return Group("WorktopThings", std::move(parts));
+}
+
+// Cupboards on a plinth under an oak worktop, with the sink and what stands by it.
+json SinkCounter() {
+  const float x = (kCounterLeft + kCounterRight) / 2, width = kCounterRight - kCounterLeft;
+  return Group(
+      "SinkCounter",
+      json::array({
+          Soft("Plinth", vec3(width - 0.06f, 0.08f, 0.5f), 0.01f, "Walnut", {vec3(x, 0.04f, 2.24f)}),
+          Soft("Body", vec3(width, 0.6f, 0.54f), 0.03f, "White", {vec3(x, 0.38f, 2.23f)}),
+          Soft("Worktop", vec3(width + 0.06f, 0.06f, 0.6f), 0.02f, "Oak", {vec3(x, kWorktop - 0.03f, 2.2f)}),
+          CupboardDoors(x, width),
+          Sink(),
+          WorktopThings(),
+      }));
+}
+
+// A striped tea towel over the worktop's edge, hanging down a cupboard door.
+json TeaTowel() {
+  const float x = 0.62f;
+  return Group(
+      "TeaTowel",
+      json::array({
+          Soft("Fold", vec3(0.22f, 0.012f, 0.07f), 0.005f, "Coral", {vec3(x, kWorktop + 0.006f, 1.93f)}),
+          Soft("Hang", vec3(0.22f, 0.34f, 0.014f), 0.006f, "Coral", {vec3(x, kWorktop - 0.17f, 1.9f)}),
+          Soft("StripeTop", vec3(0.222f, 0.03f, 0.016f), 0.004f, "Cloud", {vec3(x, kWorktop - 0.26f, 1.9f)}),
+          Soft("StripeBottom", vec3(0.222f, 0.03f, 0.016f), 0.004f, "Cloud",
+               {vec3(x, kWorktop - 0.3f, 1.9f)}),
+      }));
+}
+
+// A round coral kettle at the worktop's left end, beside the stickers' area, its spout to the room.
+json Kettle() {
+  const std::vector<vec2> body{{0, 0}, {0.1f, 0}, {0.115f, 0.06f}, {0.11f, 0.14f}, {0.07f, 0.2f}, {0, 0.2f}};
+  return Group(
+      "Kettle",
+      json::array({
+          Part("Body", Lathe(body, 20), Paint("Coral")),
+          Part("Knob", Sphere(0.025, 10), Paint("Ink"), {vec3(0, 0.215f, 0)}),
+          Part("Spout", Capsule(0.02, 0.11, 10), Paint("Coral"), {vec3(0, 0.1f, -0.12f), vec3(-50, 0, 0)}),
+          Part("Handle", Ring(0.075, 0.022, 20, 6), Paint("Ink"), {vec3(0, 0.2f, 0.02f), vec3(0, 0, 90)}),
+      }),
+      {vec3(-1.78f, kWorktop, 2.27f)});
+}
+
+// Pots of herbs on the window sill, between where the curtains upgrade hangs its curtains.
+json Herbs() {
+  const vec2 sill(kHighWindow.x, kHighWindow.y - kHighWindowSize.y / 2 - 0.065f);
+  const float z = kWall - 0.09f;
+  return Group(
+      "Herbs",
+      json::array({
+          PottedPlant("Basil", vec3(sill.x - 0.38f, sill.y, z), 0.055f, 0.27f, 7, "Terracotta", "Leaf", 40),
+          PottedPlant("Mint", vec3(sill.x, sill.y, z), 0.06f, 0.3f, 8, "Cloud", "Mint", 45),
+          PottedPlant("Parsley", vec3(sill.x + 0.38f, sill.y, z), 0.055f, 0.25f, 7, "Sunflower", "Teal", 40),
+      }));
+}
+
+// A mug of `paint` with its handle to the right, standing on `at`.
+json Mug(const std::string& name, vec3 at, const std::string& paint) {
+  return Group(
+      name,
+      json::array({
+          Part("Cup", RoundedCylinder(0.045, 0.09, 0.012, 16), Paint(paint), {vec3(0, 0.045f, 0)}),
+          Part("Handle", Ring(0.028, 0.014, 16, 6), Paint(paint), {vec3(0.05f, 0.045f, 0), vec3(90, 0, 0)}),
+      }),
+      {at});
+}
+
+// An open wall shelf high on the right, over the utensils' rail: plates standing in a rack below and
+// mugs above.
+json CrockeryShelf() {
+  const float x = 2.3f, low = 3.1f, high = 3.55f;
+  json parts = json::array();
+  for (const float y : {low, high}) {
+    const std::string at = y == low ? "Low" : "High";
+    parts.push_back(
+        Soft("Board" + at, vec3(1.0f, 0.03f, 0.22f), 0.01f, "Walnut", {vec3(x, y - 0.015f, kWall - 0.11f)}));
+    for (const float side : {-1.0f, 1.0f}) {
+      parts.push_back(Soft("Bracket" + at + (side < 0 ? "Left" : "Right"), vec3(0.03f, 0.1f, 0.16f), 0.01f,
+                           "Walnut", {vec3(x + side * 0.4f, y - 0.08f, kWall - 0.08f)}));
+    }
+  }
+  const char* plates[] = {"Cloud", "Sky", "Cloud", "Coral"};
+  for (int k = 0; k < 4; ++k) {
+    parts.push_back(WallDisc(
+        "Plate" + std::to_string(k + 1), 0.11f, 0.02f,
+        vec3(x - 0.3f + 0.2f * static_cast<float>(k), low + 0.115f, kWall - 0.06f - 0.025f * (k % 2)),
+        plates[k]));
+  }
+  parts.push_back(Part("Rail", Cylinder(0.008, 0.008, 0.96, 8), Paint("Walnut"),
+                       {vec3(x, low + 0.06f, kWall - 0.2f), vec3(0, 0, 90)}));
+  const char* mugs[] = {"Sunflower", "Teal", "Blush"};
+  for (int k = 0; k < 3; ++k)
+    parts.push_back(Mug("Mug" + std::to_string(k + 1),
+                        vec3(x - 0.3f + 0.3f * static_cast<float>(k), high, kWall - 0.11f), mugs[k]));
+  return Group("CrockeryShelf", std::move(parts));
+}
+
+// A sunflower pendant high over the table's place, clear of the curtains' view; it casts no shadow on
+// the wall.
+json PendantLamp() {
+  const vec3 at(1.7f, 0, 1.4f);
+  return WithoutShadows(
+      Group("PendantLamp",
+            json::array({
+                Part("Cord", Cylinder(0.008, 0.008, 1.0, 8), Paint("Ink"), {vec3(0, kCeiling - 0.5f, 0)}),
+                Part("Cap", Cylinder(0.04, 0.04, 0.05, 12), Paint("Brass"), {vec3(0, 4.42f, 0)}),
+                Part("Shade", Cylinder(0.24, 0.06, 0.17, 24), Paint("Sunflower"), {vec3(0, 4.31f, 0)}),
+                Part("Bulb", Sphere(0.05, 10), Paint("Cloud"), {vec3(0, 4.21f, 0)}),
+            }),
+            {at}));
+}
+
+// A striped runner on the floor in front of the counter, behind the mat upgrade's place.
+json Runner() {
+  return Group("Runner",
+               json::array({
+                   Soft("Base", vec3(2.0f, 0.016f, 0.5f), 0.06f, "Coral", {vec3(0, 0.008f, 0)}),
+                   Soft("StripeBack", vec3(1.86f, 0.018f, 0.05f), 0.01f, "Cloud", {vec3(0, 0.009f, 0.14f)}),
+                   Soft("StripeFront", vec3(1.86f, 0.018f, 0.05f), 0.01f, "Cloud", {vec3(0, 0.009f, -0.14f)}),
+               }),
+               {vec3(-0.5f, 0, 1.58f)});
+}
+
+// A sky-blue kitchen chair at the near end of the table's place, its back to the camera.
+json Chair() {
+  json parts = json::array({
+      Legs("Legs", vec3(0), 0.17f, 0.16f, 0.43f, 0.025f, "Oak"),
+      Soft("Seat", vec3(0.44f, 0.05f, 0.42f), 0.02f, "Sky", {vec3(0, 0.455f, 0)}),
+      Soft("Cushion", vec3(0.36f, 0.05f, 0.34f), 0.025f, "Sunflower", {vec3(0, 0.5f, 0.01f)}),
+      Soft("BackRail", vec3(0.42f, 0.14f, 0.04f), 0.02f, "Sky", {vec3(0, 0.86f, -0.19f)}),
+  });
+  for (const float side : {-1.0f, 1.0f}) {
+    parts.push_back(Part(side < 0 ? "PostLeft" : "PostRight", Cylinder(0.022, 0.022, 0.46, 10), Paint("Oak"),
+                         {vec3(side * 0.18f, 0.71f, -0.19f)}));
+  }
+  return Group("Chair", std::move(parts), {vec3(1.6f, 0, 0.0f), vec3(0, -8, 0)});
+}
+
+// A slatted crate of vegetables on the floor: a cabbage, apples, carrots and a lemon.
+json VegetableCrate() {
+  json parts = json::array({Soft("Bottom", vec3(0.5f, 0.03f, 0.36f), 0.01f, "Oak", {vec3(0, 0.015f, 0)})});
+  for (const float y : {0.07f, 0.18f}) {
+    const std::string row = y < 0.1f ? "Low" : "High";
+    for (const float side : {-1.0f, 1.0f}) {
+      const std::string at = row + (side < 0 ? "Front" : "Back");
+      parts.push_back(Soft("Slat" + at, vec3(0.5f, 0.07f, 0.025f), 0.01f, "Oak", {vec3(0, y, side * 0.17f)}));
+      parts.push_back(Soft("End" + row + (side < 0 ? "Left" : "Right"), vec3(0.025f, 0.07f, 0.32f), 0.01f,
+                           "Oak", {vec3(side * 0.24f, y, 0)}));
+    }
+  }
+  parts.push_back(Part("Cabbage", Sphere(0.1, 12), Paint("Leaf"), {vec3(-0.12f, 0.17f, 0.02f)}));
+  parts.push_back(Part("AppleOne", Sphere(0.055, 10), Paint("Coral"), {vec3(0.06f, 0.2f, -0.07f)}));
+  parts.push_back(Part("AppleTwo", Sphere(0.055, 10), Paint("Coral"), {vec3(0.16f, 0.19f, 0.06f)}));
+  parts.push_back(Part("Lemon", Sphere(0.05, 10), Paint("Sunflower"),
+                       {vec3(0.02f, 0.19f, 0.08f), vec3(0, 30, 0), vec3(1.3f, 1, 1)}));
+  parts.push_back(Part("Carrot", Capsule(0.022, 0.2, 10), Paint("Tangerine"),
+                       {vec3(0.08f, 0.24f, 0.0f), vec3(0, 70, 80)}));
+  return Group("VegetableCrate", std::move(parts), {vec3(-1.0f, 0, -1.3f), vec3(0, 18, 0)});
+}
+
+// A jar of `paint` with a cloud lid standing on `at`.
+json Jar(const std::string& name, vec3 at, float height, const std::string& paint) {
+  return Group(
+      name,
+      json::array({
+          Part("Glass", RoundedCylinder(0.06, height, 0.02, 16), Paint(paint), {vec3(0, height / 2, 0)}),
+          Part("Lid", RoundedCylinder(0.064, 0.03, 0.01, 16), Paint("Cloud"), {vec3(0, height + 0.015f, 0)}),
+      }),
+      {at});
+}
+
+// A three-tier trolley at the front left: jars below, a fruit bowl in the middle, the bread bin on top.
+json Trolley() {
+  json parts = json::array();
+  int post = 0;
+  for (const float sx : {-1.0f, 1.0f}) {
+    for (const float sz : {-1.0f, 1.0f}) {
+      const std::string k = std::to_string(++post);
+      parts.push_back(Part("Post" + k, Cylinder(0.018, 0.018, 0.86, 10), Paint("Sky"),
+                           {vec3(sx * 0.26f, 0.49f, sz * 0.17f)}));
+      parts.push_back(
+          Part("Wheel" + k, Sphere(0.032, 10), Paint("Ink"), {vec3(sx * 0.26f, 0.032f, sz * 0.17f)}));
+    }
+  }
+  for (const float y : {0.14f, 0.5f, 0.88f})
+    parts.push_back(Soft("Tier" + std::to_string(static_cast<int>(y * 100)), vec3(0.6f, 0.03f, 0.42f), 0.012f,
+                         "Cloud", {vec3(0, y, 0)}));
+  parts.push_back(Jar("JarOne", vec3(-0.15f, 0.155f, 0), 0.16f, "Tangerine"));
+  parts.push_back(Jar("JarTwo", vec3(0.02f, 0.155f, 0.02f), 0.2f, "Sunflower"));
+  parts.push_back(Jar("JarThree", vec3(0.18f, 0.155f, -0.02f), 0.14f, "Mint"));
+  const std::vector<vec2> bowl{{0, 0}, {0.08f, 0}, {0.16f, 0.05f}, {0.18f, 0.1f}, {0, 0.1f}};
+  parts.push_back(
+      Group("FruitBowl",
+            json::array({
+                Part("Bowl", Lathe(bowl, 20), Paint("Teal")),
+                Part("Orange", Sphere(0.06, 10), Paint("Tangerine"), {vec3(-0.05f, 0.11f, 0.01f)}),
+                Part("Apple", Sphere(0.058, 10), Paint("Coral"), {vec3(0.06f, 0.11f, -0.03f)}),
+                Part("Pear", Sphere(0.05, 10), Paint("Mint"),
+                     {vec3(0.02f, 0.14f, 0.06f), vec3(0), vec3(1, 1.3f, 1)}),
+            }),
+            {vec3(0, 0.515f, 0)}));
+  parts.push_back(
+      Group("BreadBin",
+            json::array({
+                Soft("Box", vec3(0.4f, 0.22f, 0.3f), 0.08f, "Coral", {vec3(0, 0.11f, 0)}),
+                Soft("Lid", vec3(0.36f, 0.025f, 0.02f), 0.008f, "Cloud", {vec3(0, 0.16f, -0.15f)}),
+                Part("Knob", Sphere(0.022, 10), Paint("Brass"), {vec3(0, 0.12f, -0.16f)}),
+            }),
+            {vec3(0, 0.895f, 0)}));
+  return Group("Trolley", std::move(parts), {vec3(-1.25f, 0, -3.05f), vec3(0, 12, 0)});
+}
+
+// A lemon tree in a big pot at the front right, seen at the foot of tall screens.
+json LemonTree() {
+  json parts = json::array({PottedPlant("Tree", vec3(0), 0.24f, 1.3f, 12, "Cloud", "Leaf", 38)});
+  for (int k = 0; k < 5; ++k) {
+    const float a = glm::radians(72.0f * k + 20), r = 0.2f + 0.04f * static_cast<float>(k % 2);
+    parts.push_back(Part("Lemon" + std::to_string(k + 1), Sphere(0.045, 10), Paint("Sunflower"),
+                         {vec3(std::sin(a) * r, 0.8f + 0.08f * static_cast<float>(k % 3), std::cos(a) * r),
+                          vec3(0, 72.0f * k, 0), vec3(1.25f, 1, 1)}));
+  }
+  return Group("LemonTree", std::move(parts), {vec3(1.3f, 0, -3.2f)});
+}
+
+// Nearest the home camera, seen at the foot of tall screens: a round straw mat with a basket of apples
+// and a pile of cookbooks, all low, so that the camera's glides pass over them.
+json PantryCorner() {
+  const std::vector<vec2> basket{{0, 0}, {0.17f, 0}, {0.22f, 0.16f}, {0.23f, 0.2f}, {0, 0.18f}};
+  json parts = json::array({
+      Part("Mat", RoundedCylinder(1.05, 0.02, 0.008, 40), Paint("Straw"), {vec3(0, 0.01f, 0)}),
+      Part("Border", Ring(0.98, 0.04, 40, 6), Paint("Coral"), {vec3(0, 0.02f, 0)}),
+      Part("Basket", Lathe(basket, 16), Paint("Cocoa"), {vec3(-0.4f, 0.02f, 0.1f)}),
+      Part("Rim", Ring(0.225, 0.03, 20, 6), Paint("Walnut"), {vec3(-0.4f, 0.22f, 0.1f)}),
+      Soft("BookBottom", vec3(0.34f, 0.06f, 0.26f), 0.012f, "Teal",
+           {vec3(0.45f, 0.05f, -0.15f), vec3(0, 10, 0)}),
+      Soft("BookTop", vec3(0.3f, 0.05f, 0.22f), 0.012f, "Sunflower",
+           {vec3(0.46f, 0.105f, -0.15f), vec3(0, -8, 0)}),
+  });
+  const vec3 apples[] = {
+      {-0.47f, 0.22f, 0.08f}, {-0.33f, 0.22f, 0.14f}, {-0.4f, 0.23f, 0.0f}, {-0.38f, 0.3f, 0.09f}};
+  for (size_t k = 0; k < std::size(apples); ++k) {
+    parts.push_back(Part("Apple" + std::to_string(k + 1), Sphere(0.06, 10), Paint(k == 2 ? "Mint" : "Coral"),
+                         {apples[k]}));
+  }
+  return Group("PantryCorner", std::move(parts), {vec3(0.1f, 0, -5.4f)});
+}
+
+// The upgrades have the back wall's corners (the plant, jar shelf and clock on the left, the cooker and
+// utensils' rail on the right), the table's place by the right wall, the mat in the middle and the
+// curtains over the window; the stool stands by the counter's left end. The furniture keeps clear of
+// them.
+json Kitchen() {
+  return Group("Kitchen", json::array({
+                              Skirting("White", {-1}),
+                              LowerWall("KitchenTiles"),
+                              SinkCounter(),
+                              TeaTowel(),
+                              Kettle(),
+                              Window("Window", kHighWindow, kHighWindowSize, ""),
+                              Herbs(),
+                              CrockeryShelf(),
+                              PendantLamp(),
+                              Runner(),
+                              Chair(),
+                              VegetableCrate(),
+                              Trolley(),
+                              LemonTree(),
+                              PantryCorner(),
+                          }));
+}
+
 }  // namespace
 
 const std::vector<std::string>& RoomModels::Names() {
   static const std::vector<std::string> names{std::string(kFolder) + "/LivingRoom",
-                                              std::string(kFolder) + "/Bedroom"};
+                                              std::string(kFolder) + "/Bedroom",
+                                              std::string(kFolder) + "/Kitchen"};
   return names;
 }
 
 std::vector<std::pair<std::string, nlohmann::ordered_json>> RoomModels::Files() {
   std::vector<std::pair<std::string, json>> files = MaterialFiles();
-  json rooms[] = {LivingRoom(), Bedroom()};
+  json rooms[] = {LivingRoom(), Bedroom(), Kitchen()};
   for (size_t i = 0; i < Names().size(); ++i) {
     // Nothing of the furniture moves: it is drawn as a few merged meshes, cell by cell, so that what
     // stands out of the camera's view is left out of its drawing.

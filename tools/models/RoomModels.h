@@ -1,8 +1,8 @@
-// The furniture of the rooms, one template per chapter ("Rooms/LivingRoom", "Rooms/Bedroom") with the
-// materials of RoomPieces: everything a room holds besides its shell of walls, floor and ceiling (which
-// the scene gives as boxes) and its skinnable object. Each template is placed at its room's origin,
-// where the back wall's face is RoomPieces::kWall, and nothing of it stands in front of the stickers'
-// area of the wall from the room's views. Describes files; main.cpp writes them.
+// The furniture of the rooms, one template per chapter ("Rooms/LivingRoom", "Rooms/Bedroom",
+// "Rooms/Kitchen") with the materials of RoomPieces: everything a room holds besides its shell of walls,
+// floor and ceiling (which the scene gives as boxes) and its skinnable object. Each template is placed
+// at its room's origin, where the back wall's face is RoomPieces::kWall, and nothing of it stands in
+// front of the stickers' area of the wall from the room's views. Describes files; main.cpp writes them.
 #pragma once
 
 #include <string>

@@ -1,5 +1,6 @@
 #include "tools/models/RoomPieces.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/serialize/MaterialFile.h"
@@ -18,6 +19,7 @@ const std::pair<const char*, const char*> kPaints[] = {
     {"Sunflower", "#FFD43B"},  {"Mint", "#69DB7C"},  {"Teal", "#38D9A9"},  {"Sky", "#4DABF7"},
     {"Periwinkle", "#748FFC"}, {"Lilac", "#DA77F2"}, {"Blush", "#F783AC"}, {"Leaf", "#40C057"},
     {"Terracotta", "#E8835A"}, {"Straw", "#E3C08D"}, {"Brass", "#E8B949"}, {"Sage", "#8FC9A8"},
+    {"Steel", "#CED4DA"},
 };
 
 // The textured paints: (name, tint, texture, repeats along u and v).
@@ -31,7 +33,7 @@ const TexturedPaint kTextured[] = {
     {"Wainscot", "#F5ECDF", "Stripes", vec2(10, 1.4f)}, {"RugLiving", "#FFFFFF", "RugLiving", vec2(1)},
     {"RugRings", "#FFFFFF", "RugRings", vec2(1)},       {"Quilt", "#FFFFFF", "Quilt", vec2(2, 1.5f)},
     {"ArtHills", "#FFFFFF", "ArtHills", vec2(1)},       {"ArtBoat", "#FFFFFF", "ArtBoat", vec2(1)},
-    {"ArtMoon", "#FFFFFF", "ArtMoon", vec2(1)},
+    {"ArtMoon", "#FFFFFF", "ArtMoon", vec2(1)},         {"KitchenTiles", "#DCF1E2", "Tiles", vec2(15, 2)},
 };
 
 // A fixed spread of numbers in [0, 1) for the k-th of a `seed`'s pieces, so that the files never change.
@@ -199,7 +201,7 @@ json ArchFrame(float side, const std::string& paint) {
       }));
 }
 
-json Skirting(const std::string& paint, int archSide) {
+json Skirting(const std::string& paint, const std::vector<int>& archSides) {
   const float depth = kWall - kFront, middle = (kWall + kFront) / 2, width = 2 * kHalfWidth;
   json parts = json::array({
       Board("Back", vec3(width, 0.15f, 0.03f), vec3(0, 0.075f, kWall - 0.015f), paint),
@@ -210,7 +212,7 @@ json Skirting(const std::string& paint, int archSide) {
     const float x = side * (kHalfWidth - 0.015f);
     parts.push_back(Board("Crown" + at, vec3(0.06f, 0.1f, depth),
                           vec3(side * (kHalfWidth - 0.03f), kCeiling - 0.05f, middle), paint));
-    if (static_cast<int>(side) != archSide) {
+    if (std::find(archSides.begin(), archSides.end(), static_cast<int>(side)) == archSides.end()) {
       parts.push_back(Board("Side" + at, vec3(0.03f, 0.15f, depth), vec3(x, 0.075f, middle), paint));
       continue;
     }

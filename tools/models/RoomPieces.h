@@ -1,4 +1,4 @@
-// The pieces that both rooms' furniture is built of, as template JSON: rows of books, potted plants, a
+// The pieces that the rooms' furniture is built of, as template JSON: rows of books, potted plants, a
 // window with its daylight and curtains, framed prints, shelves, skirting and the materials they wear
 // ("Rooms/Materials/<Name>", flat palette colours and the baked textures of content/textures-src).
 // Each piece is placed in its room's frame: x to the right, y up from the floor, z towards the back
@@ -23,8 +23,9 @@ constexpr float kHalfWidth = 3.0f;  // the side walls' faces, either side of the
 constexpr float kCeiling = 5.4f;    // the ceiling's face, over the upgrades' hanging plant and curtains
 constexpr float kFront = -16.0f;    // the front wall's face, behind every camera
 // The archway through the side wall between two rooms: from its front edge to its back edge along z,
-// and up to its top. The camera glides between the rooms through it.
-constexpr float kArchFront = -7.0f, kArchBack = -1.5f, kArchTop = 3.6f;
+// and up to its top. The camera glides between the rooms through it: wide and high enough that the
+// straight flights from the first room's home view to the far room's upgrades pass under its head.
+constexpr float kArchFront = -10.6f, kArchBack = 0.6f, kArchTop = 4.4f;
 
 // The material of a named paint, a list of one for a part.
 std::vector<std::string> Paint(const std::string& name);
@@ -51,9 +52,9 @@ json Frame(const std::string& name, vec2 centre, vec2 size, const std::string& a
 json ShelfUnit(const std::string& name, float x, vec3 size, const std::vector<float>& boards,
                const std::string& paint);
 // The board that runs along the foot of the back and side walls, and the moulding under the ceiling;
-// neither casts a shadow. The side wall at `archSide` (-1 the left, 1 the right) has the archway, with
+// neither casts a shadow. Each side wall of `archSides` (-1 the left, 1 the right) has the archway, with
 // no board across it and a frame around it.
-json Skirting(const std::string& paint, int archSide);
+json Skirting(const std::string& paint, const std::vector<int>& archSides);
 // Four tapered legs under the corners (±x, ±z) of a piece of furniture centred on `at`, `height` tall.
 json Legs(const std::string& name, vec3 at, float x, float z, float height, float radius,
           const std::string& paint);

@@ -319,7 +319,7 @@ TEST_F(ModelsTest, EveryUpgradeIsMadeOfPartsAndFitsItsPlace) {
 // little into the next room), and every texture it wears was baked: a missing one would show as the
 // loud placeholder.
 TEST_F(ModelsTest, EveryRoomsFurnitureStandsInsideItsShellWithItsTextures) {
-  ASSERT_EQ(RoomModels::Names().size(), 2u) << "one room per chapter";
+  ASSERT_EQ(RoomModels::Names().size(), 3u) << "one room per chapter";
   const float reach = RoomPieces::kHalfWidth + 0.2f;
   for (const std::string& name : RoomModels::Names()) {
     SCOPED_TRACE(name);
