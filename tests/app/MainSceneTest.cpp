@@ -307,9 +307,7 @@ TEST_F(MainSceneTest, EveryRoomObjectSkinStaysClearOfTheWallsStickersAndShowsWho
   };
   constexpr int kSkins = 3;  // the content ships three skins for each room object
   GameManager& game = Build();
-  struct ScreenBack {
-    ~ScreenBack() { Screen::Set(540, 960); }
-  } screenBack;
+  KeptScreen kept;
   for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
     Screen::Set(size.x, size.y);
     for (size_t chapter = 0; chapter < std::size(rooms); ++chapter) {
@@ -350,9 +348,7 @@ TEST_F(MainSceneTest, EveryUpgradeStaysClearOfTheWallsStickersAndShowsWholeInIts
   Step();
   const UpgradesManager& upgrades = *UpgradesManager::Instance();
   ASSERT_EQ(upgrades.upgrades.size(), 24u);
-  struct ScreenBack {
-    ~ScreenBack() { Screen::Set(540, 960); }
-  } screenBack;
+  KeptScreen kept;
   for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
     Screen::Set(size.x, size.y);
     for (size_t i = 0; i < upgrades.upgrades.size(); ++i) {
@@ -388,9 +384,7 @@ TEST_F(MainSceneTest, NoFurnitureCoversTheWallsStickers) {
                         {"Room2", {"StickingView", "UnlockedView"}},
                         {"Room3", {"StickingView", "UnlockedView"}}};
   GameManager& game = Build();
-  struct ScreenBack {
-    ~ScreenBack() { Screen::Set(540, 960); }
-  } screenBack;
+  KeptScreen kept;
   for (const glm::ivec2 size : {glm::ivec2(540, 960), glm::ivec2(1080, 2340)}) {
     Screen::Set(size.x, size.y);
     for (size_t chapter = 0; chapter < std::size(rooms); ++chapter) {

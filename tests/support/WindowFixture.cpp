@@ -48,4 +48,13 @@ void WindowFixture::ExpectPixel(const Texture& shot, int x, int y, Color32 expec
   EXPECT_EQ(got.a, 255) << "at " << x << "," << y;
 }
 
+void WindowFixture::ExpectSameColours(const Texture& want, const Texture& shot, int step, int tolerance) {
+  for (int y = step / 2; y < shot.height(); y += step) {
+    for (int x = step / 2; x < shot.width(); x += step) {
+      const Color32 colour = want.GetPixel(x, y);
+      ExpectPixel(shot, x, y, Color32(colour.r, colour.g, colour.b), tolerance);
+    }
+  }
+}
+
 }  // namespace Engine::Testing

@@ -35,6 +35,9 @@ class WindowFixture : public ::testing::Test {
   // Checks the colour of one pixel (from the bottom left) within `tolerance` per channel, and that it is
   // opaque.
   static void ExpectPixel(const Texture& shot, int x, int y, Color32 expected, int tolerance = 2);
+  // Checks every `step`th pixel of `shot`, both ways from half a step in, against the colour `want`
+  // shows there, within `tolerance` per channel; for one way of drawing against another.
+  static void ExpectSameColours(const Texture& want, const Texture& shot, int step, int tolerance);
 
   KeptScreen screen_;  // destroyed after the runtime, whose window set the size
   VirtualDisplay display_;

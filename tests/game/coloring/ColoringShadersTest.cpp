@@ -107,12 +107,7 @@ TEST_F(StickerOutlineTest, OnePassShowsWhatTheFourLayersBlendedOneOverAnotherSho
   sticker->SetSharedMaterial(onePass);
   const auto single = Frame();
   ASSERT_TRUE(layered && single);
-  for (int y = 5; y < kSize; y += 10) {
-    for (int x = 5; x < kSize; x += 10) {
-      const Color32 want = layered->GetPixel(x, y);
-      ExpectPixel(*single, x, y, Color32(want.r, want.g, want.b), 3);
-    }
-  }
+  ExpectSameColours(*layered, *single, 10, 3);
 }
 
 }  // namespace

@@ -124,12 +124,7 @@ TEST_P(PeelingShadersTest, OnePassShowsWhatTheDepthLayerUnderTheLitLayerShowed) 
   sticker->SetSharedMaterial(onePass);
   const auto single = Frame();
   ASSERT_TRUE(layered && single);
-  for (int y = 3; y < kSize; y += 7) {
-    for (int x = 3; x < kSize; x += 7) {
-      const Color32 want = layered->GetPixel(x, y);
-      ExpectPixel(*single, x, y, Color32(want.r, want.g, want.b), 3);
-    }
-  }
+  ExpectSameColours(*layered, *single, 7, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets, PeelingShadersTest,
