@@ -52,7 +52,9 @@ void StickerImporter::Delete(const std::string& name) {
   Engine::Log::Message("Deleted imported sticker " + name);
   RefreshPage();
   Tell("Sticker deleted", false);
-  unloadDue = true;
+  // Once the wall's copy is destroyed at the frame's end, its pictures go too: they must not come back
+  // under the number the next import may take.
+  Engine::AssetDatabase::Current().UnloadUnusedAssetsAtFrameEnd();
 }
 
 bool StickerImporter::Import(const std::filesystem::path& file) {
@@ -72,12 +74,6 @@ bool StickerImporter::Import(const std::filesystem::path& file) {
 }
 
 void StickerImporter::Update() {
-  if (unloadDue) {
-    // The wall's copy of a deleted sticker is gone by now: its pictures must not come back under the
-    // number the next import may take.
-    unloadDue = false;
-    Engine::AssetDatabase::Current().UnloadUnusedAssets();
-  }
   if (!job) return;
   if (!job->Done()) {
     Tell(

@@ -59,6 +59,5 @@ class StickerImporter : public Engine::ComponentOf<StickerImporter> {
   ImportedStickers& Stickers();
 
   std::unique_ptr<ImportedStickers> stickers;
-  bool unloadDue = false;  // a deleted sticker's pictures are let go on the next frame
   std::unique_ptr<StickerImportJob> job;
 };
