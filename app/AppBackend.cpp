@@ -30,6 +30,7 @@ Engine::WindowOptions WindowOptionsFor(const AppOptions& options, const std::fil
   window.vsync = options.vsync;
   window.letterbox = true;
   window.dynamicResolution = options.dynamicResolution;
+  window.viewCache = options.viewCache;
   window.remember = !options.sizeGiven && options.screenshot.empty() && options.shotsDir.empty();
   window.icon = content / "Sprites" / "AppIcon.png";
   return window;

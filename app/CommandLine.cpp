@@ -132,6 +132,9 @@ const std::vector<Flag>& Flags() {
        "always draw the 3D scene at full resolution (by default it drops,\nnever below 70 %, while frames "
        "run long)",
        Switch(&AppOptions::dynamicResolution, false)},
+      {"--no-view-cache", nullptr,
+       "draw the whole 3D scene every frame (by default what keeps still is drawn\nonce and copied)",
+       Switch(&AppOptions::viewCache, false)},
       {"--screenshot", "FILE.png", "with --frames N: write the last frame to FILE.png",
        PathFlag(&AppOptions::screenshot)},
       {"--demo", "render|ui|peel|skins|kit", "show a demo scene instead of the game",

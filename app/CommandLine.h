@@ -21,6 +21,7 @@ struct AppOptions {
   bool sizeGiven = false;  // --size fixes the window's size: the remembered one is neither used nor saved
   bool vsync = true;
   bool dynamicResolution = true;
+  bool viewCache = true;
   std::filesystem::path screenshot;
   std::string demo;  // "render", "ui", "peel", "skins" or "kit"
   bool checkContent = false;

@@ -10,6 +10,7 @@
 #include "engine/backend/GlShadowMap.h"
 #include "engine/backend/GlTexture.h"
 #include "engine/core/Log.h"
+#include "engine/core/StampHash.h"
 #include "engine/math/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/scene/Scene.h"
@@ -56,6 +57,7 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) {
   if (dynamic_) TimeFrame();  // a scene that never scales reports no lower scale
   Gather(scene);
+  still_.Observe(renderers_);
   if (const Camera* camera = Camera::main()) shadows_->Render(renderers_, *camera, Light::main());
   glDisable(GL_SCISSOR_TEST);
   if (area != RectInt{0, 0, width, height}) {  // the bars around a letterboxed game
@@ -83,24 +85,90 @@ void GlRenderer::TimeFrame() {
 }
 
 void GlRenderer::DrawMainView(const RectInt& area) {
+  const Camera* camera = Camera::main();
   const float scale = dynamic_ ? resolution_.scale() : 1.0f;
-  const bool reduced = scale < 1;
-  if (reduced) {
-    sceneTarget_.Begin(std::max(1, static_cast<int>(static_cast<float>(area.width) * scale + 0.5f)),
-                       std::max(1, static_cast<int>(static_cast<float>(area.height) * scale + 0.5f)));
+  const auto scaled = [scale](int size) {
+    return scale < 1 ? std::max(1, static_cast<int>(static_cast<float>(size) * scale + 0.5f)) : size;
+  };
+  const int width = scaled(area.width), height = scaled(area.height);
+  View view;
+  opaque_.clear();
+  transparent_.clear();
+  if (camera) {
+    view = ViewOf(*camera);
+    Collect(*camera, view.viewProjection);
+  }
+  const CachePlan cache = PlanCache(camera, view, width, height);
+  cachedDraws_ = cache.opaque + cache.transparent;
+  // The cached depth is copied, which needs a target of the cache's own format, not the window's.
+  const bool offscreen = scale < 1 || cache.plan != StillView::Plan::None;
+  if (cache.plan == StillView::Plan::Build) {
+    cache_.Begin(width, height);
+    ClearView(camera, nullptr);
+    DrawPass(opaque_, view, false, 0, cache.opaque);
+    DrawPass(transparent_, view, true, 0, cache.transparent);
+  }
+  if (offscreen) {
+    sceneTarget_.Begin(width, height);
   } else {
     glViewport(area.x, area.y, area.width, area.height);
+  }
+  if (cache.plan != StillView::Plan::None) {
+    cache_.CopyTo(sceneTarget_);
+  } else {
+    ClearView(camera, offscreen ? nullptr : &area);
+  }
+  DrawPass(opaque_, view, false, cache.opaque);
+  DrawPass(transparent_, view, true, cache.transparent);
+  if (offscreen) sceneTarget_.End(area);
+  if (still_.idle()) {
+    cache_.Free();
+    still_.Invalidate();
+  }
+}
+
+void GlRenderer::ClearView(const Camera* camera, const RectInt* scissor) {
+  if (scissor) {
     glEnable(GL_SCISSOR_TEST);
-    glScissor(area.x, area.y, area.width, area.height);
+    glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
   }
   glDepthMask(GL_TRUE);
-  const Camera* camera = Camera::main();
   const Color clear = camera ? camera->backgroundColor : kBlack;
   glClearColor(clear.r, clear.g, clear.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   glDisable(GL_SCISSOR_TEST);
-  if (camera) DrawView(*camera);
-  if (reduced) sceneTarget_.End(area);
+}
+
+GlRenderer::CachePlan GlRenderer::PlanCache(const Camera* camera, const View& view, int width, int height) {
+  if (!cacheOn_ || !camera) return {};
+  const size_t opaque = StillPrefix(opaque_);
+  // Transparent draws follow every opaque one: with an opaque draw left to do, none can be cached.
+  const size_t transparent = opaque == opaque_.size() ? StillPrefix(transparent_) : 0;
+  if (opaque + transparent == 0 || MovingCasterShadows()) {
+    still_.Skip();
+    return {};
+  }
+  StampHash key;
+  key.Add(still_.stillKey()).Add(view.viewProjection).Add(view.cameraPosition).Add(view.lightDirection);
+  key.Add(view.lightColor).Add(view.ambient).Add(camera->backgroundColor).Add(width).Add(height);
+  key.Add(shadows_->stamp()).Add(opaque).Add(transparent);
+  for (size_t i = 0; i < opaque; ++i) key.Add(opaque_[i].renderer).Add(opaque_[i].material);
+  for (size_t i = 0; i < transparent; ++i) key.Add(transparent_[i].renderer).Add(transparent_[i].material);
+  const StillView::Plan plan = still_.PlanFrame(key.value());
+  if (plan == StillView::Plan::None) return {};
+  return {plan, opaque, transparent};
+}
+
+size_t GlRenderer::StillPrefix(const std::vector<DrawItem>& items) const {
+  size_t count = 0;
+  while (count < items.size() && still_.IsStill(*items[count].renderer)) ++count;
+  return count;
+}
+
+bool GlRenderer::MovingCasterShadows() const {
+  return std::any_of(renderers_.begin(), renderers_.end(), [this](const MeshRenderer* renderer) {
+    return !still_.IsStill(*renderer) && shadows_->Casts(*renderer);
+  });
 }
 
 void GlRenderer::Gather(Scene& scene) {
@@ -115,14 +183,19 @@ void GlRenderer::Gather(Scene& scene) {
 }
 
 void GlRenderer::DrawView(const Camera& camera) {
+  const View view = ViewOf(camera);
+  Collect(camera, view.viewProjection);
+  DrawPass(opaque_, view, false);
+  DrawPass(transparent_, view, true);
+}
+
+GlRenderer::View GlRenderer::ViewOf(const Camera& camera) {
   const Light* light = Light::main();
   View view{camera.projectionMatrix() * camera.worldToCameraMatrix(), camera.transform().position()};
   view.lightDirection = light ? light->transform().forward() : kForward;
   view.lightColor = light ? LinearRgb(light->color) * light->intensity : vec3(0);
   view.ambient = LinearRgb(light ? light->ambient : Light::kDefaultAmbient);
-  Collect(camera, view.viewProjection);
-  DrawPass(opaque_, view, false);
-  DrawPass(transparent_, view, true);
+  return view;
 }
 
 void GlRenderer::Collect(const Camera& camera, const mat4& viewProjection) {
@@ -156,7 +229,10 @@ bool GlRenderer::Drawable(const MeshRenderer& renderer) {
   return false;
 }
 
-void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent) {
+void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent, size_t from,
+                          size_t to) {
+  to = std::min(to, items.size());
+  if (from >= to) return;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -167,9 +243,9 @@ void GlRenderer::DrawPass(const std::vector<DrawItem>& items, const View& view, 
   } else {
     glDisable(GL_BLEND);
   }
-  for (const auto& item : items) {
-    if (transparent) glDepthMask(item.material->writesDepth ? GL_TRUE : GL_FALSE);
-    DrawOne(item, view);
+  for (size_t i = from; i < to; ++i) {
+    if (transparent) glDepthMask(items[i].material->writesDepth ? GL_TRUE : GL_FALSE);
+    DrawOne(items[i], view);
   }
   glDepthMask(GL_TRUE);
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -24,6 +25,7 @@
 #include "engine/render/DynamicResolution.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/OverlayBatch.h"
+#include "engine/render/StillView.h"
 
 namespace Engine {
 
@@ -40,6 +42,11 @@ class GlRenderer {
   // Off (the default): the scene is always drawn at the window's resolution.
   void SetDynamicResolution(bool on) { dynamic_ = on; }
   const DynamicResolution& resolution() const { return resolution_; }
+  // Off (the default): every frame draws the main camera's whole view. A multisampled window cannot
+  // take the cached view's copy.
+  void SetViewCache(bool on) { cacheOn_ = on; }
+  // How many of the last frame's main-view draws came from the cached view (0: all were drawn).
+  size_t cachedDraws() const { return cachedDraws_; }
 
  private:
   struct DrawItem {
@@ -58,6 +65,14 @@ class GlRenderer {
     vec3 ambient{0};     // linear light
   };
 
+  // How much of the main view comes from the cached view this frame: the first `opaque` opaque and
+  // `transparent` transparent draws, copied (Use) or drawn into the cache first (Build).
+  struct CachePlan {
+    StillView::Plan plan = StillView::Plan::None;
+    size_t opaque = 0;
+    size_t transparent = 0;
+  };
+
   enum class UniformKind { Texture, Color, Float };
   using MaterialUniforms = std::map<std::string, UniformKind>;
 
@@ -69,9 +84,20 @@ class GlRenderer {
   void DrawMainView(const RectInt& area);
   void TimeFrame();
   void DrawView(const Camera& camera);
+  static View ViewOf(const Camera& camera);
   void Collect(const Camera& camera, const mat4& viewProjection);
+  // The main view's clear colour and depth; within `scissor` when given.
+  static void ClearView(const Camera* camera, const RectInt* scissor);
+  // Which leading draws of this frame's main view the cached view can stand for, and whether to build it.
+  CachePlan PlanCache(const Camera* camera, const View& view, int width, int height);
+  // The draws of `items` before the first one whose renderer moved.
+  size_t StillPrefix(const std::vector<DrawItem>& items) const;
+  // Whether a renderer that moved draws into the shadow map, which then shades the still ones anew.
+  bool MovingCasterShadows() const;
   bool Drawable(const MeshRenderer& renderer);
-  void DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent);
+  // Draws items[from, to) (to: all that follow when past the end).
+  void DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent, size_t from = 0,
+                size_t to = SIZE_MAX);
   void DrawOne(const DrawItem& item, const View& view);
   GlProgram& ProgramFor(const std::string& shader);
   void BindMaterial(GlProgram& program, const Material& material);
@@ -97,6 +123,10 @@ class GlRenderer {
   bool dynamic_ = false;
   DynamicResolution resolution_;
   GlSceneTarget sceneTarget_{context_};
+  bool cacheOn_ = false;
+  StillView still_;
+  GlSceneTarget cache_{context_};  // the main view of what keeps still, at the scene's resolution
+  size_t cachedDraws_ = 0;
   std::chrono::steady_clock::time_point lastFrame_{};
 };
 

@@ -35,6 +35,14 @@ void GlSceneTarget::Begin(int width, int height) {
   glViewport(0, 0, width, height);
 }
 
+void GlSceneTarget::CopyTo(const GlSceneTarget& other) const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer_);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, other.framebuffer_);
+}
+
 void GlSceneTarget::End(const RectInt& area) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

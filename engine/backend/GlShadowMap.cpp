@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/backend/GlMesh.h"
+#include "engine/core/StampHash.h"
 #include "engine/math/Frustum.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -126,6 +127,17 @@ void GlShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& renderers)
     depth_->Set("u_model", renderer->transform().localToWorldMatrix());
     GlMesh::Sync(*renderer->mesh, context_).Draw();
   }
+}
+
+bool GlShadowMap::Casts(const MeshRenderer& renderer) const {
+  return strength_ > 0 && Caster(renderer) && Frustum(frame_.casterBox).Intersects(renderer.bounds());
+}
+
+uint64_t GlShadowMap::stamp() const {
+  StampHash hash;
+  hash.Add(strength_).Add(softness_).Add(size_);
+  if (strength_ > 0) hash.Add(frame_.viewProjection).Add(frame_.casterBox).Add(frame_.texelWorld);
+  return hash.value();
 }
 
 void GlShadowMap::Apply(GlProgram& program) const {

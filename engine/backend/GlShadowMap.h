@@ -37,6 +37,11 @@ class GlShadowMap {
   void Render(const std::vector<const MeshRenderer*>& renderers, const Camera& camera, const Light* light);
   // Binds the map to kUnit and sets `program`'s shadow uniforms for this frame.
   void Apply(GlProgram& program) const;
+  // Whether `renderer` was drawn into this frame's map.
+  bool Casts(const MeshRenderer& renderer) const;
+  // A hash of where this frame's map lies and how it shades: equal stamps with the same casters shade
+  // alike.
+  uint64_t stamp() const;
 
  private:
   GlShadowMap(GlContextRef context, std::unique_ptr<GlProgram> depth);

@@ -149,18 +149,20 @@ bool DrawsInSoftware() {
 
 // A window with its context, multisampled when the display and driver allow it: a display with no
 // multisampled formats refuses the window or its context, and then a plain one is made. A software
-// renderer gets a plain one too: there four samples cost about half as much again per frame, and a
-// multisampled window cannot take the scene's stretched lower resolution, which is what keeps a slow
-// machine's frames within their budget.
+// renderer gets a plain one too when the scene may be drawn offscreen: there four samples cost about
+// half as much again per frame, and a multisampled window can take neither the scene's stretched lower
+// resolution nor the copy of the cached still view, which are what keep a slow machine's frames within
+// their budget.
 SDL_Window* OpenWindowWithContext(const WindowOptions& options, SDL_GLContext& context, std::string& error) {
   for (const int samples : {kSamples, 0}) {
     SDL_Window* window = OpenWindow(options, samples, error);
     if (!window) continue;
     context = SDL_GL_CreateContext(window);
-    if (context && samples > 1 && options.dynamicResolution && DrawsInSoftware()) {
+    const bool offscreen = options.dynamicResolution || options.viewCache;
+    if (context && samples > 1 && offscreen && DrawsInSoftware()) {
       Log::Message(
-          "The renderer draws in software: the window is not multisampled, so that the scene's "
-          "resolution can follow the frame times");
+          "The renderer draws in software: the window is not multisampled, so that the scene can be "
+          "drawn offscreen (at a resolution that follows the frame times, with what keeps still cached)");
       SDL_GL_DeleteContext(context);
       context = nullptr;
     } else if (context || samples == 0) {
@@ -228,11 +230,22 @@ bool SdlBackend::Start(std::string& error) {
   // the scene keeps the window's resolution.
   const bool scalable = samples <= 1;
   if (renderer_) renderer_->SetDynamicResolution(options_.dynamicResolution && scalable);
+  scalable_ = scalable;
+  SetViewCache(options_.viewCache);
   if (options_.dynamicResolution && !scalable)
     Log::Message("The window is multisampled: the scene is drawn at the window's full resolution");
   UpdateScreen();
   Clipboard::SetWriter([](const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; });
   return renderer_ != nullptr;
+}
+
+bool SdlBackend::SetViewCache(bool on) {
+  if (renderer_) renderer_->SetViewCache(on && scalable_);
+  return renderer_ && on && scalable_;
+}
+
+size_t SdlBackend::cachedDraws() const {
+  return renderer_ ? renderer_->cachedDraws() : 0;
 }
 
 float SdlBackend::LowestSceneScale() const {

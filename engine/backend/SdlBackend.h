@@ -48,6 +48,11 @@ class SdlBackend final : public Backend {
   const RectInt& gameArea() const { return area_; }
   bool fullscreen() const;
   const GlContextRef& context() const { return context_; }
+  // The renderer's cached view of what keeps still: on when the options ask for it and the window is
+  // not multisampled (which cannot take its copy). Whether it is on now.
+  bool SetViewCache(bool on);
+  // How many of the last frame's main-view draws came from the cached view (0: all were drawn).
+  size_t cachedDraws() const;
 
  private:
   SdlBackend(SDL_Window* window, void* glContext, GlContextRef context, const WindowOptions& options);
@@ -67,6 +72,7 @@ class SdlBackend final : public Backend {
   std::unique_ptr<GlRenderer> renderer_;
   std::filesystem::path screenshot_;
   WindowOptions options_;
+  bool scalable_ = false;  // single-sampled: the scene may be drawn offscreen and copied
   RectInt area_;
   KeyValueStore* store_ = nullptr;  // the runtime's, from UseStore until it closes
   bool shown_ = false;

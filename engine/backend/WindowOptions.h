@@ -19,6 +19,10 @@ struct WindowOptions {
   std::filesystem::path icon = {};  // the window's icon, a PNG; empty: the system's default
   // The 3D scene drawn at a lower resolution (down to 70 %) while frames run long; the UI stays sharp.
   bool dynamicResolution = false;
+  // The main camera's view of what keeps still drawn once and copied while only what moves is drawn
+  // again. Like dynamic resolution, it takes a window that is not multisampled: a software renderer
+  // gets a plain one for it.
+  bool viewCache = false;
 };
 
 }  // namespace Engine

@@ -121,6 +121,7 @@ void Texture::ReleaseUploadedPixels() const {
 void Texture::ReleasePixels() {
   std::vector<Color32>().swap(texels_);
   dirty_ = {};
+  ++revision_;
 }
 
 Color32 Texture::GetPixel(int x, int y) const {
@@ -172,6 +173,7 @@ void Texture::Fill(Color32 color) {
 
 void Texture::MarkDirty(const RectInt& region) {
   if (texels_.empty()) return;  // released: nothing to send
+  ++revision_;
   dirty_ = RectInt::Union(dirty_, RectInt::Intersect(region, {0, 0, width_, height_}));
 }
 

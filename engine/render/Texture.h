@@ -75,6 +75,9 @@ class Texture {
   // The region changed since the last upload (empty when none). Backends only.
   const RectInt& dirtyRect() const { return dirty_; }
   void ClearDirty() const { dirty_ = {}; }
+  // Bumped by every write that reaches the GPU (and by a release): what was drawn with an older
+  // revision is out of date.
+  uint64_t revision() const { return revision_; }
   // Lets the texels go when releaseAfterUpload allows it and all of them have been uploaded. Backends only.
   void ReleaseUploadedPixels() const;
   // Lets the texels go now, uploaded or not: for a texture whose texels were copied elsewhere and which
@@ -88,6 +91,7 @@ class Texture {
   bool mipmaps_;
   mutable std::vector<Color32> texels_;  // mutable: released by the backend that uploaded them
   mutable RectInt dirty_;
+  uint64_t revision_ = 1;
   GpuSlot gpu_;
 };
 

@@ -13,7 +13,7 @@ void WindowFixture::SetUp() {
   if (!why.empty()) GTEST_SKIP() << why;
   Log::SetEchoMessages(false);
   std::string error;
-  auto backend = SdlBackend::Create({"test", kSize, kSize, false}, error);
+  auto backend = SdlBackend::Create(Options(), error);
   ASSERT_TRUE(backend) << error;
   runtime_ = std::make_unique<Runtime>(RuntimeOptions{}, std::move(backend));
   GameObject* eye = scene().CreateObject("Camera");

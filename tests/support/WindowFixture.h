@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/backend/WindowOptions.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
@@ -22,6 +23,8 @@ class WindowFixture : public ::testing::Test {
   static constexpr int kSize = 200;  // the window's width and height in pixels
 
   void SetUp() override;
+  // How the window is opened (a plain 200×200 one unless a test asks for more).
+  virtual WindowOptions Options() const { return {"test", kSize, kSize, false}; }
   void TearDown() override { runtime_.reset(); }
 
   Scene& scene() { return runtime_->scene(); }
