@@ -115,6 +115,13 @@ void GlRenderer::DrawMainView(const RectInt& area) {
   }
   if (cache.plan != StillView::Plan::None) {
     cache_.CopyTo(sceneTarget_);
+    ShadowReach::Footprint moved = MovingFootprint();
+    if (cache.plan == StillView::Plan::Build) {
+      builtFootprint_ = moved;
+    } else {
+      moved.Add(builtFootprint_);
+      RedrawShadowed(moved, camera, view, cache, width, height);
+    }
   } else {
     ClearView(camera, offscreen ? nullptr : &area);
   }
@@ -144,7 +151,7 @@ GlRenderer::CachePlan GlRenderer::PlanCache(const Camera* camera, const View& vi
   const size_t opaque = StillPrefix(opaque_);
   // Transparent draws follow every opaque one: with an opaque draw left to do, none can be cached.
   const size_t transparent = opaque == opaque_.size() ? StillPrefix(transparent_) : 0;
-  if (opaque + transparent == 0 || MovingCasterShadows()) {
+  if (opaque + transparent == 0) {
     still_.Skip();
     return {};
   }
@@ -165,10 +172,33 @@ size_t GlRenderer::StillPrefix(const std::vector<DrawItem>& items) const {
   return count;
 }
 
-bool GlRenderer::MovingCasterShadows() const {
-  return std::any_of(renderers_.begin(), renderers_.end(), [this](const MeshRenderer* renderer) {
-    return !still_.IsStill(*renderer) && shadows_->Casts(*renderer);
-  });
+ShadowReach::Footprint GlRenderer::MovingFootprint() const {
+  ShadowReach::Footprint footprint;
+  for (const MeshRenderer* renderer : renderers_) {
+    if (!still_.IsStill(*renderer)) footprint.Add(shadows_->Footprint(*renderer));
+  }
+  return footprint;
+}
+
+void GlRenderer::RedrawShadowed(const ShadowReach::Footprint& footprint, const Camera* camera,
+                                const View& view, const CachePlan& cache, int width, int height) {
+  if (footprint.empty()) return;
+  RectInt region;
+  const auto add = [&](const DrawItem& item) {
+    region = RectInt::Union(region, ShadowReach::OnScreen(shadows_->mapViewProjection(), view.viewProjection,
+                                                          item.renderer->bounds(), footprint, width, height));
+  };
+  std::for_each(opaque_.begin(), opaque_.begin() + static_cast<std::ptrdiff_t>(cache.opaque), add);
+  std::for_each(transparent_.begin(), transparent_.begin() + static_cast<std::ptrdiff_t>(cache.transparent),
+                add);
+  if (region.empty()) return;
+  // From the clear on, exactly as the whole view draws there.
+  ClearView(camera, &region);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(region.x, region.y, region.width, region.height);
+  DrawPass(opaque_, view, false, 0, cache.opaque);
+  DrawPass(transparent_, view, true, 0, cache.transparent);
+  glDisable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::Gather(Scene& scene) {

@@ -92,8 +92,11 @@ class GlRenderer {
   CachePlan PlanCache(const Camera* camera, const View& view, int width, int height);
   // The draws of `items` before the first one whose renderer moved.
   size_t StillPrefix(const std::vector<DrawItem>& items) const;
-  // Whether a renderer that moved draws into the shadow map, which then shades the still ones anew.
-  bool MovingCasterShadows() const;
+  // What the renderers that moved cast into the shadow map, which shades the still ones there anew.
+  ShadowReach::Footprint MovingFootprint() const;
+  // Draws the cached draws again within the part of the view where `footprint`'s shadows may fall.
+  void RedrawShadowed(const ShadowReach::Footprint& footprint, const Camera* camera, const View& view,
+                      const CachePlan& cache, int width, int height);
   bool Drawable(const MeshRenderer& renderer);
   // Draws items[from, to) (to: all that follow when past the end).
   void DrawPass(const std::vector<DrawItem>& items, const View& view, bool transparent, size_t from = 0,
@@ -125,7 +128,8 @@ class GlRenderer {
   GlSceneTarget sceneTarget_{context_};
   bool cacheOn_ = false;
   StillView still_;
-  GlSceneTarget cache_{context_};  // the main view of what keeps still, at the scene's resolution
+  GlSceneTarget cache_{context_};          // the main view of what keeps still, at the scene's resolution
+  ShadowReach::Footprint builtFootprint_;  // what moved cast when the cache was drawn
   size_t cachedDraws_ = 0;
   std::chrono::steady_clock::time_point lastFrame_{};
 };

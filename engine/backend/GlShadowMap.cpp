@@ -129,8 +129,12 @@ void GlShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& renderers)
   }
 }
 
-bool GlShadowMap::Casts(const MeshRenderer& renderer) const {
-  return strength_ > 0 && Caster(renderer) && Frustum(frame_.casterBox).Intersects(renderer.bounds());
+ShadowReach::Footprint GlShadowMap::Footprint(const MeshRenderer& renderer) const {
+  if (strength_ <= 0 || !Caster(renderer) || !Frustum(frame_.casterBox).Intersects(renderer.bounds()))
+    return {};
+  // The filter's reach, its four-texel blend, the normal offset and a texel of rasterising.
+  const float texels = softness_ + 1 + kNormalOffsetTexels + 1;
+  return ShadowReach::Of(frame_.viewProjection, renderer.bounds(), texels * 2 / static_cast<float>(size_));
 }
 
 uint64_t GlShadowMap::stamp() const {

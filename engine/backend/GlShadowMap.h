@@ -13,6 +13,7 @@
 #include "engine/backend/GlContext.h"
 #include "engine/backend/GlProgram.h"
 #include "engine/render/ShadowFrame.h"
+#include "engine/render/ShadowReach.h"
 
 namespace Engine {
 
@@ -37,8 +38,11 @@ class GlShadowMap {
   void Render(const std::vector<const MeshRenderer*>& renderers, const Camera& camera, const Light* light);
   // Binds the map to kUnit and sets `program`'s shadow uniforms for this frame.
   void Apply(GlProgram& program) const;
-  // Whether `renderer` was drawn into this frame's map.
-  bool Casts(const MeshRenderer& renderer) const;
+  // What `renderer` cast into this frame's map, grown by what the lookups' filtering and offset read
+  // around it; empty when it casts nothing there.
+  ShadowReach::Footprint Footprint(const MeshRenderer& renderer) const;
+  // World to the map's clip space, this frame.
+  const mat4& mapViewProjection() const { return frame_.viewProjection; }
   // A hash of where this frame's map lies and how it shades: equal stamps with the same casters shade
   // alike.
   uint64_t stamp() const;

@@ -46,7 +46,7 @@ class GlViewCacheTest : public Testing::WindowFixture {
   // A sun shining down and forward whose shadows fall on a floor seen from above, and the floor.
   MeshRenderer* ShadowedFloor() {
     auto* light = scene().CreateObject("Sun")->AddComponent<Light>();
-    light->transform().localRotation = LookRotation(vec3(0.3f, -1, 0.4f));
+    light->transform().localRotation = LookRotation(vec3(0.7f, -1, 0.3f));
     light->shadows = true;
     light->shadowStrength = 0.6f;
     auto* floor = scene().CreateObject("Floor")->AddComponent<MeshRenderer>();
@@ -172,13 +172,15 @@ std::vector<Case> Cases() {
       {"MovingShadowCaster",
        [=](GlViewCacheCases& t) {
          t.ShadowedFloor();
-         t.Quad(vec3(1, 0.01f, 1), 1, t.Lit(green))->transform().localRotation =
-             LookRotation(vec3(0, -1, 0), vec3(0, 0, 1));
+         MeshRenderer* patch = t.Quad(vec3(0.6f, 0.01f, 0.6f), 1, t.Lit(green));
+         patch->mesh = std::make_shared<Mesh>(Mesh::Sheet(vec2(1.2f)));
          MeshRenderer* box = t.Quad(vec3(0), 1, t.Lit(kWhite));
-         box->mesh = std::make_shared<Mesh>(Mesh::Box(vec3(0.8f)));
-         return [box](int frame) { box->transform().localPosition = vec3(-1 + 0.2f * frame, 1.2f, 0); };
+         box->mesh = std::make_shared<Mesh>(Mesh::Box(vec3(0.5f)));
+         // Its shadow falls well beside it, over the floor and the patch, further each frame.
+         return
+             [box](int frame) { box->transform().localPosition = vec3(-1.6f + 0.25f * frame, 1.4f, 0.2f); };
        },
-       false},
+       true},
       {"CameraMoves",
        [=](GlViewCacheCases& t) {
          t.Wall({t.Lit(red)}, 3);
