@@ -235,6 +235,9 @@ void GlRenderer::Collect(const Camera& camera, const mat4& viewProjection) {
   const Frustum seen(viewProjection);
   for (const MeshRenderer* renderer : renderers_) {
     if (!InMask(renderer->gameObject().layer, camera.cullingMask)) continue;
+    // An empty mesh (particles between bursts) draws nothing: left out, it neither costs a draw nor
+    // cuts short the cached view's run of still draws, though it changes every frame.
+    if (renderer->mesh->triangleCount() == 0) continue;
     const Bounds bounds = renderer->bounds();
     if (!seen.Intersects(bounds)) continue;
     const float distance = glm::distance(eye, bounds.center);

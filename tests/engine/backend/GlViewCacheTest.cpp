@@ -236,5 +236,18 @@ TEST_F(GlViewCacheTest, AStillViewIsCopiedOnlyOnceItHasHeldAndAgainAfterEachChan
   EXPECT_EQ(draws, (std::vector<size_t>{0, 0, 0, 2, 2, 2, 0, 1, 0, 2, 2, 2}));
 }
 
+TEST_F(GlViewCacheTest, AnEmptyMeshThatChangesEveryFrameLeavesTheStillDrawsCached) {
+  Wall({Lit(Color(1, 0, 0))}, 4);
+  Quad(vec3(0.3f, 0, 3), 1.6f, Flat(Color(0, 1, 0, 0.5f), BlendMode::Transparent));
+  Quad(vec3(-0.3f, 0, 1), 1.6f, Flat(Color(1, 1, 1, 0.5f), BlendMode::Transparent));
+  MeshRenderer* burst = Quad(vec3(0, 0, 3.5f), 1, Flat(Color(0, 0, 1, 0.5f), BlendMode::Transparent));
+  for (int frame = 0; frame < 8; ++frame) {
+    burst->mesh->SetVertices({});  // as particles between bursts: nothing, rebuilt every frame
+    burst->mesh->SetIndices({});
+    runtime_->Step(1.0f / 60.0f);
+  }
+  EXPECT_EQ(backend().cachedDraws(), 3u) << "the wall and both still transparent squares";
+}
+
 }  // namespace
 }  // namespace Engine
