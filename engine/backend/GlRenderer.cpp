@@ -80,7 +80,8 @@ void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) 
 void GlRenderer::TimeFrame() {
   const auto now = std::chrono::steady_clock::now();
   if (lastFrame_ != std::chrono::steady_clock::time_point{})
-    resolution_.FrameTook(std::chrono::duration<double, std::milli>(now - lastFrame_).count());
+    resolution_.FrameTook(std::chrono::duration<double, std::milli>(now - lastFrame_).count(),
+                          cachedDraws_ > 0);
   lastFrame_ = now;
 }
 

@@ -13,8 +13,10 @@ class DynamicResolution {
   static constexpr double kRoomMs = 0.8 * kBudgetMs;  // below this the scale may rise again
   static constexpr int kSettleFrames = 10;            // frames after a change before the next one
 
-  // One frame's time, start to start, in milliseconds.
-  void FrameTook(double milliseconds);
+  // One frame's time, start to start, in milliseconds. A `partial` frame drew only part of the scene (the
+  // rest was copied from a cache): it may lower the scale or hold it, but its room says nothing of what
+  // drawing everything costs, so it never counts towards raising it.
+  void FrameTook(double milliseconds, bool partial = false);
   float scale() const { return scale_; }
   float lowestScale() const { return lowest_; }  // the least it has been
 

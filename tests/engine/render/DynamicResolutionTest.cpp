@@ -36,5 +36,22 @@ TEST(DynamicResolutionTest, FramesOnBudgetKeepTheScaleWhereItIs) {
   EXPECT_FLOAT_EQ(resolution.lowestScale(), 1);
 }
 
+// Frames that copied most of the scene from a cache are quick whatever the scale: the scale stays where
+// frames that draw everything need it, and still falls when even those partial frames run long.
+TEST(DynamicResolutionTest, PartialFramesNeverRaiseTheScaleButStillLowerIt) {
+  DynamicResolution resolution;
+  for (int frame = 0; frame < 200; ++frame) resolution.FrameTook(40);
+  const float low = resolution.scale();
+  for (int frame = 0; frame < 2000; ++frame) resolution.FrameTook(4, true);
+  EXPECT_FLOAT_EQ(resolution.scale(), low);
+  for (int frame = 0; frame < 50; ++frame) resolution.FrameTook(8);
+  for (int frame = 0; frame < 20; ++frame) resolution.FrameTook(8, frame % 2 == 0);
+  EXPECT_FLOAT_EQ(resolution.scale(), low) << "a partial frame starts the count of roomy ones again";
+  for (int frame = 0; frame < 2000; ++frame) resolution.FrameTook(8);
+  EXPECT_FLOAT_EQ(resolution.scale(), 1);
+  for (int frame = 0; frame < 200; ++frame) resolution.FrameTook(40, true);
+  EXPECT_LT(resolution.scale(), 1);
+}
+
 }  // namespace
 }  // namespace Engine
