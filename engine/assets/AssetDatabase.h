@@ -88,7 +88,7 @@ class AssetDatabase {
     return request;
   }
 
-  // True when `name` is a valid name with a file of this type; logs nothing.
+  // True when `name` is a valid name with a file of this type (or already loaded); logs nothing.
   template <class T>
   bool Exists(const std::string& name) const {
     return Exists(KeyOf<T>(), name);
@@ -149,7 +149,7 @@ class AssetDatabase {
   }
   static void ReportWrongDataType(const std::string& name);
   const AssetLoader* LoaderFor(std::type_index type) const;
-  AssetFile FileOf(const AssetLoader& loader, const std::string& name) const;
+  bool FindFile(const AssetLoader& loader, const std::string& name, AssetFile& file) const;
   // The loader of a load that must read its file; none when the asset is cached (in `cached`) or the
   // name cannot be loaded (the error is logged).
   const AssetLoader* LoaderToRead(std::type_index type, const std::string& name,
