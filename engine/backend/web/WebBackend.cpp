@@ -38,12 +38,17 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WindowOptions&, std::string
   attributes.alpha = false;
   attributes.depth = true;
   attributes.antialias = false;
+  // The renderer needs WebGL 2 alone: turning on each of the dozens of extensions a browser offers
+  // costs a round trip to the GPU process apiece at the start.
+  attributes.enableExtensionsByDefault = false;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle = emscripten_webgl_create_context(kCanvas, &attributes);
   if (handle <= 0 || emscripten_webgl_make_context_current(handle) != EMSCRIPTEN_RESULT_SUCCESS) {
     error = "This browser gives no WebGL 2 context (error " + std::to_string(handle) +
             "): turn on hardware acceleration, or open the page in a current Chrome, Firefox or Safari";
     return nullptr;
   }
+  // Where offered, the shaders begun together at the start compile on the browser's worker threads.
+  emscripten_webgl_enable_extension(handle, "KHR_parallel_shader_compile");
   std::unique_ptr<WebBackend> backend(new WebBackend(static_cast<int>(handle)));
   Log::Message("Rendering with " + Text(glGetString(GL_VERSION)) + " on " + Text(glGetString(GL_RENDERER)));
   backend->FitCanvas();
