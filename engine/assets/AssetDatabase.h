@@ -42,7 +42,7 @@ struct AssetLoader {
   std::function<std::unique_ptr<AssetJob>(AssetDatabase&, const AssetFile&)> begin = nullptr;
   // Set by RegisterLoader for Asset types: gives a loaded asset its name.
   std::function<void(void* asset, const std::string& name)> nameAsset = nullptr;
-  // Other files the same asset may come from (".ogg" beside ".wav"), tried after `extension`.
+  // Other files the same asset may come from (".wav" beside ".ogg"), tried after `extension`.
   std::vector<std::string> otherExtensions = {};
 };
 
