@@ -59,7 +59,9 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WindowOptions&, std::string
 }
 
 WebBackend::WebBackend(int webGlContext)
-    : webGlContext_(webGlContext), context_(std::make_shared<GlContext>(GlContext{true, false})) {}
+    : webGlContext_(webGlContext),
+      context_(std::make_shared<GlContext>(GlContext{true, false})),
+      heldSince_(emscripten_get_now()) {}
 
 WebBackend::~WebBackend() {
   renderer_.reset();
@@ -82,7 +84,7 @@ void WebBackend::Present(Scene& scene) {
 }
 
 double WebBackend::Now() const {
-  return emscripten_get_now() / 1000.0;
+  return (playing_ ? emscripten_get_now() - heldFor_ : heldSince_) / 1000.0;
 }
 
 void WebBackend::Loop(const std::function<bool()>& frame) {
@@ -93,9 +95,20 @@ void WebBackend::Loop(const std::function<bool()>& frame) {
 
 void WebBackend::CallFrame(void* self) {
   auto* backend = static_cast<WebBackend*>(self);
+  if (!backend->Playing()) return;
   if (backend->frame_()) return;
   emscripten_cancel_main_loop();
   EM_ASM(if (Module.onRunEnded) Module.onRunEnded(););
+}
+
+// The page starts the game's frames on the first tap, as sound may start only then; everything before
+// (the store, the first scene and its pictures) was done while the player looked at the start page.
+bool WebBackend::Playing() {
+  if (playing_) return true;
+  if (!EM_ASM_INT(return Module.playing ? 1 : 0;)) return false;
+  playing_ = true;
+  heldFor_ = emscripten_get_now() - heldSince_;
+  return true;
 }
 
 void WebBackend::PersistData() {
