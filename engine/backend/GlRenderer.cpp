@@ -60,6 +60,7 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 
 void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) {
   if (dynamic_) TimeFrame();  // a scene that never scales reports no lower scale
+  shadows_->SetLighter(dynamic_ && resolution_.lighterShadows());
   Gather(scene);
   if (const Camera* camera = Camera::main()) shadows_->Render(renderers_, *camera, Light::main());
   glDisable(GL_SCISSOR_TEST);
