@@ -161,7 +161,7 @@ ShadowReach::Footprint GlShadowMap::Footprint(const MeshRenderer& renderer) cons
 
 uint64_t GlShadowMap::stamp() const {
   StampHash hash;
-  hash.Add(strength_).Add(softness_).Add(size_);
+  hash.Add(strength_).Add(softness_).Add(size_).Add(lighter_);
   if (strength_ > 0) hash.Add(frame_.viewProjection).Add(frame_.casterBox).Add(frame_.texelWorld);
   return hash.value();
 }
@@ -173,7 +173,8 @@ void GlShadowMap::Apply(GlProgram& program) const {
   program.Set("u_shadowMap", kUnit);
   program.Set("u_shadowMatrix", frame_.TextureMatrix());
   const float texel = 1.0f / static_cast<float>(size_);
-  program.Set("u_shadow", vec4(strength_, softness_ * texel, frame_.texelWorld * kNormalOffsetTexels, 0));
+  program.Set("u_shadow", vec4(strength_, softness_ * texel, frame_.texelWorld * kNormalOffsetTexels,
+                               lighter_ ? 1.0f : 0.0f));
 }
 
 }  // namespace Engine
