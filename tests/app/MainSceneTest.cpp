@@ -216,12 +216,23 @@ TEST_F(MainSceneTest, TheLevelSelectionHasAPagePerPackAndASlotWithItsTwoIconsPer
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->gameObject().transform().parent()->gameObject().name, "Pack" + std::to_string(i / 12))
         << "on its pack's page";
-    ASSERT_TRUE(slot->stickerLine->sprite && slot->stickerColor->sprite);
-    EXPECT_EQ(slot->stickerLine->sprite->name, "StickerIcons/" + game.stickersOrder[i] + "_Lines");
-    EXPECT_EQ(slot->stickerColor->sprite->name, "StickerIcons/" + game.stickersOrder[i]);
+    ASSERT_TRUE(slot->stickerLine && slot->stickerColor);
     EXPECT_TRUE(slot->lockUIE && slot->checkmarkUIE && slot->stickerColorUIE && slot->coloredAnimationUIE &&
                 slot->specialStickerUIE && slot->specialStickerStarsUIE && slot->specialStickerBG &&
                 slot->specialStickerCheckmark);
+  }
+  // The icons come with their page, the sticker's own at its index in the order.
+  game.OpenLevelSelection();
+  for (int page = 0; page < game.GetPacksCount(); ++page) {
+    selection->pagedScrollRect->GoToPage(page, true);
+    Step();
+    for (int i = page * 12; i < page * 12 + 12; ++i) {
+      SCOPED_TRACE(i);
+      const LevelSlot* slot = selection->slots[i].get();
+      ASSERT_TRUE(slot->stickerLine->sprite && slot->stickerColor->sprite);
+      EXPECT_EQ(slot->stickerLine->sprite->name, "StickerIcons/" + game.stickersOrder[i] + "_Lines");
+      EXPECT_EQ(slot->stickerColor->sprite->name, "StickerIcons/" + game.stickersOrder[i]);
+    }
   }
   ASSERT_GE(game.specialStickerIndecies.size(), 2u);
   for (const int special : game.specialStickerIndecies) {
