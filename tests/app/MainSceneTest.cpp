@@ -13,10 +13,12 @@
 #include "app/App.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SharedAsset.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/serialize/Template.h"
 #include "engine/ui/Button.h"
 #include "game/coloring/ColoringDataFile.h"
@@ -540,12 +542,23 @@ TEST_F(MainSceneTest, TheHomeScreensStyleButtonOpensTheCustomisationScreenWiredT
   EXPECT_EQ(screen->premiumPenSlots.size(), 8u);
   EXPECT_EQ(screen->petSlots.size(), 9u);
   EXPECT_EQ(screen->objectsSlots.size(), game.chapters.size());
-  for (int i = 0; i < 8; ++i) {
-    ASSERT_TRUE(screen->penUnlockedSprites[i] && screen->premiumPenLockedSprites[i]) << i;
-    EXPECT_EQ(screen->penUnlockedSprites[i]->name, "Sprites/SkinIcons/Pen_" + std::to_string(i));
+  ASSERT_EQ(screen->penUnlockedSprites.size(), 8u);
+  ASSERT_EQ(screen->premiumPenLockedSprites.size(), 8u);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(screen->penUnlockedSprites[i], "Sprites/SkinIcons/Pen_" + std::to_string(i));
+  // The icons are named, read as the screen shows: every name must be a picture of the content.
+  std::vector<std::string> named;
+  for (const auto* names :
+       {&screen->penUnlockedSprites, &screen->penLockedSprites, &screen->premiumPenUnlockedSprites,
+        &screen->premiumPenLockedSprites, &screen->petUnlockedSprites})
+    named.insert(named.end(), names->begin(), names->end());
+  for (size_t object = 0; object < game.chapters.size(); ++object) {
+    const auto& icons = screen->GetObjectSkinIcons(static_cast<int>(object)).Icons;
+    EXPECT_EQ(icons.size(), 3u);
+    named.insert(named.end(), icons.begin(), icons.end());
   }
-  for (size_t object = 0; object < game.chapters.size(); ++object)
-    EXPECT_EQ(screen->GetObjectSkinIcons(static_cast<int>(object)).Icons.size(), 3u);
+  for (const std::string& name : named)
+    EXPECT_TRUE(Engine::AssetDatabase::Current().Exists<Engine::SharedAsset<Engine::Texture>>(name)) << name;
   const std::vector<Ref<GameObject>> markers = {
       customization.penHighlighter, customization.premiumPenHighlighter, customization.objectsHighlighter,
       customization.petHighlighter};
