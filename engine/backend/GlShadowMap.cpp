@@ -63,8 +63,14 @@ GlShadowMap::~GlShadowMap() {
   glDeleteTextures(1, &texture_);
 }
 
+bool GlShadowMap::Cast::operator==(const Cast& other) const {
+  return renderer == other.renderer && meshVersion == other.meshVersion && model == other.model &&
+         culled == other.culled;
+}
+
 void GlShadowMap::Resize(int size) {
   size_ = size;
+  stale_ = true;
   glBindTexture(GL_TEXTURE_2D, texture_);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_UNSIGNED_INT,
                nullptr);
@@ -89,9 +95,16 @@ void GlShadowMap::Render(const std::vector<const MeshRenderer*>& renderers, cons
   if (!light || !light->shadows || light->shadowStrength <= 0) return;
   const int size = std::clamp(light->shadowResolution, 16, kMaxResolution);
   if (size != size_) Resize(size);
-  frame_ = ShadowFrame::Fit(camera, *light);
+  const ShadowFrame frame = ShadowFrame::Fit(camera, *light);
+  if (frame.viewProjection != frame_.viewProjection || frame.casterBox != frame_.casterBox) stale_ = true;
+  frame_ = frame;
   strength_ = std::min(light->shadowStrength, 1.0f);
   softness_ = std::max(light->shadowSoftness, 0.0f);
+  // A still view of still casters: the map drawn last is still right, and redrawing it each frame
+  // would cost a software renderer several milliseconds.
+  if (!CastsChanged(renderers) && !stale_) return;
+  stale_ = false;
+  drawn_.swap(casts_);
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, size_, size_);
   glDisable(GL_SCISSOR_TEST);
@@ -105,26 +118,35 @@ void GlShadowMap::Render(const std::vector<const MeshRenderer*>& renderers, cons
   // Pushed back by its slope, so that a lit face stays in front of its own depth.
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1.5f, 2.0f);
-  DrawCasters(renderers);
+  DrawCasters();
   glDisable(GL_POLYGON_OFFSET_FILL);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void GlShadowMap::DrawCasters(const std::vector<const MeshRenderer*>& renderers) {
-  depth_->Use();
-  depth_->Set("u_viewProjection", frame_.viewProjection);
+bool GlShadowMap::CastsChanged(const std::vector<const MeshRenderer*>& renderers) {
+  casts_.clear();
   const Frustum box(frame_.casterBox);
   for (const MeshRenderer* renderer : renderers) {
     const Material* caster = Caster(*renderer);
     if (!caster || !box.Intersects(renderer->bounds())) continue;
+    casts_.push_back({renderer, renderer->mesh->version(), renderer->transform().localToWorldMatrix(),
+                      caster->cull == CullMode::Back});
+  }
+  return casts_ != drawn_;
+}
+
+void GlShadowMap::DrawCasters() {
+  depth_->Use();
+  depth_->Set("u_viewProjection", frame_.viewProjection);
+  for (const Cast& cast : drawn_) {
     // Only the faces turned to the light, as the camera draws them: half the triangles of a closed part.
-    if (caster->cull == CullMode::Back) {
+    if (cast.culled) {
       glEnable(GL_CULL_FACE);
     } else {
       glDisable(GL_CULL_FACE);
     }
-    depth_->Set("u_model", renderer->transform().localToWorldMatrix());
-    GlMesh::Sync(*renderer->mesh, context_).Draw();
+    depth_->Set("u_model", cast.model);
+    GlMesh::Sync(*cast.renderer->mesh, context_).Draw();
   }
 }
 

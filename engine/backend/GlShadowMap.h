@@ -1,8 +1,9 @@
-// The main light's shadow map: a depth texture drawn from the light, each frame before the camera's
-// view, with every renderer that casts shadows, writes depth (opaque, or Material::writesDepth) and lies
-// in the light's box; then handed to the lit shaders through their u_shadow uniforms. Without a
-// shadow-casting light it tells the shaders that nothing is shadowed. Owns its framebuffer, texture and
-// depth-only program. Backend-internal.
+// The main light's shadow map: a depth texture drawn from the light before the camera's view, with
+// every renderer that casts shadows, writes depth (opaque, or Material::writesDepth) and lies in the
+// light's box; then handed to the lit shaders through their u_shadow uniforms. It is drawn again only
+// when the light's box or a caster (its shape, place or culling) changed since the last frame that drew
+// it. Without a shadow-casting light it tells the shaders that nothing is shadowed. Owns its
+// framebuffer, texture and depth-only program. Backend-internal.
 #pragma once
 
 #include <cstdint>
@@ -40,8 +41,19 @@ class GlShadowMap {
 
  private:
   GlShadowMap(GlContextRef context, std::unique_ptr<GlProgram> depth);
+  // What one caster put into the map: equal lists draw the same map.
+  struct Cast {
+    const MeshRenderer* renderer;
+    uint64_t meshVersion;
+    mat4 model;
+    bool culled;
+    bool operator==(const Cast& other) const;
+  };
+
   void Resize(int size);
-  void DrawCasters(const std::vector<const MeshRenderer*>& renderers);
+  // The casters in the light's box, into `casts_`; true when they differ from the last ones drawn.
+  bool CastsChanged(const std::vector<const MeshRenderer*>& renderers);
+  void DrawCasters();
 
   GlContextRef context_;
   std::unique_ptr<GlProgram> depth_;
@@ -49,6 +61,8 @@ class GlShadowMap {
   uint32_t texture_ = 0;
   int size_ = 0;
   ShadowFrame frame_;
+  std::vector<Cast> casts_, drawn_;
+  bool stale_ = true;   // the texture holds no map drawn with frame_
   float strength_ = 0;  // 0: nothing is shadowed this frame
   float softness_ = 0;  // texels
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 
 #include "glm/gtc/constants.hpp"
@@ -53,6 +54,12 @@ Mesh Assembled(const char* name, std::vector<vec3> vertices, std::vector<vec3> n
 }
 
 }  // namespace
+
+uint64_t Mesh::NextVersion() {
+  // Meshes are built on loading threads too.
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
 
 void Mesh::SetVertices(std::vector<vec3> vertices) {
   vertices_ = std::move(vertices);

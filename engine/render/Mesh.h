@@ -1,7 +1,8 @@
 // Triangles with per-vertex positions, normals, texture coordinates and colours, kept in CPU memory.
 // A plain value: copy it to give an instance its own mesh (each sticker bends its own). Every edit
-// bumps version(), which tells the renderer to re-upload and the mesh collider to use the new shape.
-// Shared through std::shared_ptr by renderers and colliders.
+// bumps version(), which tells the renderer to re-upload and the mesh collider to use the new shape; a
+// version is never given to two shapes, so it names the shape even after the mesh is freed. Shared through
+// std::shared_ptr by renderers and colliders.
 #pragma once
 
 #include <cstdint>
@@ -72,7 +73,8 @@ class Mesh {
   const GpuSlot& gpu() const { return gpu_; }
 
  private:
-  void Changed() { ++version_; }
+  void Changed() { version_ = NextVersion(); }
+  static uint64_t NextVersion();
   std::string FindProblem() const;
 
   std::vector<vec3> vertices_;
@@ -80,7 +82,7 @@ class Mesh {
   std::vector<vec2> uv_;
   std::vector<Color> colors_;
   std::vector<uint32_t> indices_;
-  uint64_t version_ = 1;
+  uint64_t version_ = NextVersion();
   uint64_t topologyVersion_ = 1;
   mutable uint64_t boundsVersion_ = 0;
   mutable Bounds bounds_;
