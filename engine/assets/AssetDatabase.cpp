@@ -36,17 +36,22 @@ const AssetLoader* AssetDatabase::LoaderFor(std::type_index type) const {
 }
 
 // The content folder's file before the player folder's, for each of the loader's extensions in turn;
-// the content folder's file of the first extension when there is none, so that messages name it.
-AssetFile AssetDatabase::FileOf(const AssetLoader& loader, const std::string& name) const {
+// false with the content folder's file of the first extension when there is none, so that messages
+// name it. Each probe is a look-up on the disk (in the browser, a walk of its file tree in script).
+bool AssetDatabase::FindFile(const AssetLoader& loader, const std::string& name, AssetFile& file) const {
   std::error_code error;
   for (const std::string& extension : ExtensionsOf(loader)) {
     for (const std::filesystem::path* folder : {&folder_, &playerFolder_}) {
       if (folder->empty()) continue;
       std::filesystem::path path = *folder / (name + extension);
-      if (std::filesystem::is_regular_file(path, error)) return {name, std::move(path)};
+      if (std::filesystem::is_regular_file(path, error)) {
+        file = {name, std::move(path)};
+        return true;
+      }
     }
   }
-  return {name, folder_ / (name + loader.extension)};
+  file = {name, folder_ / (name + loader.extension)};
+  return false;
 }
 
 std::vector<std::type_index> AssetDatabase::types() const {
@@ -82,14 +87,13 @@ const AssetLoader* AssetDatabase::LoaderToRead(std::type_index type, const std::
     cached = found->second;
     return nullptr;
   }
-  file = FileOf(*loader, name);
+  const bool found = FindFile(*loader, name, file);
   if (loading_.count({type, name})) {
     Log::Error("The " + loader->kind + " '" + name +
                "' refers to itself (directly or through others): check " + file.path.string());
     return nullptr;
   }
-  std::error_code error;
-  if (!std::filesystem::is_regular_file(file.path, error)) {
+  if (!found) {
     Log::Error("No " + loader->kind + " at '" + name + "' (looked for " + file.path.string() + "): check " +
                file.path.parent_path().string());
     return nullptr;
@@ -116,8 +120,11 @@ std::shared_ptr<void> AssetDatabase::Store(const AssetLoader& loader, std::type_
 bool AssetDatabase::Exists(std::type_index type, const std::string& name) const {
   const AssetLoader* loader = LoaderFor(type);
   if (!loader || !AssetNameProblem(name).empty()) return false;
-  std::error_code error;
-  return std::filesystem::is_regular_file(FileOf(*loader, name).path, error);
+  // A loaded asset came from its file: a scene names the same picture many times over, and each would
+  // look on the disk again.
+  if (cache_.count({type, name})) return true;
+  AssetFile file;
+  return FindFile(*loader, name, file);
 }
 
 std::vector<std::string> AssetDatabase::Names(std::type_index type) const {
@@ -151,9 +158,10 @@ void AssetDatabase::StepRequest(AssetRequestBase& request) {
   if (!request.dependenciesKnown_) {
     request.dependenciesKnown_ = true;
     const AssetLoader* loader = LoaderFor(request.type_);
-    if (!loader || !AssetNameProblem(request.name_).empty() || !Exists(request.type_, request.name_)) return;
-    if (loader->dependencies)
-      request.dependencies_ = loader->dependencies(*this, FileOf(*loader, request.name_));
+    AssetFile file;
+    if (!loader || !AssetNameProblem(request.name_).empty() || !FindFile(*loader, request.name_, file))
+      return;
+    if (loader->dependencies) request.dependencies_ = loader->dependencies(*this, file);
     // An asset whose loader works in slices is read in slices itself too, as the last dependency, so
     // that the final load finds it cached.
     if (loader->begin) request.dependencies_.push_back({request.type_, request.name_});
@@ -178,7 +186,7 @@ void AssetDatabase::StepDependency(AssetRequestBase& request) {
   } else if (loader) {
     if (!request.job_) request.job_ = loader->begin(*this, file);
     if (!request.job_->Step()) return;
-    asset = Store(*loader, dependency.type, FileOf(*loader, dependency.name), request.job_->Result());
+    asset = Store(*loader, dependency.type, {dependency.name, {}}, request.job_->Result());
     request.job_.reset();
   }
   ++request.nextDependency_;
@@ -188,12 +196,14 @@ void AssetDatabase::StepDependency(AssetRequestBase& request) {
 bool AssetDatabase::ExpandDependency(AssetRequestBase& request) {
   const AssetReference& next = request.dependencies_[request.nextDependency_];
   const AssetLoader* loader = LoaderFor(next.type);
+  AssetFile file;
   if (!loader || !loader->dependencies || cache_.count({next.type, next.name}) ||
-      !request.expanded_.insert({next.type, next.name}).second || !Exists(next.type, next.name)) {
+      !request.expanded_.insert({next.type, next.name}).second || !AssetNameProblem(next.name).empty() ||
+      !FindFile(*loader, next.name, file)) {
     return false;
   }
   // What a dependency uses (a material's textures) is loaded before it, each in a step of its own.
-  std::vector<AssetReference> inner = loader->dependencies(*this, FileOf(*loader, next.name));
+  std::vector<AssetReference> inner = loader->dependencies(*this, file);
   const auto at = request.dependencies_.begin() + static_cast<std::ptrdiff_t>(request.nextDependency_);
   request.dependencies_.insert(at, inner.begin(), inner.end());
   return !inner.empty();

@@ -42,7 +42,7 @@ struct AssetLoader {
   std::function<std::unique_ptr<AssetJob>(AssetDatabase&, const AssetFile&)> begin = nullptr;
   // Set by RegisterLoader for Asset types: gives a loaded asset its name.
   std::function<void(void* asset, const std::string& name)> nameAsset = nullptr;
-  // Other files the same asset may come from (".ogg" beside ".wav"), tried after `extension`.
+  // Other files the same asset may come from (".wav" beside ".ogg"), tried after `extension`.
   std::vector<std::string> otherExtensions = {};
 };
 
@@ -88,7 +88,7 @@ class AssetDatabase {
     return request;
   }
 
-  // True when `name` is a valid name with a file of this type; logs nothing.
+  // True when `name` is a valid name with a file of this type (or already loaded); logs nothing.
   template <class T>
   bool Exists(const std::string& name) const {
     return Exists(KeyOf<T>(), name);
@@ -149,7 +149,7 @@ class AssetDatabase {
   }
   static void ReportWrongDataType(const std::string& name);
   const AssetLoader* LoaderFor(std::type_index type) const;
-  AssetFile FileOf(const AssetLoader& loader, const std::string& name) const;
+  bool FindFile(const AssetLoader& loader, const std::string& name, AssetFile& file) const;
   // The loader of a load that must read its file; none when the asset is cached (in `cached`) or the
   // name cannot be loaded (the error is logged).
   const AssetLoader* LoaderToRead(std::type_index type, const std::string& name,

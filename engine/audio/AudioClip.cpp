@@ -85,7 +85,8 @@ std::shared_ptr<AudioClip> AudioClip::FromVorbisFile(const std::filesystem::path
 void AudioClip::Register(AssetDatabase& assets) {
   assets.RegisterLoader<AudioClip>(
       {"audio clip",
-       ".wav",
+       // The baked sounds are all Vorbis: looked for first, each load finds its file at the first try.
+       ".ogg",
        [](AssetDatabase&, const AssetFile& file) -> std::shared_ptr<void> {
          std::string error;
          std::shared_ptr<AudioClip> clip = file.path.extension() == ".ogg" ? FromVorbisFile(file.path, error)
@@ -99,7 +100,7 @@ void AudioClip::Register(AssetDatabase& assets) {
        {},
        nullptr,
        nullptr,
-       {".ogg"}});
+       {".wav"}});
 }
 
 }  // namespace Engine

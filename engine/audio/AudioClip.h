@@ -35,7 +35,7 @@ class AudioClip final : public Asset {
   // The Ogg Vorbis file at `path`, streamed or decoded whole as FromWavFile decides; none with `error`
   // set when it cannot be read or decoded.
   static std::shared_ptr<AudioClip> FromVorbisFile(const std::filesystem::path& path, std::string& error);
-  // Registers the loader of "Sounds/Name": Name.wav, or else Name.ogg.
+  // Registers the loader of "Sounds/Name": Name.ogg (what the content bake makes), or else Name.wav.
   static void Register(AssetDatabase& assets);
 
   // Held clips only; empty for a streamed one.

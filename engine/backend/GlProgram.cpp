@@ -24,52 +24,68 @@ std::string InfoLog(GLuint object, bool isProgram) {
   return text;
 }
 
-GLuint Compile(GLenum stage, const std::string& body, bool desktop, std::string& error) {
+GLuint Compile(GLenum stage, const std::string& body, bool desktop) {
   const std::string text = Prefix(desktop) + body;
   const char* source = text.c_str();
   const GLuint shader = glCreateShader(stage);
   glShaderSource(shader, 1, &source, nullptr);
   glCompileShader(shader);
+  return shader;
+}
+
+// The stage's message when it did not compile; empty when it did.
+std::string StageError(GLuint shader, const char* stage) {
   GLint ok = GL_FALSE;
   glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok) return shader;
-  error =
-      std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " stage: " + InfoLog(shader, false);
-  glDeleteShader(shader);
-  return 0;
+  return ok ? std::string() : std::string(stage) + " stage: " + InfoLog(shader, false);
 }
 
 }  // namespace
 
 std::unique_ptr<GlProgram> GlProgram::Build(const std::string& name, const ShaderSource& source,
                                             const GlContextRef& context, std::string& error) {
-  std::string stageError;
-  const GLuint vertex = Compile(GL_VERTEX_SHADER, source.vertex, context->desktop, stageError);
-  const GLuint fragment =
-      vertex ? Compile(GL_FRAGMENT_SHADER, source.fragment, context->desktop, stageError) : 0;
-  if (!vertex || !fragment) {
-    if (vertex) glDeleteShader(vertex);
-    error = "Shader '" + name + "' does not compile, " + stageError;
-    return nullptr;
+  auto program = Begin(name, source, context);
+  return program->Finish(error) ? std::move(program) : nullptr;
+}
+
+std::unique_ptr<GlProgram> GlProgram::Begin(const std::string& name, const ShaderSource& source,
+                                            const GlContextRef& context) {
+  std::unique_ptr<GlProgram> program(new GlProgram(name, context, source.floatArrays));
+  program->vertex_ = Compile(GL_VERTEX_SHADER, source.vertex, context->desktop);
+  program->fragment_ = Compile(GL_FRAGMENT_SHADER, source.fragment, context->desktop);
+  program->program_ = glCreateProgram();
+  glAttachShader(program->program_, program->vertex_);
+  glAttachShader(program->program_, program->fragment_);
+  glLinkProgram(program->program_);
+  return program;
+}
+
+// A program that links compiled: one question to the driver, and the stages' only when it did not.
+bool GlProgram::Finish(std::string& error) {
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program_, GL_LINK_STATUS, &linked);
+  if (!linked) {
+    std::string stageError = StageError(vertex_, "vertex");
+    if (stageError.empty()) stageError = StageError(fragment_, "fragment");
+    error = stageError.empty() ? "Shader '" + name_ + "' does not link: " + InfoLog(program_, true)
+                               : "Shader '" + name_ + "' does not compile, " + stageError;
+    glDeleteProgram(program_);
+    program_ = 0;
   }
-  const GLuint program = glCreateProgram();
-  glAttachShader(program, vertex);
-  glAttachShader(program, fragment);
-  glLinkProgram(program);
-  glDeleteShader(vertex);
-  glDeleteShader(fragment);
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program, GL_LINK_STATUS, &ok);
-  if (!ok) {
-    error = "Shader '" + name + "' does not link: " + InfoLog(program, true);
-    glDeleteProgram(program);
-    return nullptr;
+  DeleteShaders();
+  return linked;
+}
+
+void GlProgram::DeleteShaders() {
+  for (uint32_t* shader : {&vertex_, &fragment_}) {
+    if (*shader && context_->alive) glDeleteShader(*shader);
+    *shader = 0;
   }
-  return std::unique_ptr<GlProgram>(new GlProgram(program, context, source.floatArrays));
 }
 
 GlProgram::~GlProgram() {
-  if (context_->alive) glDeleteProgram(program_);
+  DeleteShaders();
+  if (program_ && context_->alive) glDeleteProgram(program_);
 }
 
 void GlProgram::Use() const {

@@ -20,6 +20,13 @@ class GlProgram {
   // The program, or none with `error` holding the driver's message (naming the shader and stage).
   static std::unique_ptr<GlProgram> Build(const std::string& name, const ShaderSource& source,
                                           const GlContextRef& context, std::string& error);
+  // Starts the compile and link and returns without waiting for the driver, so that programs begun
+  // together are built side by side (in the browser each wait is a round trip to the GPU process).
+  // Finish, once, before the first Use.
+  static std::unique_ptr<GlProgram> Begin(const std::string& name, const ShaderSource& source,
+                                          const GlContextRef& context);
+  // Waits for a begun program: false with `error` holding the driver's message, as Build gives it.
+  bool Finish(std::string& error);
   ~GlProgram();
   GlProgram(const GlProgram&) = delete;
   GlProgram& operator=(const GlProgram&) = delete;
@@ -37,12 +44,16 @@ class GlProgram {
   void Set(const std::string& uniform, const mat4& value);
 
  private:
-  GlProgram(uint32_t program, GlContextRef context, std::vector<std::string> floatArrays)
-      : program_(program), context_(std::move(context)) {
+  GlProgram(std::string name, GlContextRef context, std::vector<std::string> floatArrays)
+      : name_(std::move(name)), context_(std::move(context)) {
     naming_.floatArrays = std::move(floatArrays);
   }
+  void DeleteShaders();
 
-  uint32_t program_;
+  std::string name_;
+  uint32_t program_ = 0;
+  uint32_t vertex_ = 0;  // the stages, kept until Finish has read how they compiled
+  uint32_t fragment_ = 0;
   GlContextRef context_;
   ShaderSource naming_;  // only its float arrays: how property names become uniform names
   std::unordered_map<std::string, int> locations_;

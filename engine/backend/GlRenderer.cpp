@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "engine/backend/GlMesh.h"
 #include "engine/backend/GlShadowMap.h"
@@ -44,10 +45,14 @@ std::unique_ptr<GlRenderer> GlRenderer::Create(const GlContextRef& context, std:
   return renderer;
 }
 
+// Every compile is started before the first is waited for: the driver builds them side by side, and
+// the browser's GPU process answers once per program rather than once per question.
 bool GlRenderer::BuildPrograms(std::string& error) {
-  for (const std::string& name : ShaderLibrary::Names()) {
-    auto program = GlProgram::Build(name, *ShaderLibrary::Find(name), context_, error);
-    if (!program) return false;
+  std::vector<std::pair<std::string, std::unique_ptr<GlProgram>>> begun;
+  for (const std::string& name : ShaderLibrary::Names())
+    begun.emplace_back(name, GlProgram::Begin(name, *ShaderLibrary::Find(name), context_));
+  for (auto& [name, program] : begun) {
+    if (!program->Finish(error)) return false;
     programs_[name] = std::move(program);
   }
   return true;
@@ -55,6 +60,7 @@ bool GlRenderer::BuildPrograms(std::string& error) {
 
 void GlRenderer::Draw(Scene& scene, int width, int height, const RectInt& area) {
   if (dynamic_) TimeFrame();  // a scene that never scales reports no lower scale
+  shadows_->SetLighter(dynamic_ && resolution_.lighterShadows());
   Gather(scene);
   if (const Camera* camera = Camera::main()) shadows_->Render(renderers_, *camera, Light::main());
   glDisable(GL_SCISSOR_TEST);

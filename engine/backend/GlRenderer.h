@@ -4,7 +4,8 @@
 // OverlaySource, with each camera over the UI drawn in between. Every shader of the library is built when the
 // renderer is made, so a broken shader stops the program at start. With dynamic resolution on, the main
 // camera's view is drawn at the share of the window's pixels that DynamicResolution picks from the frame
-// times, and stretched; the UI is always drawn at full resolution. Backend-internal.
+// times, and stretched, with lighter shadows when frames run long even at its lowest share; the UI is
+// always drawn at full resolution. Backend-internal.
 #pragma once
 
 #include <chrono>

@@ -157,7 +157,8 @@ void GlShadowMap::Apply(GlProgram& program) const {
   program.Set("u_shadowMap", kUnit);
   program.Set("u_shadowMatrix", frame_.TextureMatrix());
   const float texel = 1.0f / static_cast<float>(size_);
-  program.Set("u_shadow", vec4(strength_, softness_ * texel, frame_.texelWorld * kNormalOffsetTexels, 0));
+  program.Set("u_shadow", vec4(strength_, softness_ * texel, frame_.texelWorld * kNormalOffsetTexels,
+                               lighter_ ? 1.0f : 0.0f));
 }
 
 }  // namespace Engine

@@ -38,6 +38,10 @@ class GlShadowMap {
   void Render(const std::vector<const MeshRenderer*>& renderers, const Camera& camera, const Light* light);
   // Binds the map to kUnit and sets `program`'s shadow uniforms for this frame.
   void Apply(GlProgram& program) const;
+  // One filtered lookup per pixel instead of four: a harder edge for about a fifth less work per lit
+  // pixel on a software renderer.
+  void SetLighter(bool lighter) { lighter_ = lighter; }
+  bool lighter() const { return lighter_; }
 
  private:
   GlShadowMap(GlContextRef context, std::unique_ptr<GlProgram> depth);
@@ -65,6 +69,7 @@ class GlShadowMap {
   bool stale_ = true;   // the texture holds no map drawn with frame_
   float strength_ = 0;  // 0: nothing is shadowed this frame
   float softness_ = 0;  // texels
+  bool lighter_ = false;
 };
 
 }  // namespace Engine

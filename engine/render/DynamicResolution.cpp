@@ -11,12 +11,19 @@ void DynamicResolution::FrameTook(double milliseconds) {
   roomyFrames_ = milliseconds < kRoomMs ? roomyFrames_ + 1 : 0;
   if (++sinceChange_ < kSettleFrames) return;
   float next = scale_;
-  if (smoothedMs_ > kBudgetMs)
+  bool lighter = lighterShadows_;
+  if (smoothedMs_ > kBudgetMs) {
+    lighter = scale_ <= kLowest;
     next = std::max(kLowest, scale_ - kStep);
-  else if (roomyFrames_ >= 6 * kSettleFrames)
-    next = std::min(1.0f, scale_ + kStep);
-  if (next == scale_) return;
+  } else if (roomyFrames_ >= 6 * kSettleFrames) {
+    if (lighter)
+      lighter = false;
+    else
+      next = std::min(1.0f, scale_ + kStep);
+  }
+  if (next == scale_ && lighter == lighterShadows_) return;
   scale_ = next;
+  lighterShadows_ = lighter;
   lowest_ = std::min(lowest_, scale_);
   sinceChange_ = 0;
   roomyFrames_ = 0;

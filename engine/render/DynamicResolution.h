@@ -1,6 +1,8 @@
 // Decides at what share of the window's resolution the 3D scene is drawn, from how long frames take:
 // when they run long it steps down (never below kLowest), when they have room it steps back up to 1.
-// The UI is always drawn at full resolution. Owned by the renderer; a plain value, it draws nothing.
+// Frames still long at kLowest take one more step: shadows looked up once per pixel instead of four
+// times, the first thing given back when frames have room again. The UI is always drawn at full
+// resolution. Owned by the renderer; a plain value, it draws nothing.
 #pragma once
 
 namespace Engine {
@@ -17,10 +19,12 @@ class DynamicResolution {
   void FrameTook(double milliseconds);
   float scale() const { return scale_; }
   float lowestScale() const { return lowest_; }  // the least it has been
+  bool lighterShadows() const { return lighterShadows_; }
 
  private:
   float scale_ = 1;
   float lowest_ = 1;
+  bool lighterShadows_ = false;
   double smoothedMs_ = 0;
   int sinceChange_ = 0;
   int roomyFrames_ = 0;  // frames in a row with room to spare

@@ -45,7 +45,8 @@ vec3 Encoded(vec3 c) {
 // result is encoded back, so a surface under a light that adds up to 1 shows its colour unchanged.
 // The sRGB curve is taken by close polynomial and square-root fits (within two levels of 255 on the
 // screen) instead of powers, which the software renderer pays dearly for at every pixel. The shadow
-// map is sampled four times, each a filtered comparison of four texels, for a soft edge.
+// map is sampled four times, each a filtered comparison of four texels, for a soft edge; once, with a
+// harder edge, when the renderer asks for lighter shadows (u_shadow.w) to keep a slow machine's frames.
 const char* const kLitHead = R"(
 in vec3 v_normal;
 in vec2 v_uv;
@@ -67,6 +68,7 @@ float Sunlit(vec3 n) {
   if (u_shadow.x <= 0.0) return 1.0;
   vec3 p = (u_shadowMatrix * vec4(v_worldPosition + n * u_shadow.z, 1.0)).xyz;
   if (p.x <= 0.0 || p.y <= 0.0 || p.x >= 1.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  if (u_shadow.w > 0.5) return 1.0 - u_shadow.x * (1.0 - texture(u_shadowMap, p));
   float s = u_shadow.y;
   float lit = texture(u_shadowMap, vec3(p.xy + vec2(-s, -s * 0.4), p.z)) +
               texture(u_shadowMap, vec3(p.xy + vec2(s, s * 0.4), p.z)) +

@@ -22,14 +22,15 @@ std::shared_ptr<Texture> TextureLoad::Load(const std::filesystem::path& png, con
   return load.texture();
 }
 
+// The size comes from the open file rather than a second look-up by name, which in the browser walks
+// the file tree again.
 bool TextureLoad::Open(const std::filesystem::path& path, Source& source) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(path, error);
-  if (error) return false;
-  source.file.open(path, std::ios::binary);
+  source.file.open(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = source.file ? static_cast<std::streamoff>(source.file.tellg()) : -1;
+  if (size < 0 || !source.file.seekg(0)) return false;
   source.size = static_cast<size_t>(size);
   source.bytes.resize(source.size);
-  return static_cast<bool>(source.file);
+  return true;
 }
 
 bool TextureLoad::ReadSlice(Source& source) {

@@ -38,12 +38,17 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WindowOptions&, std::string
   attributes.alpha = false;
   attributes.depth = true;
   attributes.antialias = false;
+  // The renderer needs WebGL 2 alone: turning on each of the dozens of extensions a browser offers
+  // costs a round trip to the GPU process apiece at the start.
+  attributes.enableExtensionsByDefault = false;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE handle = emscripten_webgl_create_context(kCanvas, &attributes);
   if (handle <= 0 || emscripten_webgl_make_context_current(handle) != EMSCRIPTEN_RESULT_SUCCESS) {
     error = "This browser gives no WebGL 2 context (error " + std::to_string(handle) +
             "): turn on hardware acceleration, or open the page in a current Chrome, Firefox or Safari";
     return nullptr;
   }
+  // Where offered, the shaders begun together at the start compile on the browser's worker threads.
+  emscripten_webgl_enable_extension(handle, "KHR_parallel_shader_compile");
   std::unique_ptr<WebBackend> backend(new WebBackend(static_cast<int>(handle)));
   Log::Message("Rendering with " + Text(glGetString(GL_VERSION)) + " on " + Text(glGetString(GL_RENDERER)));
   backend->FitCanvas();
@@ -54,7 +59,9 @@ std::unique_ptr<WebBackend> WebBackend::Create(const WindowOptions&, std::string
 }
 
 WebBackend::WebBackend(int webGlContext)
-    : webGlContext_(webGlContext), context_(std::make_shared<GlContext>(GlContext{true, false})) {}
+    : webGlContext_(webGlContext),
+      context_(std::make_shared<GlContext>(GlContext{true, false})),
+      heldSince_(emscripten_get_now()) {}
 
 WebBackend::~WebBackend() {
   renderer_.reset();
@@ -77,7 +84,7 @@ void WebBackend::Present(Scene& scene) {
 }
 
 double WebBackend::Now() const {
-  return emscripten_get_now() / 1000.0;
+  return (playing_ ? emscripten_get_now() - heldFor_ : heldSince_) / 1000.0;
 }
 
 void WebBackend::Loop(const std::function<bool()>& frame) {
@@ -88,9 +95,20 @@ void WebBackend::Loop(const std::function<bool()>& frame) {
 
 void WebBackend::CallFrame(void* self) {
   auto* backend = static_cast<WebBackend*>(self);
+  if (!backend->Playing()) return;
   if (backend->frame_()) return;
   emscripten_cancel_main_loop();
   EM_ASM(if (Module.onRunEnded) Module.onRunEnded(););
+}
+
+// The page starts the game's frames on the first tap, as sound may start only then; everything before
+// (the store, the first scene and its pictures) was done while the player looked at the start page.
+bool WebBackend::Playing() {
+  if (playing_) return true;
+  if (!EM_ASM_INT(return Module.playing ? 1 : 0;)) return false;
+  playing_ = true;
+  heldFor_ = emscripten_get_now() - heldSince_;
+  return true;
 }
 
 void WebBackend::PersistData() {

@@ -12,6 +12,8 @@
   });
   Module.arguments = args;
   Module.marks = { tapped: null, ready: null, firstFrame: null, runEnded: false, persisted: 0, persistErrors: 0 };
+  // Set by the page on the first tap: the game's frames wait for it (see WebBackend).
+  Module.playing = false;
 
   Module.preRun = (Module.preRun || []).concat(function () {
     FS.mkdir(dataFolder);

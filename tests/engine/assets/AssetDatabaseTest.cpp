@@ -67,6 +67,21 @@ TEST_F(AssetDatabaseTest, LoadsOneSharedCopyPerNameAndType) {
   EXPECT_EQ(first->text, "a");
 }
 
+// Exists answers what Load would give: a loaded asset is there until it is let go, whatever its file.
+TEST_F(AssetDatabaseTest, ExistsAgreesWithLoadBeforeAndAfterAnUnload) {
+  EXPECT_FALSE(assets().Exists<Notes>("Data/C"));
+  auto held = assets().Load<Notes>("Data/A");
+  ASSERT_TRUE(held);
+  std::filesystem::remove(contentFolder() / "Data/A.asset.json");
+  EXPECT_TRUE(assets().Exists<Notes>("Data/A"));
+  EXPECT_EQ(assets().Load<Notes>("Data/A"), held);
+  held.reset();
+  assets().UnloadUnusedAssets();
+  EXPECT_FALSE(assets().Exists<Notes>("Data/A"));
+  EXPECT_FALSE(assets().Load<Notes>("Data/A"));
+  EXPECT_TRUE(assets().Exists<Notes>("Data/B")) << "a file not yet loaded is found on the disk";
+}
+
 TEST_F(AssetDatabaseTest, UnloadsOnlyWhatNothingReferences) {
   auto pet = assets().Load<Template>("Pets/Pet_2");
   ASSERT_TRUE(pet);

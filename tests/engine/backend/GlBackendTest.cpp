@@ -174,16 +174,43 @@ class GlStartTest : public ::testing::Test {
   Testing::VirtualDisplay display_;
 };
 
-TEST_F(GlStartTest, ShaderThatDoesNotCompileStopsTheStartWithTheDriversMessage) {
-  ShaderLibrary::Register("Broken",
-                          {"", "out vec4 fragColor;\nvoid main() { fragColor = undefinedThing; }\n"});
+// Every program's compile is started before any is waited for: the broken one still stops the start,
+// named, with the stage at fault and the driver's own words.
+struct BrokenShader {
+  const char* title;
+  const char* vertex;  // empty: the standard vertex stage
+  const char* fragment;
+  const char* message;
+  const char* driverWord;
+};
+
+class BrokenShaderTest : public GlStartTest, public ::testing::WithParamInterface<BrokenShader> {};
+
+TEST_P(BrokenShaderTest, StopsTheStartWithTheDriversMessage) {
+  const BrokenShader& broken = GetParam();
+  ShaderLibrary::Register("Broken", {broken.vertex, broken.fragment});
   std::string error;
   auto backend = SdlBackend::Create({}, error);
   ShaderLibrary::Remove("Broken");
   EXPECT_EQ(backend, nullptr);
-  EXPECT_NE(error.find("Shader 'Broken' does not compile, fragment stage"), std::string::npos) << error;
-  EXPECT_NE(error.find("undefinedThing"), std::string::npos) << error;  // the driver's own words
+  EXPECT_NE(error.find(broken.message), std::string::npos) << error;
+  EXPECT_NE(error.find(broken.driverWord), std::string::npos) << error;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Stages, BrokenShaderTest,
+    ::testing::Values(
+        BrokenShader{"Fragment", "", "out vec4 fragColor;\nvoid main() { fragColor = undefinedThing; }\n",
+                     "Shader 'Broken' does not compile, fragment stage", "undefinedThing"},
+        BrokenShader{"Vertex", "void main() { gl_Position = vertexNowhere; }\n",
+                     "out vec4 fragColor;\nvoid main() { fragColor = vec4(1); }\n",
+                     "Shader 'Broken' does not compile, vertex stage", "vertexNowhere"},
+        // Declared and never defined: each stage compiles, the link finds nothing to call.
+        BrokenShader{
+            "Link", "void main() { gl_Position = vec4(0); }\n",
+            "vec4 neverDefined();\nout vec4 fragColor;\nvoid main() { fragColor = neverDefined(); }\n",
+            "Shader 'Broken' does not link", "neverDefined"}),
+    [](const auto& info) { return std::string(info.param.title); });
 
 TEST_F(GlStartTest, MissingOpenGl33NamesWhatWasFound) {
   setenv("MESA_GL_VERSION_OVERRIDE", "3.0", 1);

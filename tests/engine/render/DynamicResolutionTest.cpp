@@ -29,6 +29,27 @@ TEST(DynamicResolutionTest, FramesWithRoomBringItBackToFullButOneSlowFrameDoesNo
   EXPECT_FLOAT_EQ(resolution.scale(), 1);
 }
 
+// Shadows get lighter only once the scale can go no lower, and are the first thing given back.
+TEST(DynamicResolutionTest, FramesStillLongAtTheLowestScaleLightenTheShadowsWhichComeBackFirst) {
+  DynamicResolution resolution;
+  while (resolution.scale() > DynamicResolution::kLowest) {
+    EXPECT_FALSE(resolution.lighterShadows()) << "at " << resolution.scale();
+    resolution.FrameTook(40);
+  }
+  for (int frame = 0; frame < DynamicResolution::kSettleFrames; ++frame) resolution.FrameTook(40);
+  EXPECT_TRUE(resolution.lighterShadows());
+  int frames = 0;
+  while (resolution.lighterShadows() && frames < 1000) {
+    resolution.FrameTook(8);
+    ++frames;
+  }
+  EXPECT_FALSE(resolution.lighterShadows());
+  EXPECT_FLOAT_EQ(resolution.scale(), DynamicResolution::kLowest) << "the scale waits its turn";
+  for (int frame = 0; frame < 2000; ++frame) resolution.FrameTook(8);
+  EXPECT_FLOAT_EQ(resolution.scale(), 1);
+  EXPECT_FALSE(resolution.lighterShadows());
+}
+
 TEST(DynamicResolutionTest, FramesOnBudgetKeepTheScaleWhereItIs) {
   DynamicResolution resolution;
   for (int frame = 0; frame < 2000; ++frame) resolution.FrameTook(15);
