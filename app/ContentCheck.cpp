@@ -14,6 +14,8 @@
 #include "engine/serialize/Template.h"
 #include "game/coloring/ColoringData.h"
 #include "game/coloring/ColoringDataCheck.h"
+#include "game/customization/CustomizationManager.h"
+#include "game/customization/CustomizationScreen.h"
 #include "game/flow/GameManager.h"
 
 namespace {
@@ -101,6 +103,33 @@ std::vector<std::string> StickersOrderProblems(const GameManager& game, Engine::
   return problems;
 }
 
+// The customisation screen reads its icons by name only as it shows: a name without a picture would
+// show an empty slot, so it is found here.
+std::vector<std::string> SkinIconProblems(const CustomizationManager& customization,
+                                          Engine::AssetDatabase& assets) {
+  const CustomizationScreen* screen = customization.customizationScreen.get();
+  if (!screen) return {};
+  std::vector<std::pair<std::string, const std::vector<std::string>*>> lists = {
+      {"penUnlockedSprites", &screen->penUnlockedSprites},
+      {"penLockedSprites", &screen->penLockedSprites},
+      {"premiumPenUnlockedSprites", &screen->premiumPenUnlockedSprites},
+      {"premiumPenLockedSprites", &screen->premiumPenLockedSprites},
+      {"petUnlockedSprites", &screen->petUnlockedSprites}};
+  for (size_t i = 0; i < screen->objectSkinIcons.size(); ++i)
+    lists.push_back({"objectSkinIcons[" + std::to_string(i) + "].Icons", &screen->objectSkinIcons[i].Icons});
+  std::vector<std::string> problems;
+  for (const auto& [field, names] : lists) {
+    for (size_t i = 0; i < names->size(); ++i) {
+      const std::string& name = (*names)[i];
+      if (!assets.Exists<TextureAsset>(name))
+        problems.push_back(std::string(kMainSceneFile) + ".scene.json: CustomizationScreen." + field + "[" +
+                           std::to_string(i) + "] '" + name +
+                           "' names no picture: draw it with sticker-icons or fix the name");
+    }
+  }
+  return problems;
+}
+
 // The main scene is built on paper once more, to hold it to what the code needs of it.
 void CheckMainScene(Engine::AssetDatabase& assets) {
   if (!assets.Exists<Engine::SceneFile>(kMainSceneFile)) {
@@ -115,6 +144,9 @@ void CheckMainScene(Engine::AssetDatabase& assets) {
     problems.insert(problems.end(), parts.problems.begin(), parts.problems.end());
     if (!parts.game) return;
     for (std::string& problem : StickersOrderProblems(*parts.game, assets))
+      problems.push_back(std::move(problem));
+    if (!parts.customization) return;
+    for (std::string& problem : SkinIconProblems(*parts.customization, assets))
       problems.push_back(std::move(problem));
   }));
 }

@@ -465,10 +465,9 @@ void CustomizationManager::ShowObjectSkinIcons(int chapterIndex) {
     Engine::Log::Warning("CustomizationManager has no customizationScreen: the skin choices show no icons");
     return;
   }
-  const auto& icons = customizationScreen->GetObjectSkinIcons(chapterIndex).Icons;
   for (size_t k = 0; k < objectSkinIMGs.size(); ++k) {
     if (!objectSkinIMGs[k]) continue;
-    objectSkinIMGs[k]->sprite = k < icons.size() ? icons[k] : nullptr;
+    objectSkinIMGs[k]->sprite = customizationScreen->ObjectSkinIcon(chapterIndex, static_cast<int>(k));
     objectSkinIMGs[k]->SetEnabled(objectSkinIMGs[k]->sprite != nullptr);
   }
 }

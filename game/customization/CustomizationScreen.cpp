@@ -37,12 +37,6 @@ T* At(const std::vector<Engine::Ref<T>>& list, int index) {
                                                              : nullptr;
 }
 
-const std::shared_ptr<Engine::Sprite>& SpriteAt(const std::vector<std::shared_ptr<Engine::Sprite>>& list,
-                                                int index) {
-  static const std::shared_ptr<Engine::Sprite> none;
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<size_t>(index)] : none;
-}
-
 // One flag per slot, 1 at every index of `indices` that has a slot.
 std::vector<int> Flags(size_t slots, const std::vector<int>& indices) {
   std::vector<int> flags(slots, 0);
@@ -173,6 +167,7 @@ void CustomizationScreen::ShowScreen(int tabIndex) {
 
 void CustomizationScreen::OnMenuShow() {
   if (!Ready("OnMenuShow")) return;
+  StopRoutine(releaseIconsEnum);
   objectsToUpdateSkin.clear();
   RefreshObjectSlots();
   RefreshPetSlots();
@@ -191,6 +186,25 @@ void CustomizationScreen::OnMenuHide() {
   objectsToUpdateSkin.clear();
   lastOpenedTab = -1;
   Engine::AssetDatabase::Current().UnloadUnusedAssetsAtFrameEnd();
+  StopRoutine(releaseIconsEnum);
+  releaseIconsEnum = StartRoutine(ReleaseIconsOnceHidden());
+}
+
+Engine::Routine CustomizationScreen::ReleaseIconsOnceHidden() {
+  co_await Engine::WaitForSecondsRealtime{myMenu->HideDelay + myMenu->hideTransition.duration};
+  if (!myMenu || myMenu->IsVisible()) co_return;
+  for (const Slots* slots : {&penSlots, &premiumPenSlots, &petSlots, &objectsSlots}) {
+    // Pet slot 0 (no pet) keeps its designed picture.
+    for (size_t i = slots == &petSlots ? 1 : 0; i < slots->size(); ++i) {
+      if (CustomizationSlot* slot = (*slots)[i].get()) slot->ChangeForeground(nullptr);
+    }
+  }
+  for (const auto& icon : objectSkinIMGs) {
+    if (!icon) continue;
+    icon->sprite = nullptr;
+    icon->SetEnabled(false);
+  }
+  icons_.Clear();
 }
 
 void CustomizationScreen::HideLastTabPreview() {
@@ -294,18 +308,19 @@ void CustomizationScreen::RefreshPenSlots(int penType) {
   Slots& slots = PenSlotsOf(penType);
   std::vector<int>& availability = AvailabilityOf(penType);
   availability = Flags(slots.size(), customizationManager->GetAvailablePenSkins(penType));
-  const Sprites& unlocked = UnlockedSpritesOf(penType);
-  const Sprites& locked = penType != kNormal ? premiumPenLockedSprites : penLockedSprites;
+  if (!myMenu->IsVisible()) return;  // the pictures come as the menu shows
+  const SpriteNames& unlocked = UnlockedSpritesOf(penType);
+  const SpriteNames& locked = penType != kNormal ? premiumPenLockedSprites : penLockedSprites;
   const bool selectedType = curSelectedPen >= 0 && (curSelectedPenType != kNormal) == (penType != kNormal);
   for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
     CustomizationSlot* slot = slots[static_cast<size_t>(i)].get();
     if (!slot) continue;
     if (Flag(availability, i)) {
       if (!(selectedType && curSelectedPen == i)) slot->ChangeBackground(slotUnlockedSprite);
-      slot->ChangeForeground(SpriteAt(unlocked, i));
+      slot->ChangeForeground(icons_.At(unlocked, i));
     } else {
       slot->ChangeBackground(slotPenLockedSprite);
-      slot->ChangeForeground(SpriteAt(locked, i));
+      slot->ChangeForeground(icons_.At(locked, i));
     }
   }
 }
@@ -324,7 +339,7 @@ void CustomizationScreen::RefreshPetSlots() {
     const bool owned = Flag(petsAvailability, i);
     if (!owned || i != curSelectedPet) slot->ChangeBackground(slotUnlockedSprite);
     slot->ChangeVideoTagVisibility(!owned);
-    slot->ChangeForeground(SpriteAt(petUnlockedSprites, i));
+    slot->ChangeForeground(icons_.At(petUnlockedSprites, i));
   }
 }
 
@@ -338,7 +353,7 @@ void CustomizationScreen::RefreshObjectSlots() {
     if (i < availableObjects) {
       if (i != curSelectedObject) slot->ChangeBackground(slotUnlockedSprite);
       slot->ChangeForeground(
-          SpriteAt(GetObjectSkinIcons(i).Icons, customizationManager->GetObjectSelectedSkin(i)));
+          icons_.At(GetObjectSkinIcons(i).Icons, customizationManager->GetObjectSelectedSkin(i)));
     } else {
       slot->ChangeBackground(objectLockedBGSprite);
       slot->ChangeForeground(nullptr);
@@ -430,11 +445,11 @@ void CustomizationScreen::HighlightObjectSlotAndSelecteSkin(int objectIndex) {
   }
   if (CustomizationSlot* slot = ObjectSlot(objectIndex)) slot->ChangeBackground(slotSelectedSprite);
   curSelectedObject = objectIndex;
-  const Sprites& icons = GetObjectSkinIcons(objectIndex).Icons;
+  const SpriteNames& icons = GetObjectSkinIcons(objectIndex).Icons;
   const int selectedSkin = customizationManager->GetObjectSelectedSkin(objectIndex);
   for (int k = 0; k < static_cast<int>(objectSkinBGIMGs.size()); ++k) {
     if (Engine::Image* icon = At(objectSkinIMGs, k)) {
-      icon->sprite = SpriteAt(icons, k);
+      icon->sprite = icons_.At(icons, k);
       icon->SetEnabled(icon->sprite != nullptr);
     }
     Engine::Image* background = At(objectSkinBGIMGs, k);
@@ -465,7 +480,7 @@ void CustomizationScreen::HighlightSelectedObjectSkinSlot(int skinIndex) {
     if (background && background->sprite != sprite) background->sprite = sprite;
   }
   if (CustomizationSlot* slot = ObjectSlot(curSelectedObject))
-    slot->ChangeForeground(SpriteAt(GetObjectSkinIcons(curSelectedObject).Icons, skinIndex));
+    slot->ChangeForeground(icons_.At(GetObjectSkinIcons(curSelectedObject).Icons, skinIndex));
   if (!Contains(objectsToUpdateSkin, curSelectedObject)) objectsToUpdateSkin.push_back(curSelectedObject);
   customizationManager->SaveObjectSkin(curSelectedObject, skinIndex);
 }
@@ -494,7 +509,7 @@ void CustomizationScreen::UnlockAndSelectPen(int penIndex, int penType) {
   if (penIndex >= 0 && penIndex < static_cast<int>(availability.size()))
     availability[static_cast<size_t>(penIndex)] = 1;
   if (CustomizationSlot* slot = PenSlot(penIndex, penType))
-    slot->ChangeForeground(SpriteAt(UnlockedSpritesOf(penType), penIndex));
+    slot->ChangeForeground(icons_.At(UnlockedSpritesOf(penType), penIndex));
   PlayUnlockSound();
   customizationManager->UnlockPenSkin(penIndex, penType);
   HighlightPenSlot(penIndex, penType);
@@ -601,7 +616,7 @@ void CustomizationScreen::AttemptToUnlockPetWithVideo(int petIndex) {
     if (petIndex < static_cast<int>(self->petsAvailability.size()))
       self->petsAvailability[static_cast<size_t>(petIndex)] = 1;
     if (CustomizationSlot* slot = self->PetSlot(petIndex)) {
-      slot->ChangeForeground(SpriteAt(self->petUnlockedSprites, petIndex));
+      slot->ChangeForeground(self->icons_.At(self->petUnlockedSprites, petIndex));
       slot->ChangeVideoTagVisibility(false);
     }
     self->customizationManager->UnlockPet(petIndex);
@@ -673,12 +688,16 @@ void CustomizationScreen::UnlockAllPets() {
     if (petsAvailability[static_cast<size_t>(i)] != 0) continue;
     petsAvailability[static_cast<size_t>(i)] = 1;
     if (CustomizationSlot* slot = PetSlot(i)) {
-      slot->ChangeForeground(SpriteAt(petUnlockedSprites, i));
+      slot->ChangeForeground(icons_.At(petUnlockedSprites, i));
       slot->ChangeVideoTagVisibility(false);
     }
     customizationManager->UnlockPet(i);
     customizationManager->MakePetVisible(i);
   }
+}
+
+CustomizationScreen::SpriteRef CustomizationScreen::ObjectSkinIcon(int objectIndex, int skinIndex) {
+  return icons_.At(GetObjectSkinIcons(objectIndex).Icons, skinIndex);
 }
 
 const CustomizationScreen::ObjectSkinIcons& CustomizationScreen::GetObjectSkinIcons(int objectIndex) const {

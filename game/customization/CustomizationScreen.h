@@ -2,7 +2,8 @@
 // coins and rewarded videos unlock random pens, revealed pets and object skins, and where the player
 // picks what to use while the chosen pen or pet turns in a 3D preview. Ownership and choices live in
 // CustomizationManager; this screen keeps display state only, writes through to it, and re-skins the
-// room when its menu hides. A component of the menu's object; it owns its two preview models.
+// room when its menu hides. Its skin icons are named, read as the menu shows and let go once it is
+// hidden. A component of the menu's object; it owns its two preview models.
 #pragma once
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/customization/CustomizationSlot.h"
+#include "kit/utilities/loading/SpriteShelf.h"
 #include "platform/MenuScreen.h"
 #include "platform/UiElement.h"
 #include "platform/UiElementGroup.h"
@@ -30,6 +32,7 @@ class CustomizationScreen : public Engine::ComponentOf<CustomizationScreen> {
  public:
   using SpriteRef = std::shared_ptr<Engine::Sprite>;
   using Sprites = std::vector<SpriteRef>;
+  using SpriteNames = std::vector<std::string>;  // textures, read only while the screen needs them
   using Slots = std::vector<Engine::Ref<CustomizationSlot>>;
 
   static constexpr int kPensTab = 0;
@@ -40,15 +43,15 @@ class CustomizationScreen : public Engine::ComponentOf<CustomizationScreen> {
   static constexpr const char* kSpawnTrigger = "Spawn";
 
   struct ObjectSkinIcons {
-    std::string Name;  // the designer's label
-    Sprites Icons;     // index = skin index
+    std::string Name;   // the designer's label
+    SpriteNames Icons;  // index = skin index
   };
 
   // Designer-set.
   std::vector<Engine::Ref<UiElementGroup>> tabs;  // index = tab index
   SpriteRef slotSelectedSprite, slotUnlockedSprite, slotPenLockedSprite;
   Slots penSlots, premiumPenSlots;  // index = pen index within its type
-  Sprites penUnlockedSprites, penLockedSprites, premiumPenUnlockedSprites, premiumPenLockedSprites;
+  SpriteNames penUnlockedSprites, penLockedSprites, premiumPenUnlockedSprites, premiumPenLockedSprites;
   Engine::Ref<Engine::Button> unlockPenWithCoinsBTN, unlockPenWithVideoBTN;
   Engine::Ref<Engine::Button> unlockPremiumPenWithCoinsBTN, unlockPremiumPenWithVideoBTN;
   Engine::Ref<Engine::Text> premiumPenWatchedVideosTXT;  // "N / 2"
@@ -58,7 +61,7 @@ class CustomizationScreen : public Engine::ComponentOf<CustomizationScreen> {
   Engine::Ref<Engine::GameObject> pen3DDisplayPenHolder;
   SpriteRef slotPetLockedBGSprite;
   Slots petSlots;  // index = pet index; slot 0 (no pet) keeps its designed look
-  Sprites petUnlockedSprites;
+  SpriteNames petUnlockedSprites;
   Engine::Ref<Engine::GameObject> pet3DDispaly;
   Engine::Ref<Engine::GameObject> pet3DDisplayPetHolder;
   Slots objectsSlots;                            // index = object (chapter) index
@@ -92,6 +95,9 @@ class CustomizationScreen : public Engine::ComponentOf<CustomizationScreen> {
 
   // That object's icon set; an empty set (with a warning naming the field) when there is none.
   const ObjectSkinIcons& GetObjectSkinIcons(int objectIndex) const;
+  // The picture of that object's skin, read now if it is not yet; none without a name for it. Kept
+  // until the screen is next hidden.
+  SpriteRef ObjectSkinIcon(int objectIndex, int skinIndex);
 
   int LastOpenedTab() const { return lastOpenedTab; }
   int PremiumPenWatchedVideos() const { return premiumPenWatchedVideos; }
@@ -108,6 +114,8 @@ class CustomizationScreen : public Engine::ComponentOf<CustomizationScreen> {
   void Initialize();
   void OnMenuShow();
   void OnMenuHide();
+  // Once the menu has faded out: its slots' icons are taken off and let go.
+  Engine::Routine ReleaseIconsOnceHidden();
   void HideLastTabPreview();
   void ShowPenPreview();
   void HidePenPreview();
@@ -144,7 +152,7 @@ class CustomizationScreen : public Engine::ComponentOf<CustomizationScreen> {
   std::vector<int>& AvailabilityOf(int penType) {
     return penType != 0 ? premiumPenAvailability : penAvailability;
   }
-  const Sprites& UnlockedSpritesOf(int penType) const {
+  const SpriteNames& UnlockedSpritesOf(int penType) const {
     return penType != 0 ? premiumPenUnlockedSprites : penUnlockedSprites;
   }
   CustomizationSlot* PenSlot(int penIndex, int penType);
@@ -167,4 +175,6 @@ class CustomizationScreen : public Engine::ComponentOf<CustomizationScreen> {
   int premiumPenWatchedVideos = 0;
   int availableObjects = 0;
   std::vector<int> objectsToUpdateSkin;
+  KeloUtilities::SpriteShelf icons_;
+  Engine::RoutineHandle releaseIconsEnum;
 };

@@ -5,6 +5,7 @@ namespace {
 void Put(Engine::Image* image, const std::shared_ptr<Engine::Sprite>& sprite) {
   if (!image) return;
   if (!sprite) {
+    image->sprite = nullptr;  // a hidden picture holds no texture
     image->gameObject().SetActive(false);
     return;
   }

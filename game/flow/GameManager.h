@@ -132,6 +132,8 @@ class GameManager : public Engine::ComponentOf<GameManager> {
 
   // The sticker's icon, the sprite "StickerIcons/" + name; none (the load logs why) when it is missing.
   std::shared_ptr<Engine::Sprite> GetStickerIcon(const std::string& stickerName) const;
+  // The texture of that icon: "StickerIcons/" + name (name + "_Lines" for its line drawing).
+  static std::string StickerIconName(const std::string& stickerName) { return "StickerIcons/" + stickerName; }
   std::string GetStickerName(int chapterIndex, int stickerIndex) const;
   void GetStickers(std::vector<std::string>& out) const { out = stickersOrder; }
   // -1 while a player's own sticker is played.

@@ -1,6 +1,9 @@
 #include "game/levelselection/LevelSelection.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -23,6 +26,7 @@ const Engine::WaitForSeconds& Wait(float seconds) {
 void LevelSelection::Awake() {
   if (myMenu) {
     myMenu->Shown.AddListener(this, &LevelSelection::OnMenuShow);
+    myMenu->Hidden.AddListener(this, &LevelSelection::OnMenuHidden);
   } else {
     Engine::Log::Error("LevelSelection on '" + gameObject().name +
                        "' has no myMenu: set it to its MenuScreen, or the win sequence never plays");
@@ -36,7 +40,9 @@ void LevelSelection::Awake() {
 }
 
 void LevelSelection::OnDestroy() {
-  if (myMenu) myMenu->Shown.RemoveListener(this, &LevelSelection::OnMenuShow);
+  if (!myMenu) return;
+  myMenu->Shown.RemoveListener(this, &LevelSelection::OnMenuShow);
+  myMenu->Hidden.RemoveListener(this, &LevelSelection::OnMenuHidden);
 }
 
 void LevelSelection::Start() {
@@ -55,7 +61,11 @@ void LevelSelection::Start() {
                        " slots for " + std::to_string(gameManager->stickersOrder.size()) +
                        " stickers: add a slot for every sticker, or the last ones cannot be chosen");
   }
+  // The scene gives the slots no pictures: they come with their page.
+  for (int page = 0; page < PagesCount(); ++page) ReleasePageIcons(page);
   ApplySavedState();
+  started_ = true;
+  if (myMenu && myMenu->IsVisible() && pagedScrollRect) ShowIconsAround(pagedScrollRect->curPageIndex);
 }
 
 LevelSlot* LevelSelection::GetSlot(int slotIndex) const {
@@ -106,10 +116,13 @@ void LevelSelection::OnScrollPageChanged(int pageIndex) {
   const bool ownPage = gameManager && pageIndex >= gameManager->GetPacksCount();
   if (curStickerPackTXT)
     curStickerPackTXT->text = ownPage ? MyStickersPage::kTitle : "Stickers Pack #" + number;
+  if (started_ && myMenu && myMenu->IsVisible()) ShowIconsAround(pageIndex);
 }
 
+// The menu comes back on this page after the level: its icons are read while the level ends.
 void LevelSelection::OnLevelComplete(int stickerIndex) {
   newlyCompletedStickerIndex = stickerIndex;
+  if (pagedScrollRect) LoadPageIcons(pagedScrollRect->curPageIndex, false);
 }
 
 void LevelSelection::OnStickerPackUnlocked(int packIndex) {
@@ -118,6 +131,8 @@ void LevelSelection::OnStickerPackUnlocked(int packIndex) {
 
 void LevelSelection::OnMenuShow() {
   loadingLevel = false;
+  StopRoutine(releaseIconsEnum);
+  if (started_ && pagedScrollRect) ShowIconsAround(pagedScrollRect->curPageIndex);
   if (newlyCompletedStickerIndex < 0 && newlyUnlockedStickerPackIndex < 0) return;
   StopRoutine(sequenceEnum);
   sequenceEnum = StartRoutine(StickerColoredAndPackUnlockedAnimation());
@@ -247,4 +262,62 @@ void LevelSelection::AdminUnlockAllLevels(const GameManager::StickerPacksState& 
         slot->RevealSpecialSticker(true);
     }
   }
+}
+
+int LevelSelection::PagesCount() const {
+  return stickersPerPack > 0 ? (static_cast<int>(slots.size()) + stickersPerPack - 1) / stickersPerPack : 0;
+}
+
+void LevelSelection::ShowIconsAround(int pageIndex) {
+  for (int page = 0; page < PagesCount(); ++page) {
+    const int distance = std::abs(page - pageIndex);
+    if (distance == 0) {
+      LoadPageIcons(page, true);
+    } else if (distance <= iconPagesAround) {
+      LoadPageIcons(page, false);
+    } else {
+      ReleasePageIcons(page);
+    }
+  }
+}
+
+void LevelSelection::LoadPageIcons(int pageIndex, bool now) {
+  GameManager* game = gameManager ? gameManager.get() : GameManager::Instance();
+  if (!game) return;
+  const int end = std::min((pageIndex + 1) * stickersPerPack, static_cast<int>(slots.size()));
+  for (int i = pageIndex * stickersPerPack; i < end; ++i) {
+    const LevelSlot* slot = GetSlot(i);
+    if (!slot || i >= static_cast<int>(game->stickersOrder.size())) continue;
+    const std::string icon = GameManager::StickerIconName(game->stickersOrder[i]);
+    for (const auto& [image, texture] :
+         {std::pair{slot->stickerLine, icon + "_Lines"}, std::pair{slot->stickerColor, icon}}) {
+      if (now) {
+        icons_.LoadNow(image, texture);
+      } else {
+        icons_.Request(image, texture);
+      }
+    }
+  }
+}
+
+void LevelSelection::ReleasePageIcons(int pageIndex) {
+  const int end = std::min((pageIndex + 1) * stickersPerPack, static_cast<int>(slots.size()));
+  for (int i = pageIndex * stickersPerPack; i < end; ++i) {
+    if (const LevelSlot* slot = GetSlot(i)) {
+      icons_.Release(slot->stickerLine);
+      icons_.Release(slot->stickerColor);
+    }
+  }
+}
+
+void LevelSelection::OnMenuHidden() {
+  StopRoutine(releaseIconsEnum);
+  releaseIconsEnum = StartRoutine(ReleaseIconsOnceHidden());
+}
+
+// While a level plays, the menu's icons are let go, once its fade has taken them off the screen.
+Engine::Routine LevelSelection::ReleaseIconsOnceHidden() {
+  co_await Engine::WaitForSecondsRealtime{myMenu->HideDelay + myMenu->hideTransition.duration};
+  if (myMenu && myMenu->IsVisible()) co_return;
+  for (int page = 0; page < PagesCount(); ++page) ReleasePageIcons(page);
 }

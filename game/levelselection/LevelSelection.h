@@ -1,7 +1,8 @@
 // The level selection menu: the sticker packs as pages of a paged scroll view, one LevelSlot per
 // sticker (slot index = sticker index). It shows the saved progress, plays the colouring and pack
 // unlock sequence after a win, and starts the sticker a player taps, special ones after a rewarded
-// video. Owned by its menu's object; the progress belongs to GameManager, which alone changes it.
+// video. Its slots' icons are read only around the page on screen, while the menu shows. Owned by its
+// menu's object; the progress belongs to GameManager, which alone changes it.
 #pragma once
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "game/flow/GameManager.h"
 #include "game/levelselection/LevelSlot.h"
+#include "kit/utilities/loading/OnDemandSprites.h"
 #include "kit/utilities/paging/PagedScrollRect.h"
 #include "platform/MenuScreen.h"
 
@@ -33,6 +35,9 @@ class LevelSelection : public Engine::ComponentOf<LevelSelection> {
   int newlyCompletedStickerIndex = -1;      // -1: none
   int newlyUnlockedStickerPackIndex = -1;   // -1: none
   bool loadingLevel = false;                // a level was asked for; taps wait for the menu to come back
+  // Pages either side of the one on screen whose icons are loaded ahead, so that a swipe finds them
+  // there; the others' icons are let go. 0: the page on screen only.
+  int iconPagesAround = 1;
 
   // A slot's button: starts its sticker if it is playable, a special one after its video.
   void SelectLevelSlot(int slotIndex);
@@ -45,6 +50,7 @@ class LevelSelection : public Engine::ComponentOf<LevelSelection> {
   LevelSlot* GetSlot(int slotIndex) const;
 
   void OnMenuShow();
+  void OnMenuHidden();
   void OnLevelComplete(int stickerIndex);
   void OnStickerPackUnlocked(int packIndex);
   void OnScrollPageChanged(int pageIndex);
@@ -66,6 +72,15 @@ class LevelSelection : public Engine::ComponentOf<LevelSelection> {
   Engine::Routine StickerColoredAndPackUnlockedAnimation();
   Engine::Routine ColorNewlyCompletedSticker();
   Engine::Routine UnlockNewPack();
+  int PagesCount() const;
+  // The page on screen at once, its neighbours over the next frames, the rest let go.
+  void ShowIconsAround(int pageIndex);
+  void LoadPageIcons(int pageIndex, bool now);
+  void ReleasePageIcons(int pageIndex);
+  Engine::Routine ReleaseIconsOnceHidden();
 
   Engine::RoutineHandle sequenceEnum;
+  Engine::RoutineHandle releaseIconsEnum;
+  KeloUtilities::OnDemandSprites icons_;
+  bool started_ = false;  // the saved state is on the slots
 };

@@ -138,6 +138,9 @@ TEST_F(BrokenContentCheckTest, EverythingThatWouldStopPlayIsFoundAndCounted) {
        [this] { Replace("StickerTextures/Cat/StickerMaterial.material.json", "{", "{\"_Broken\": false, "); },
        "StickerMaterial.material.json: ._Broken"},
       {"a corrupt sprite", [this] { Write("Sprites/Dot.png", "not a picture"); }, "Dot.png"},
+      {"a skin icon that names no picture",
+       [&] { Replace(scene, "\"Sprites/SkinIcons/Pen_0\",", "\"Sprites/SkinIcons/Pen_Ghost\","); },
+       "CustomizationScreen.penUnlockedSprites[0] 'Sprites/SkinIcons/Pen_Ghost' names no picture"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

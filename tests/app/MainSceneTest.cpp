@@ -13,10 +13,12 @@
 #include "app/App.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/AssetDatabase.h"
+#include "engine/assets/SharedAsset.h"
 #include "engine/core/Screen.h"
 #include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Texture.h"
 #include "engine/serialize/Template.h"
 #include "engine/ui/Button.h"
 #include "game/coloring/ColoringDataFile.h"
@@ -216,12 +218,23 @@ TEST_F(MainSceneTest, TheLevelSelectionHasAPagePerPackAndASlotWithItsTwoIconsPer
     ASSERT_NE(slot, nullptr);
     EXPECT_EQ(slot->gameObject().transform().parent()->gameObject().name, "Pack" + std::to_string(i / 12))
         << "on its pack's page";
-    ASSERT_TRUE(slot->stickerLine->sprite && slot->stickerColor->sprite);
-    EXPECT_EQ(slot->stickerLine->sprite->name, "StickerIcons/" + game.stickersOrder[i] + "_Lines");
-    EXPECT_EQ(slot->stickerColor->sprite->name, "StickerIcons/" + game.stickersOrder[i]);
+    ASSERT_TRUE(slot->stickerLine && slot->stickerColor);
     EXPECT_TRUE(slot->lockUIE && slot->checkmarkUIE && slot->stickerColorUIE && slot->coloredAnimationUIE &&
                 slot->specialStickerUIE && slot->specialStickerStarsUIE && slot->specialStickerBG &&
                 slot->specialStickerCheckmark);
+  }
+  // The icons come with their page, the sticker's own at its index in the order.
+  game.OpenLevelSelection();
+  for (int page = 0; page < game.GetPacksCount(); ++page) {
+    selection->pagedScrollRect->GoToPage(page, true);
+    Step();
+    for (int i = page * 12; i < page * 12 + 12; ++i) {
+      SCOPED_TRACE(i);
+      const LevelSlot* slot = selection->slots[i].get();
+      ASSERT_TRUE(slot->stickerLine->sprite && slot->stickerColor->sprite);
+      EXPECT_EQ(slot->stickerLine->sprite->name, "StickerIcons/" + game.stickersOrder[i] + "_Lines");
+      EXPECT_EQ(slot->stickerColor->sprite->name, "StickerIcons/" + game.stickersOrder[i]);
+    }
   }
   ASSERT_GE(game.specialStickerIndecies.size(), 2u);
   for (const int special : game.specialStickerIndecies) {
@@ -529,12 +542,23 @@ TEST_F(MainSceneTest, TheHomeScreensStyleButtonOpensTheCustomisationScreenWiredT
   EXPECT_EQ(screen->premiumPenSlots.size(), 8u);
   EXPECT_EQ(screen->petSlots.size(), 9u);
   EXPECT_EQ(screen->objectsSlots.size(), game.chapters.size());
-  for (int i = 0; i < 8; ++i) {
-    ASSERT_TRUE(screen->penUnlockedSprites[i] && screen->premiumPenLockedSprites[i]) << i;
-    EXPECT_EQ(screen->penUnlockedSprites[i]->name, "Sprites/SkinIcons/Pen_" + std::to_string(i));
+  ASSERT_EQ(screen->penUnlockedSprites.size(), 8u);
+  ASSERT_EQ(screen->premiumPenLockedSprites.size(), 8u);
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(screen->penUnlockedSprites[i], "Sprites/SkinIcons/Pen_" + std::to_string(i));
+  // The icons are named, read as the screen shows: every name must be a picture of the content.
+  std::vector<std::string> named;
+  for (const auto* names :
+       {&screen->penUnlockedSprites, &screen->penLockedSprites, &screen->premiumPenUnlockedSprites,
+        &screen->premiumPenLockedSprites, &screen->petUnlockedSprites})
+    named.insert(named.end(), names->begin(), names->end());
+  for (size_t object = 0; object < game.chapters.size(); ++object) {
+    const auto& icons = screen->GetObjectSkinIcons(static_cast<int>(object)).Icons;
+    EXPECT_EQ(icons.size(), 3u);
+    named.insert(named.end(), icons.begin(), icons.end());
   }
-  for (size_t object = 0; object < game.chapters.size(); ++object)
-    EXPECT_EQ(screen->GetObjectSkinIcons(static_cast<int>(object)).Icons.size(), 3u);
+  for (const std::string& name : named)
+    EXPECT_TRUE(Engine::AssetDatabase::Current().Exists<Engine::SharedAsset<Engine::Texture>>(name)) << name;
   const std::vector<Ref<GameObject>> markers = {
       customization.penHighlighter, customization.premiumPenHighlighter, customization.objectsHighlighter,
       customization.petHighlighter};

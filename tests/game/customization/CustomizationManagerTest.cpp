@@ -325,7 +325,10 @@ TEST_F(CustomizationManagerTest, TheObjectUnlockedMenuSelectsAndSavesSkinZero) {
   EXPECT_FALSE(VideoTag(0));
   EXPECT_TRUE(VideoTag(1)) << "skin 1 is not owned: a video unlocks it";
   EXPECT_FALSE(VideoTag(2)) << "skin 2 is owned already";
-  for (int k = 0; k < 3; ++k) EXPECT_EQ(customization().objectSkinIMGs[k]->sprite, icons[1][k]) << k;
+  for (int k = 0; k < 3; ++k) {
+    ASSERT_TRUE(customization().objectSkinIMGs[k]->sprite) << k;
+    EXPECT_EQ(customization().objectSkinIMGs[k]->sprite->name, icons[1][k]) << k;
+  }
   EXPECT_EQ(UiScreens::Instance()->currentMenu(), objectUnlockedMenu);
   ASSERT_EQ(moves.size(), 1u);
   EXPECT_EQ(moves[0].first, room.unlockedCamView.get());

@@ -2,6 +2,9 @@
 
 #include <map>
 
+#include "engine/assets/SharedAsset.h"
+#include "engine/render/Texture.h"
+#include "game/customization/SkinNames.h"
 #include "game/flow/StoredKeys.h"
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "platform/UiScreens.h"
@@ -374,6 +377,39 @@ TEST_F(CustomizationScreenTest, TheAdminUnlockOwnsEverythingOfTheOpenedRooms) {
   for (int i = 1; i < 9; ++i) {
     EXPECT_EQ(Foreground(screen->petSlots[i]), SkinNames::Pet(i));
     EXPECT_FALSE(screen->petSlots[i]->IsVideoTagVisible());
+  }
+}
+
+// The skin icons take no memory while the screen is away: read as it shows, let go once it has gone.
+TEST_F(CustomizationScreenTest, TheSkinIconsAreReadAsTheScreenShowsAndLetGoOnceItHasGone) {
+  store().SetString(StoredKeys::AvailablePenSkins, "0");
+  store().SetInt(StoredKeys::SelectedPenSkin, 0);
+  const auto cached = [this](const std::string& name) {
+    const size_t before = assets().loadedCount();
+    const auto probe = assets().Load<Engine::SharedAsset<Engine::Texture>>(name);
+    const bool kept = assets().loadedCount() == before;
+    if (!kept) assets().UnloadUnusedAssets();
+    return kept;
+  };
+  Build();
+  Settle();
+  EXPECT_FALSE(cached(SkinNames::Pen(0, 0))) << "nothing read before the screen shows";
+  EXPECT_EQ(Foreground(screen->penSlots[0]), "none");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    screen->ShowScreen(CustomizationScreen::kPensTab);
+    EXPECT_EQ(Foreground(screen->penSlots[0]), SkinNames::Pen(0, 0)) << "there as the menu comes in";
+    EXPECT_EQ(Foreground(screen->penSlots[1]), "Locked_" + SkinNames::Pen(1, 0));
+    EXPECT_EQ(Foreground(screen->petSlots[1]), "none") << "an unrevealed pet shows no picture";
+    EXPECT_EQ(Foreground(screen->objectsSlots[0]), icons[0][0]);
+    Step(1.0f / 60, 30);
+    Close();
+    EXPECT_EQ(Foreground(screen->penSlots[0]), SkinNames::Pen(0, 0)) << "still there while the menu fades";
+    Step(1.0f / 60, 30);
+    for (const auto* slots : {&screen->penSlots, &screen->premiumPenSlots, &screen->objectsSlots})
+      for (const auto& slot : *slots) EXPECT_EQ(Foreground(slot), "none");
+    for (const std::string& name : {SkinNames::Pen(0, 0), "Locked_" + SkinNames::Pen(1, 0), icons[0][0]})
+      EXPECT_FALSE(cached(name)) << name;
   }
 }
 

@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/assets/SharedAsset.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -51,6 +54,7 @@ class LevelSelectionTest : public GameSceneFixture {
   void BuildScreen(Options options) {
     options.ui = true;
     options.coins = true;
+    WriteIcons(options.stickers);
     Build(options);
     const int packs = (options.stickers + options.stickersPerPack - 1) / options.stickersPerPack;
     Engine::Scene::ConstructionScope scope(scene());
@@ -68,6 +72,17 @@ class LevelSelectionTest : public GameSceneFixture {
     BuildTouchBlocker();
   }
   void BuildScreen() { BuildScreen(Options()); }
+
+  // Each sticker's two icons, as the content build makes them.
+  void WriteIcons(int stickers) {
+    std::filesystem::create_directories(contentFolder() / "StickerIcons");
+    Engine::Texture picture(4, 4);
+    for (int i = 0; i < stickers; ++i) {
+      const std::string name = "Sticker" + std::to_string(i);
+      for (const std::string& file : {name, name + "_Lines"})
+        picture.SavePng(contentFolder() / "StickerIcons" / (file + ".png"));
+    }
+  }
 
   void BuildPages(Engine::Transform& menu, int packs, const Options& options) {
     const vec2 page(1080, 1280);
@@ -151,6 +166,40 @@ class LevelSelectionTest : public GameSceneFixture {
     return slot(index).gameObject().GetComponent<Engine::RectTransform>()->screenRect().center();
   }
   bool Locked(int index) { return slot(index).lockUIE->IsVisible(); }
+  // The slot draws its sticker's line drawing and coloured picture (the latter shows once completed).
+  bool ShowsIcons(int index) {
+    const std::string icon = "StickerIcons/Sticker" + std::to_string(index);
+    const Engine::Image& lines = *slot(index).stickerLine;
+    const Engine::Image& colours = *slot(index).stickerColor;
+    return lines.enabled() && lines.sprite && lines.sprite->name == icon + "_Lines" && colours.enabled() &&
+           colours.sprite && colours.sprite->name == icon;
+  }
+  // Neither picture is drawn: no icon, and no plain rectangle in its place.
+  bool ShowsNoIcon(int index) {
+    return !slot(index).stickerLine->enabled() && !slot(index).stickerLine->sprite &&
+           !slot(index).stickerColor->enabled() && !slot(index).stickerColor->sprite;
+  }
+  // Whether the asset database still holds the texture (a load now would not read its file).
+  bool IconCached(const std::string& name) {
+    const size_t before = assets().loadedCount();
+    const auto probe = assets().Load<Engine::SharedAsset<Engine::Texture>>("StickerIcons/" + name);
+    const bool cached = assets().loadedCount() == before;
+    if (!cached) assets().UnloadUnusedAssets();
+    return cached;
+  }
+  // Which pages show every icon (1), none (0) or some (-1).
+  std::vector<int> PagesWithIcons(int pagesCount) {
+    std::vector<int> shown;
+    for (int page = 0; page < pagesCount; ++page) {
+      int all = 1, none = 1;
+      for (int i = page * 12; i < page * 12 + 12; ++i) {
+        all &= ShowsIcons(i);
+        none &= ShowsNoIcon(i);
+      }
+      shown.push_back(all ? 1 : none ? 0 : -1);
+    }
+    return shown;
+  }
   bool Coloured(int index) { return slot(index).stickerColorUIE->IsVisible(); }
   int StartedSticker() { return game().CurrentSticker() ? game().GetCurrentStickerIndex() : -1; }
   bool TouchBlocked() { return game().touchBlocker->activeSelf() && !UiScreens::Instance()->backEnabled(); }
@@ -460,6 +509,54 @@ TEST_F(LevelSelectionTest, TheBurstDoesNotReplayWhenTheSlotComesBack) {
   slot(3).gameObject().SetActive(true);
   EXPECT_FALSE(slot(3).coloredAnimationUIE->IsVisible());
   EXPECT_TRUE(Coloured(3)) << "the picture stays";
+}
+
+// Icons are read only around the page on screen: it shows them in the frame it comes in, its
+// neighbours have them ready for a swipe, and pages further off let them go.
+TEST_F(LevelSelectionTest, APageShowsItsIconsAsItComesInAndPagesFarOffLetThemGo) {
+  Options options;
+  options.stickers = 48;
+  StartWithPacks({Pack(2, 1), Pack(0, 1), Pack(0, 1), Pack(0, 1)}, 4, options);
+  ASSERT_EQ(pages->curPageIndex, 3);
+  pages->GoToPage(0, true);
+  Step(kStep, 30);
+  EXPECT_EQ(PagesWithIcons(4), (std::vector<int>{1, 1, 0, 0}));
+  EXPECT_FALSE(IconCached("Sticker40")) << "page 3's icons went with the jump away from it";
+  // A player flicks through every page with a frame between swipes, and back, on a machine that reads
+  // one file a frame: the neighbours cannot keep up.
+  assets().SetStepsPerFrame(1);
+  for (const int page : {1, 2, 3, 2, 1, 0, 1, 2, 3}) {
+    SCOPED_TRACE(page);
+    if (page > pages->curPageIndex) {
+      selection->NextPage();
+    } else {
+      selection->PreviousPage();
+    }
+    for (int i = page * 12; i < page * 12 + 12; ++i) EXPECT_TRUE(ShowsIcons(i)) << "slot " << i;
+    Step(kStep);
+  }
+  Step(kStep, 60);
+  EXPECT_EQ(PagesWithIcons(4), (std::vector<int>{0, 0, 1, 1}));
+  EXPECT_FALSE(IconCached("Sticker0_Lines"));
+  EXPECT_FALSE(IconCached("Sticker12"));
+  EXPECT_TRUE(Locked(30) == false && Coloured(0) && Coloured(1) && !Coloured(2)) << "states stay as saved";
+}
+
+TEST_F(LevelSelectionTest, IconsGoWhileALevelPlaysAndAreThereAsTheMenuComesBack) {
+  StartWithPacks({Pack(9, 1), Pack(0, 0)}, 1);
+  ASSERT_TRUE(ShowsIcons(9));
+  Tap(Centre(9));
+  ASSERT_EQ(StartedSticker(), 9);
+  Step(kStep, 20);
+  for (int i = 0; i < 24; ++i) EXPECT_TRUE(ShowsNoIcon(i)) << "slot " << i;
+  EXPECT_FALSE(IconCached("Sticker9"));
+  FinishLevel();
+  game().StickerLevelComplete();
+  for (int i = 0; i < 12; ++i) EXPECT_TRUE(ShowsIcons(i)) << "slot " << i;
+  EXPECT_TRUE(Locked(12));
+  Step(kStep, 90);
+  EXPECT_TRUE(Coloured(9)) << "the finished sticker coloured itself in";
+  EXPECT_TRUE(ShowsIcons(9));
 }
 
 }  // namespace

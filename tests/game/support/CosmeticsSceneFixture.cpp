@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "engine/render/Camera.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
@@ -38,8 +41,14 @@ CosmeticsSceneFixture::CosmeticsSceneFixture() {
   for (const char* object : kObjectNames) {
     icons.emplace_back();
     for (int k = 0; k < kObjectSkins; ++k)
-      icons.back().push_back(MakeSprite(SkinNames::ObjectSkin(object, k)));
+      icons.back().push_back(WriteIcon(SkinNames::ObjectSkin(object, k)));
   }
+}
+
+std::string CosmeticsSceneFixture::WriteIcon(const std::string& name) {
+  const std::filesystem::path png = contentFolder() / (name + ".png");
+  if (!std::filesystem::exists(png)) Engine::Texture(1, 1).SavePng(png);
+  return name;
 }
 
 void CosmeticsSceneFixture::WriteSkinModels() {
@@ -186,17 +195,17 @@ void CosmeticsSceneFixture::BuildScreen(Engine::Transform& menu) {
 void CosmeticsSceneFixture::BuildScreenSlots(Engine::Transform& menu) {
   for (int i = 0; i < SkinNames::kPenSkinsCount; ++i) {
     screen->penSlots.push_back(Slot(menu, "PenSlot" + std::to_string(i)));
-    screen->penUnlockedSprites.push_back(MakeSprite(SkinNames::Pen(i, 0)));
-    screen->penLockedSprites.push_back(MakeSprite("Locked_" + SkinNames::Pen(i, 0)));
+    screen->penUnlockedSprites.push_back(WriteIcon(SkinNames::Pen(i, 0)));
+    screen->penLockedSprites.push_back(WriteIcon("Locked_" + SkinNames::Pen(i, 0)));
   }
   for (int i = 0; i < SkinNames::kPremiumPenSkinsCount; ++i) {
     screen->premiumPenSlots.push_back(Slot(menu, "PremiumPenSlot" + std::to_string(i)));
-    screen->premiumPenUnlockedSprites.push_back(MakeSprite(SkinNames::Pen(i, 1)));
-    screen->premiumPenLockedSprites.push_back(MakeSprite("Locked_" + SkinNames::Pen(i, 1)));
+    screen->premiumPenUnlockedSprites.push_back(WriteIcon(SkinNames::Pen(i, 1)));
+    screen->premiumPenLockedSprites.push_back(WriteIcon("Locked_" + SkinNames::Pen(i, 1)));
   }
   for (int i = 0; i < SkinNames::kPetsCount; ++i) {
     screen->petSlots.push_back(Slot(menu, "PetSlot" + std::to_string(i)));
-    screen->petUnlockedSprites.push_back(MakeSprite(SkinNames::Pet(i)));
+    screen->petUnlockedSprites.push_back(WriteIcon(SkinNames::Pet(i)));
   }
   for (size_t i = 0; i < icons.size(); ++i)
     screen->objectsSlots.push_back(Slot(menu, "ObjectSlot" + std::to_string(i)));

@@ -53,7 +53,7 @@ class CosmeticsSceneFixture : public GameSceneFixture {
   Engine::GameObject* entrance = nullptr;       // the entrance marker, pulsing with `pulse`
   KeloUtilities::ScaleToScaleMotion* pulse = nullptr;
   std::shared_ptr<Engine::Sprite> normalBG, selectedBG, petTitle, penTitle;
-  std::vector<std::vector<std::shared_ptr<Engine::Sprite>>> icons;  // per object, per skin
+  std::vector<std::vector<std::string>> icons;  // the skin icons' textures, per object, per skin
   Engine::GameObject* previewCamera = nullptr;
   CustomizationScreen* screen = nullptr;
   std::shared_ptr<Engine::Sprite> slotSelected, slotUnlocked, slotPenLocked, slotPetLocked, objectLocked;
@@ -61,6 +61,8 @@ class CosmeticsSceneFixture : public GameSceneFixture {
 
  private:
   void WriteSkinModels();
+  // A one-texel picture at <content>/<name>.png, for a skin icon the screen reads by name; the name.
+  std::string WriteIcon(const std::string& name);
   void BuildCustomization();
   void BuildObjectUnlockedMenu(Engine::Transform& screens);
   void BuildScreen(Engine::Transform& menu);
