@@ -47,8 +47,8 @@ class GlShadowMap {
   // A hash of where this frame's map lies and how it shades: equal stamps with the same casters shade
   // alike.
   uint64_t stamp() const;
-  // One filtered lookup per pixel instead of four: a harder edge for about a fifth less work per lit
-  // pixel on a software renderer.
+  // One filtered lookup per pixel instead of four: a harder edge, for less work per lit pixel on a
+  // software renderer.
   void SetLighter(bool lighter) { lighter_ = lighter; }
   bool lighter() const { return lighter_; }
 
