@@ -12,6 +12,10 @@ Sprite Sprite::Whole(std::shared_ptr<Texture> texture) {
   return sprite;
 }
 
+std::shared_ptr<Sprite> Sprite::SharedWhole(std::shared_ptr<Texture> texture) {
+  return texture ? std::make_shared<Sprite>(Whole(std::move(texture))) : nullptr;
+}
+
 Rect Sprite::uvRect() const {
   if (!texture) return {0, 0, 1, 1};
   const float w = static_cast<float>(texture->width()), h = static_cast<float>(texture->height());

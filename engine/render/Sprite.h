@@ -19,6 +19,8 @@ struct Sprite {
 
   // The whole of `texture` (none: an empty sprite).
   static Sprite Whole(std::shared_ptr<Texture> texture);
+  // The whole of `texture` to share between images; none without a texture.
+  static std::shared_ptr<Sprite> SharedWhole(std::shared_ptr<Texture> texture);
 
   // `rect` in texture coordinates (0 to 1); the unit rectangle when there is no texture.
   Rect uvRect() const;

@@ -185,8 +185,7 @@ void MaterialFile::Register(TypeRegistry& types) {
   types.Reader<std::shared_ptr<Sprite>>(
       "Sprite",
       [](const nlohmann::json& value, std::shared_ptr<Sprite>& out, ReadContext& context) {
-        std::shared_ptr<Texture> texture = LoadShared<Texture>(value, context);
-        out = texture ? std::make_shared<Sprite>(Sprite::Whole(std::move(texture))) : nullptr;
+        out = Sprite::SharedWhole(LoadShared<Texture>(value, context));
       },
       NameOf<TextureAsset>());
 }

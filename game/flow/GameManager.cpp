@@ -544,11 +544,9 @@ void GameManager::DebugChapterStickers() const {
 
 std::shared_ptr<Engine::Sprite> GameManager::GetStickerIcon(const std::string& stickerName) const {
   using TextureAsset = Engine::SharedAsset<Engine::Texture>;
-  auto texture =
-      TextureAsset::Value(Engine::AssetDatabase::Current().Load<TextureAsset>(StickerIconName(stickerName)));
-  if (!texture) return nullptr;
-  auto icon = std::make_shared<Engine::Sprite>(Engine::Sprite::Whole(std::move(texture)));
-  icon->name = stickerName;
+  auto icon = Engine::Sprite::SharedWhole(
+      TextureAsset::Value(Engine::AssetDatabase::Current().Load<TextureAsset>(StickerIconName(stickerName))));
+  if (icon) icon->name = stickerName;
   return icon;
 }
 

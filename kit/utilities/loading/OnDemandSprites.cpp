@@ -39,7 +39,7 @@ void OnDemandSprites::Put(Entry& entry, std::shared_ptr<Engine::Texture> texture
   Engine::Image* image = entry.image.get();
   entry.state = texture ? State::Shown : State::Failed;
   if (!image || !texture) return;
-  image->sprite = std::make_shared<Engine::Sprite>(Engine::Sprite::Whole(std::move(texture)));
+  image->sprite = Engine::Sprite::SharedWhole(std::move(texture));
   image->SetEnabled(true);
 }
 

@@ -12,9 +12,8 @@ const std::shared_ptr<Engine::Sprite>& SpriteShelf::Get(const std::string& textu
   const auto found = sprites_.find(texture);
   if (found != sprites_.end()) return found->second;
   using TextureAsset = Engine::SharedAsset<Engine::Texture>;
-  auto loaded = TextureAsset::Value(Engine::AssetDatabase::Current().Load<TextureAsset>(texture));
-  auto sprite = loaded ? std::make_shared<Engine::Sprite>(Engine::Sprite::Whole(std::move(loaded))) : nullptr;
-  return sprites_[texture] = std::move(sprite);
+  return sprites_[texture] = Engine::Sprite::SharedWhole(
+             TextureAsset::Value(Engine::AssetDatabase::Current().Load<TextureAsset>(texture)));
 }
 
 const std::shared_ptr<Engine::Sprite>& SpriteShelf::At(const std::vector<std::string>& names, int index) {
