@@ -9,6 +9,7 @@
 #include "kit/utilities/camera/GlobalCamMan.h"
 #include "platform/UiScreens.h"
 #include "tests/game/support/CosmeticsSceneFixture.h"
+#include "tests/support/KeptTexture.h"
 
 namespace {
 
@@ -385,11 +386,7 @@ TEST_F(CustomizationScreenTest, TheSkinIconsAreReadAsTheScreenShowsAndLetGoOnceI
   store().SetString(StoredKeys::AvailablePenSkins, "0");
   store().SetInt(StoredKeys::SelectedPenSkin, 0);
   const auto cached = [this](const std::string& name) {
-    const size_t before = assets().loadedCount();
-    const auto probe = assets().Load<Engine::SharedAsset<Engine::Texture>>(name);
-    const bool kept = assets().loadedCount() == before;
-    if (!kept) assets().UnloadUnusedAssets();
-    return kept;
+    return Engine::Testing::TextureKept(assets(), name);
   };
   Build();
   Settle();

@@ -22,6 +22,7 @@
 #include "platform/UiScreens.h"
 #include "tests/game/support/GameSceneFixture.h"
 #include "tests/kit/utilities/sound/SFXTesting.h"
+#include "tests/support/KeptTexture.h"
 #include "tests/support/SilentClip.h"
 
 namespace {
@@ -181,11 +182,7 @@ class LevelSelectionTest : public GameSceneFixture {
   }
   // Whether the asset database still holds the texture (a load now would not read its file).
   bool IconCached(const std::string& name) {
-    const size_t before = assets().loadedCount();
-    const auto probe = assets().Load<Engine::SharedAsset<Engine::Texture>>("StickerIcons/" + name);
-    const bool cached = assets().loadedCount() == before;
-    if (!cached) assets().UnloadUnusedAssets();
-    return cached;
+    return Engine::Testing::TextureKept(assets(), "StickerIcons/" + name);
   }
   // Which pages show every icon (1), none (0) or some (-1).
   std::vector<int> PagesWithIcons(int pagesCount) {

@@ -12,11 +12,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/UiFactory.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/KeptTexture.h"
 
 namespace {
 
 using Engine::vec2;
-using TextureAsset = Engine::SharedAsset<Engine::Texture>;
 
 class OnDemandSpritesTest : public Engine::Testing::ContentFixture {
  protected:
@@ -37,13 +37,7 @@ class OnDemandSpritesTest : public Engine::Testing::ContentFixture {
   }
 
   // Whether the database still keeps the texture loaded (a load asked for now would find it there).
-  bool Cached(const std::string& name) {
-    const size_t before = assets().loadedCount();
-    const auto probe = assets().Load<TextureAsset>(name);
-    const bool cached = assets().loadedCount() == before;
-    if (!cached) assets().UnloadUnusedAssets();
-    return cached;
-  }
+  bool Cached(const std::string& name) { return Engine::Testing::TextureKept(assets(), name); }
 
   std::string SpriteName(const Engine::Image* target) const {
     return target->sprite ? target->sprite->name : "";

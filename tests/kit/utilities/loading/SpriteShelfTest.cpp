@@ -9,10 +9,9 @@
 #include "engine/assets/SharedAsset.h"
 #include "engine/render/Texture.h"
 #include "tests/support/ContentFixture.h"
+#include "tests/support/KeptTexture.h"
 
 namespace {
-
-using TextureAsset = Engine::SharedAsset<Engine::Texture>;
 
 class SpriteShelfTest : public Engine::Testing::ContentFixture {
  protected:
@@ -21,13 +20,7 @@ class SpriteShelfTest : public Engine::Testing::ContentFixture {
     Engine::Texture(8, 4).SavePng(contentFolder() / "Icons" / "Pen.png");
   }
   // Whether the database still keeps the texture (a load now would not read its file).
-  bool Cached(const std::string& name) {
-    const size_t before = assets().loadedCount();
-    const auto probe = assets().Load<TextureAsset>(name);
-    const bool cached = assets().loadedCount() == before;
-    if (!cached) assets().UnloadUnusedAssets();
-    return cached;
-  }
+  bool Cached(const std::string& name) { return Engine::Testing::TextureKept(assets(), name); }
   int ErrorsNaming(const std::string& part) const {
     int errors = 0;
     for (const std::string& line : LogLines(Engine::LogLevel::Error))
